@@ -1,0 +1,103 @@
+// level.cpp -- construction, the object lists, and clearing.
+#include "level/level.h"
+
+#include "objects/block.h"
+#include "objects/bullet.h"
+#include "objects/enemy.h"
+#include "objects/scale.h"
+#include "objects/skorvin.h"
+#include "objects/spawn.h"
+#include "objects/star.h"
+#include "shell/gameclass.h"
+
+level::level(std::vector<block*> blockList, std::vector<enemy*> enemyList,
+             std::vector<star*> babyList, std::vector<spawn*> spawnList,
+             std::vector<block*> decorationList, std::vector<scale*> scaleList, float width,
+             float height, int32_t backgroundIndex, int32_t musicIndex, gameclass* owner,
+             float playerX, float playerY, float sangX, float sangY)
+    : levelWidth(width), levelHeight(height), game(owner) {
+  blocks = std::move(blockList);
+  enemies = std::move(enemyList);
+  babies = std::move(babyList);
+  spawns = std::move(spawnList);
+  scales = std::move(scaleList);
+  decorations = std::move(decorationList);
+  time = 0.0f;
+  finished = false;
+  sangPositionX = sangX;
+  sangPositionY = sangY;
+  fadeCounter = 2.0f;
+  babyCount = static_cast<int32_t>(babies.size());
+  for (size_t i = 0; i < babies.size(); ++i) babies[i]->babyColour = babyColourOrder[i % 6];
+
+  skorvin* player = new skorvin();
+  player->init(game);
+  player->x = playerX;
+  player->y = playerY;
+  addObject(player);
+
+  background = backgroundIndex;
+  complete = 0;
+  backgroundImage = (background >= 0 && background < 3) ? levelBackgrounds[background] : nullptr;
+  music = musicIndex;
+  musicTrack = (music >= 0 && music < 8) ? levelMusicTracks[music] : nullptr;
+  cameraX = -levelWidth;
+  cameraY = 0.0f;
+
+  block* cursor = new block();
+  cursor->init(game);
+  cursor->piece = block::freeStanding;
+  brush = cursor;
+
+  decorationMode = false;
+  tutorial = false;
+  fedSoundPlayed = false;
+  eraseMode = false;
+  tick = 0;
+}
+
+level::~level() { clear(); }
+
+namespace {
+
+template <class T>
+void deleteAll(std::vector<T*>& list) {
+  for (T*& object : list) {
+    delete object;
+    object = nullptr;
+  }
+  list.clear();
+}
+
+}  // namespace
+
+void level::clear() {
+  deleteAll(bullets);
+  deleteAll(babies);
+  deleteAll(players);
+  deleteAll(blocks);
+  deleteAll(enemies);
+  deleteAll(spawns);
+  deleteAll(decorations);
+  deleteAll(scales);
+  delete brush;
+  brush = nullptr;
+}
+
+void level::addObject(gameobject* object) {
+  switch (object->getType()) {
+    case typeSkorvin: players.push_back(static_cast<skorvin*>(object)); break;
+    case typeBullet: bullets.push_back(static_cast<bullet*>(object)); break;
+    case typeStar: babies.push_back(static_cast<star*>(object)); break;
+    case typeBlock:
+      if (decorationMode && game->editorOverlay) {
+        decorations.push_back(static_cast<block*>(object));
+      } else {
+        blocks.push_back(static_cast<block*>(object));
+      }
+      break;
+    case typeEnemy: enemies.push_back(static_cast<enemy*>(object)); break;
+    case typeSpawn: spawns.push_back(static_cast<spawn*>(object)); break;
+    default: break;  // scales and unknown codes go into no list
+  }
+}

@@ -1,0 +1,113 @@
+// level.h -- one loaded level: its object lists, camera, clock, editor brush and shared resources.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class gameclass;
+class gameobject;
+class skorvin;
+class star;
+class bullet;
+class block;
+class enemy;
+class spawn;
+class scale;
+class ImageX;
+class MusicX;
+class SoundX;
+
+// The colour the level gives the baby at list index i: entry i mod 6.
+constexpr int32_t babyColourOrder[6] = {0, 4, 1, 2, 3, 5};  // red, orange, yellow, green, blue, pink
+
+class level {
+ public:
+  level(std::vector<block*> blockList, std::vector<enemy*> enemyList, std::vector<star*> babyList,
+        std::vector<spawn*> spawnList, std::vector<block*> decorationList,
+        std::vector<scale*> scaleList, float levelWidth, float levelHeight, int32_t background,
+        int32_t music, gameclass* game, float playerX, float playerY, float sangPositionX,
+        float sangPositionY);
+  ~level();
+  level(const level&) = delete;
+  level& operator=(const level&) = delete;
+
+  void clear();
+  void addObject(gameobject* object);
+
+  // One step: clock, camera, feed-all, editor, radar, culling, passes, tick, list updates.
+  void update();
+  template <class T>
+  void updateList(std::vector<T*>& list, float cameraX, float cameraY);
+
+  // Drawing.
+  void draw();
+  void drawHud();
+  void drawTutorialTips();
+  void drawEditorBrush();
+
+  // Completion and the end-of-level fade.
+  bool isComplete();
+  bool allBabiesFed();
+  void fadeOut();
+
+  // Editor export to "newlevel.xml"; false when it could not be written.
+  bool save();
+
+  static void loadResources();
+  static void freeResources();
+
+  float levelWidth = 0, levelHeight = 0;
+  float sangPositionX = 0, sangPositionY = 0;  // the Sanguinite deposit's centre
+  gameclass* game = nullptr;
+  int32_t radarTarget = 0;   // index into babies of the baby the radar points at
+  int32_t tabDelay = 5;      // updates before TAB may advance the radar again
+  int32_t clickDelay = 10;   // editor: updates before the left button acts again
+  int32_t keyDelay = 10;     // editor: updates before a repeat-limited key acts again
+  float fadeCounter = 2.0f;  // 2 until the snapshot is taken, then 1.0 down by 0.1
+  int32_t babyCount = 0;     // babies the level was built with
+  int32_t tick = 0;          // level updates so far
+  bool finished = false;     // the end-of-level fade is done
+  bool eraseMode = false;
+  bool tutorial = false;
+  bool decorationMode = false;
+  bool fedSoundPlayed = false;
+  float time = 0;            // level clock, +0.018 per update
+  int32_t complete = 0;
+  int32_t background = 0;    // background index 0..2
+  int32_t music = 0;         // music index 0..7
+  float cameraX = 0, cameraY = 0;  // screen position = world position + camera
+  std::vector<bullet*> bullets;
+  std::vector<star*> babies;
+  std::vector<skorvin*> players;  // exactly one
+  std::vector<block*> blocks;
+  std::vector<block*> decorations;
+  std::vector<enemy*> enemies;
+  std::vector<spawn*> spawns;
+  std::vector<scale*> scales;
+  gameobject* brush = nullptr;     // the editor's cursor object, in screen coordinates
+  ImageX* backgroundImage = nullptr;  // borrowed
+  MusicX* musicTrack = nullptr;       // borrowed
+
+  // Shared by every level, loaded once at start-up.
+  static ImageX* deathSnapshot;
+  static ImageX* completionSnapshot;
+  static ImageX* levelBackgrounds[3];
+  static MusicX* levelMusicTracks[8];
+  static ImageX* sanguiniteStrip;
+  static ImageX* radarArrows[6];
+  static ImageX* dialSections[6];
+  static ImageX* babyPortraits[18];  // per colour: crying, normal, happy
+  static ImageX* dialFrameImage;
+  static ImageX* heartImage;
+  static ImageX* noHeartImage;
+  static ImageX* heartGoneStrip;
+  static ImageX* starvingImage;
+  static ImageX* owlStrip;
+  static SoundX* fedSound;
+
+ private:
+  void editorStep();
+  void collisionPasses();
+  void spawnerPass();
+  void sweepThrownEnemy(enemy* e);
+};

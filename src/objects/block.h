@@ -1,0 +1,45 @@
+// block.h -- scenery and terrain: the 41 tile types, steam vents, destructible walls, platforms.
+#pragma once
+
+#include "objects/gameobject.h"
+
+class SoundX;
+
+class block : public gameobject {
+ public:
+  // Pieces within a tile family.
+  static constexpr int32_t middlePiece = 0;
+  static constexpr int32_t leftEnd = 1;
+  static constexpr int32_t rightEnd = 2;
+  static constexpr int32_t freeStanding = 3;
+  static constexpr int imageCount = 96;
+
+  void init(gameclass* owner) override;
+  int32_t getType() override;
+  void update() override;
+
+  void setType(int32_t newType);
+  void hit(float speed);  // a blow with a signed horizontal speed
+  void draw(float cameraX, float cameraY);
+
+  static void loadImages();
+  static void freeImages();
+
+  int32_t piece = 3;
+  int32_t type = 0;
+  bool moving = false;     // a moving platform
+  float minY = -200;       // bounds of a moving platform
+  float maxY = 30000;
+  float minX = -200;
+  float maxX = 30000;
+  bool hurts = false;      // a hazard to the player now
+  bool destructible = false;
+  int32_t counter = 25;    // steam pause counter; a wall's break countdown
+  float frame = 0;         // steam animation frame, 0 up to 14
+  float angle = 0;         // steam direction in turns: 0 up, 0.25 left, 0.5 down, 0.75 right
+
+  // The pictures in load order (file "Images/" + name + ".tif") and the shatter sound.
+  static const char* const imageNames[imageCount];
+  static ImageX* images[imageCount];
+  static SoundX* shatterSound;
+};

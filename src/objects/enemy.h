@@ -1,0 +1,78 @@
+// enemy.h -- the six enemy kinds: standing, running, attacking, held, thrown, knocked back.
+#pragma once
+
+#include "objects/gameobject.h"
+
+class skorvin;
+class SoundX;
+
+class enemy : public gameobject {
+ public:
+  // Kinds.
+  static constexpr int32_t forker = 0;
+  static constexpr int32_t flamer = 1;
+  static constexpr int32_t lumberjack = 2;
+  static constexpr int32_t miner = 3;
+  static constexpr int32_t plugger = 4;
+  static constexpr int32_t coolforker = 5;
+  // The basic states; 4 to 14 are the kinds' attack and special states.
+  static constexpr int32_t standing = 0;
+  static constexpr int32_t running = 1;
+  static constexpr int32_t held = 2;
+  static constexpr int32_t thrown = 3;
+
+  explicit enemy(int32_t kind);
+  void init(gameclass* owner) override;
+  int32_t getType() override;
+  void update() override;
+
+  void sensePlayer(skorvin* player);
+  void knockBack(int32_t d);
+  void shoot();
+  void draw(float cameraX, float cameraY);
+
+  static void loadImages();
+  static void loadSounds();
+  static void freeImages();
+  static void freeSounds();
+
+  int32_t kind = 0;
+  int32_t state = 0;
+  int32_t prevState = 0;
+  bool noBlocks = false;     // ignores every block (a thrown enemy out of bounces)
+  bool sawPlayer = false;    // sensePlayer ran in this step
+  float range = 0;           // sight distance ahead
+  float animTime = 0;        // +0.15 per update, 0 on a state change
+  float speed = 0;           // running speed, pixels per update
+  int32_t fleeCooldown = 0;  // updates before a plugger may flee again
+  float baseWidth = 0, baseHeight = 0;  // box while neither held nor thrown
+  float heldWidth = 0, heldHeight = 0;  // box while held or thrown
+  int32_t runDelay = 0;      // updates before sensing may start a run, flight or shot
+  int32_t idleTime = 0;      // updates standing since the last turn
+  float timerA = 0;          // lumberjack attack clock
+  float timerB = 0;          // miner attack clock
+  float timerC = 0;          // plugger shooting and scared clock
+  float timerD = 0;          // flamer scared and attack clock
+  float spin = 0;            // thrown picture's rotation, degrees
+  int32_t bounces = 0;       // bounces left for a thrown enemy
+  int32_t alertTime = 0;     // 300 when the player was last sensed, -1 per update
+  int32_t shotIndex = 0;     // plugger shot counter 0, 1, 2
+  int32_t knockTime = 0;     // updates left of a knock-back
+
+  static ImageX* enemyImages[6][4];
+  static int32_t enemyFrameCounts[6][4];
+  static ImageX* flamerScaredSheet;
+  static ImageX* flamerAttackSheet;
+  static ImageX* lumberjackPrepareSheet;
+  static ImageX* lumberjackHitSheet;
+  static ImageX* minerHitSheet;
+  static ImageX* minerStuckSheet;
+  static ImageX* pluggerShootSheet;
+  static ImageX* pluggerScaredSheet;
+  static ImageX* coolforkerDashSheet;
+  static SoundX* enemyStunSound;
+  static SoundX* enemyShotSound;
+  static SoundX* enemySwingerSound;
+  static SoundX* enemyMinerSound;
+  static SoundX* enemyFlamerSound;
+};

@@ -1,0 +1,38 @@
+// gameobject.cpp -- the base class's slots and the base motion step.
+#include "objects/gameobject.h"
+
+#include <cmath>
+
+#include "engine/gamex.h"
+#include "level/level.h"
+#include "shell/gameclass.h"
+
+gameobject::gameobject() = default;
+
+gameobject::~gameobject() = default;
+
+void gameobject::beforeInit() {}
+
+void gameobject::init(gameclass* owner) {
+  beforeInit();
+  game = owner;
+}
+
+void gameobject::update() { motionStep(); }
+
+void gameobject::draw() {
+  if (!image) return;
+  GameX.SetSourcePart(0, 0, image->GetWidth(), image->GetHeight());
+  GameX.SetDrawFlags(DrawCentered);
+  GameX.DrawImage(image, std::floor(x), std::floor(y));
+}
+
+void gameobject::kill() { dead = true; }
+
+void gameobject::motionStep() {
+  lastUpdateTick = game->level->tick;
+  prevX = x;
+  prevY = y;
+  x = x + vx;
+  y = y + vy;
+}

@@ -1,0 +1,50 @@
+// gameobject.h -- the base of every world object: box, motion, owner, and the seven virtual slots.
+#pragma once
+
+#include <cstdint>
+
+class gameclass;
+class ImageX;
+
+// Type codes returned by getType.
+constexpr int32_t typeSkorvin = 1;
+constexpr int32_t typeBullet = 2;
+constexpr int32_t typeStar = 3;
+constexpr int32_t typeBlock = 4;
+constexpr int32_t typeEnemy = 5;
+constexpr int32_t typeSpawn = 6;
+constexpr int32_t typeScale = 7;
+
+class gameobject {
+ public:
+  gameobject();
+  // Releases nothing: objects only point at class-wide images.
+  virtual ~gameobject();
+  // Empty hook that every init calls first.
+  virtual void beforeInit();
+  // Calls beforeInit and stores the owner; each class then sets its defaults.
+  virtual void init(gameclass* owner);
+  // The class's type code (above).
+  virtual int32_t getType() = 0;
+  // One step; the base is the motion step.
+  virtual void update();
+  // Draws image whole, centred at floor(x), floor(y), with no camera; the game never calls it.
+  virtual void draw();
+  // Sets dead; the level deletes dead objects at its list update.
+  virtual void kill();
+
+  // The base motion step: copy the level's tick, remember the position, move by the velocity.
+  void motionStep();
+
+  float x = 0, y = 0;          // centre of the box, world pixels; y grows downward
+  float prevX = 0, prevY = 0;  // position before the last motion step
+  float vx = 0, vy = 0;        // pixels per step
+  float radius = 0;            // half extent for the level-edge clamps
+  float height = 0, width = 0; // the box
+  int32_t dir = 1;             // 1 faces right, -1 left
+  int32_t lastUpdateTick = -1; // level tick at the last motion step; equal to it means active
+  bool dead = false;
+  bool airborne = false;
+  ImageX* image = nullptr;     // the current picture, owned by the class
+  gameclass* game = nullptr;   // the owner
+};

@@ -1,0 +1,56 @@
+// skorvin.h -- the player creature: walking, jumping, roaring, carrying and throwing, hearts.
+#pragma once
+
+#include "objects/gameobject.h"
+
+class enemy;
+class SoundX;
+
+class skorvin : public gameobject {
+ public:
+  void init(gameclass* owner) override;
+  int32_t getType() override;
+  void update() override;
+
+  void jumpKey();            // jump, hold boost or throw; every step while SPACE is held
+  void grab(enemy* e);       // start carrying e
+  void hurt(int32_t direction);
+  // Lets go of the carried enemy without touching it: for when the level deletes it.
+  void letGo();
+  void draw(float cameraX, float cameraY);
+  void walkOffscreen();      // the tally creature's walk to the right
+
+  static void loadImages();
+  static void loadSounds();
+  static void freeImages();
+  static void freeSounds();
+
+  int32_t carryJumps = 0;    // jumps left while carrying
+  int32_t health = 0;        // hearts left
+  int32_t grabPoseTimer = 0; // steps left of the spin after a throw
+  int32_t invulnerable = 0;  // steps of invulnerability left
+  int32_t jumpHold = 0;      // steps of hold boost used in this jump (0 to 25)
+  int32_t heartAnim = 0;     // heart-loss animation frame 0 to 7, 9 when idle
+  int32_t heartsLost = 0;    // hearts the HUD shows as lost
+  bool holding = false;
+  bool throwArmed = false;   // a jump was made while carrying
+  bool spaceWasDown = false; // SPACE held in the previous step
+  bool knockedBack = false;
+  enemy* heldEnemy = nullptr;
+  int32_t walking = 0;       // 1 while a walk key is held
+  float walkAnim = 0;        // walk-cycle clock, frames 0 to 9
+  float roarTimer = 0;       // 30 when a roar starts, -0.5 per step
+
+  static ImageX* walkCycleImage;
+  static ImageX* grabImage;
+  static ImageX* standingImage;
+  static ImageX* jumpImage;
+  static ImageX* roarStrip;
+  static ImageX* breathStrip;
+  static SoundX* jumpSound;
+  static SoundX* roarSound;
+  static SoundX* throwSound;
+  static SoundX* landOnEnemySound;
+  static SoundX* hurtSound;
+  static SoundX* healSound;
+};

@@ -1,0 +1,32 @@
+// spawn.h -- the porta-potty spawner: opens its door and lets out an enemy while none is near.
+#pragma once
+
+#include "objects/gameobject.h"
+
+class enemy;
+class SoundX;
+
+class spawn : public gameobject {
+ public:
+  explicit spawn(int32_t kind);
+  void init(gameclass* owner) override;
+  int32_t getType() override;
+  void update() override;
+
+  // Sets enemyNear when e is within range.
+  void noticeEnemy(enemy* e);
+  void draw(float cameraX, float cameraY);
+
+  static void loadResources();
+  static void freeResources();
+
+  int32_t frame = 0;      // door frame 0 to 8
+  int32_t countdown = 0;  // steps left of the door sequence; 0 when idle
+  int32_t kind = 0;       // kind of the enemy it lets out
+  float range = 580;      // how far horizontally an enemy counts as near
+  bool enemyNear = true;
+
+  static ImageX* spawnIdleImage;
+  static ImageX* spawnDoorSheet;
+  static SoundX* spawnSound;
+};

@@ -1,0 +1,49 @@
+// star.h -- a baby: hunger, wandering, eating thrown enemies, starving; and the screen creatures.
+#pragma once
+
+#include "objects/gameobject.h"
+
+class enemy;
+class SoundX;
+
+// Baby colours; every six-colour table is indexed this way.
+constexpr int32_t colourRed = 0;
+constexpr int32_t colourYellow = 1;
+constexpr int32_t colourGreen = 2;
+constexpr int32_t colourBlue = 3;
+constexpr int32_t colourOrange = 4;
+constexpr int32_t colourPink = 5;
+
+class star : public gameobject {
+ public:
+  void init(gameclass* owner) override;
+  int32_t getType() override;
+  void update() override;
+
+  void eat(enemy* e);
+  void startWalking(int32_t direction);
+  void draw(float cameraX, float cameraY);
+  void walkOffscreen();
+  void updateCutscene();
+  void drawCutscene(float cameraX, float cameraY);
+
+  static void loadImages();
+  static void loadSounds();
+  static void freeImages();
+  static void freeSounds();
+
+  float eatTimer = 0;    // -1 when not eating; +0.2 per step while eating
+  float fullness = 0;    // 0 to 1
+  float anim = 0;        // +0.1 per step, back to 0 at 4
+  float feedAmount = 0;  // fullness per eaten enemy
+  float dialShown = 0;   // what the HUD dial shows, in dial units; only the HUD writes it
+  float hunger = 0;      // fullness lost per step
+  bool walking = false;
+  bool cutsceneDone = false;
+  int32_t dying = 0;     // -1 alive; steps since dying began
+  int32_t babyColour = 0;
+
+  static ImageX* babySheet;
+  static SoundX* eatSound;
+  static SoundX* burpSound;
+};

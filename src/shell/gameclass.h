@@ -1,0 +1,161 @@
+// gameclass.h -- the game object: screen state, current level, progress, menus, interface resources.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class level;
+class gameobject;
+class skorvin;
+class star;
+class block;
+class enemy;
+class spawn;
+class scale;
+class ImageX;
+class SoundX;
+class MusicX;
+class TiXmlElement;
+
+// Screen states; 8 and 9 are not used.
+constexpr int32_t stateTitle = 0;
+constexpr int32_t stateIntro = 1;
+constexpr int32_t stateOutro = 2;
+constexpr int32_t statePlay = 3;
+constexpr int32_t stateStageSelect = 4;
+constexpr int32_t stateLevelComplete = 5;
+constexpr int32_t stateTally = 6;
+constexpr int32_t statePause = 7;
+constexpr int32_t stateDeath = 10;
+constexpr int32_t stateStarved = 11;
+
+// The level files by level index.
+extern const char* const levelFileNames[7];
+
+class gameclass {
+ public:
+  // All fields start zero; init gives them their starting values.
+  gameclass() = default;
+  ~gameclass();
+  gameclass(const gameclass&) = delete;
+  gameclass& operator=(const gameclass&) = delete;
+
+  // Start-up: class-wide and interface resources, screen creatures, starting values, title music.
+  void init();
+
+  // Services.
+  void fadeOutLevelMusic();
+  void deleteLevel();
+  void capturePauseScreen();
+  void playerDied();
+  void babyStarved();
+  void addBullet(float x, float y, float vx, float vy);
+
+  // Level switching.
+  void startTutorial();
+  void loadLevel(int32_t mode);  // 0 restart, 1 next level, 2 the level of levelIndex
+
+  // Level files. readLevelFile leaves the level it built in loadedLevel and says whether it
+  // built one: a file that is missing, unreadable or has no Skorvin element builds none.
+  bool readLevelFile(const char* fileName);
+  void readBlocks(TiXmlElement* group, std::vector<block*>& list);
+  void readEnemies(TiXmlElement* group, std::vector<enemy*>& list);
+  void readBabies(TiXmlElement* group, std::vector<star*>& list);
+  void readSpawnPoints(TiXmlElement* group, std::vector<spawn*>& list);
+  void readScales(TiXmlElement* group, std::vector<scale*>& list);
+  // Writes "newlevel.xml"; false (and a message) when it cannot be written.
+  bool writeLevelFile(std::vector<block*> blocks, std::vector<enemy*> enemies,
+                      std::vector<star*> babies, std::vector<spawn*> spawns,
+                      std::vector<block*> decorations, float levelWidth, float levelHeight,
+                      float playerX, float playerY, float sangPositionX, float sangPositionY);
+
+  // Progress file "save.xml".
+  void loadProgress();
+  void saveProgress();
+
+  // The screen state machine: one step and one frame of the current screen.
+  void run();
+  void drawFrame();
+
+  // ---- fields, in declaration order
+  bool pauseSnapshotTaken = false;
+  bool editorOverlay = false;
+  bool tallyIntro = false;
+  bool pauseSoundPlayed = false;
+  bool tallyDone = false;
+  bool titleChoiceMade = false;
+  float levelWidth = 0;
+  float levelHeight = 0;
+  float stateClock = 0;  // steps since the last death, starvation or give-up
+  int32_t pauseMenuSel = 0;
+  int32_t stageSelCol = 0;
+  int32_t stageSelRow = 0;
+  int32_t titleSel = 0;
+  int32_t deathMenuSel = 0;
+  int32_t starveMenuSel = 0;
+  int32_t tallyStartTick = 0;
+  int32_t revealAlpha = 0;
+  int32_t captionDelay = 0;
+  int32_t introSlide = 0;
+  int32_t outroSlide = 0;
+  int32_t levelIndex = 0;
+  int32_t tallyRectPos[6] = {};  // 0 red, 1 yellow, 2 orange, 3 green, 4 blue, 5 pink
+  int32_t savedLevel = 0;
+  float savedTimes[6] = {};
+  int32_t state = 0;
+  // The current level, owned; null on the title, stage-select and cut-scene screens. The
+  // field shares the class's name, so code inside gameclass spells the class ::level.
+  ::level* level = nullptr;
+  ::level* loadedLevel = nullptr;  // the level the reader built last; not an owner
+
+  // ---- interface resources
+  ImageX* titleImage = nullptr;
+  ImageX* newImage = nullptr;
+  ImageX* loadImage = nullptr;
+  ImageX* optionsImage = nullptr;
+  ImageX* tallyRects[6] = {};
+  ImageX* screenBuffer = nullptr;
+  ImageX* pauseImage = nullptr;
+  ImageX* menuArrows[4] = {};
+  ImageX* deathBackground = nullptr;  // borrowed: the level's deathSnapshot
+  ImageX* babyDialImage = nullptr;
+  ImageX* youRescuedImage = nullptr;
+  ImageX* tallyCircles[6] = {};
+  ImageX* happyFaces[6] = {};
+  ImageX* speechTail = nullptr;
+  ImageX* speechBubble = nullptr;
+  ImageX* speechBubble6 = nullptr;
+  ImageX* phraseImages[17] = {};
+  ImageX* introCaptions[22] = {};
+  ImageX* outroCaptions[15] = {};
+  ImageX* babyNameImages[30] = {};
+  ImageX* introScenes[12] = {};
+  ImageX* outroScenes[9] = {};
+  ImageX* stageWhite[6] = {};
+  ImageX* stageYellow[6] = {};
+  ImageX* exitYellow = nullptr;
+  ImageX* levelTitles[6] = {};
+  ImageX* babyNumbers[7] = {};
+  ImageX* deathScreen = nullptr;
+  ImageX* highlightImage = nullptr;
+  ImageX* stageSelectBackground = nullptr;
+  ImageX* starveScreen = nullptr;
+  ImageX* nowEnteringImage = nullptr;
+  ImageX* congratulationsImage = nullptr;
+  ImageX* babiesSavedImage = nullptr;
+  MusicX* titleMusic = nullptr;
+  MusicX* levelCompleteMusic = nullptr;
+  MusicX* introMusic = nullptr;
+  MusicX* outroMusic = nullptr;
+  SoundX* pauseSound = nullptr;
+  SoundX* cheerSound = nullptr;
+  SoundX* dongSounds[6] = {};
+  SoundX* dyingSound = nullptr;
+  star* menuBaby = nullptr;
+  star* tallyBaby = nullptr;
+  skorvin* tallyPlayer = nullptr;
+};
+
+// The one game object, a static object whose destructor runs at exit.
+extern gameclass theGame;

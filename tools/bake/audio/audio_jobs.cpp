@@ -1,0 +1,4 @@
+// audio_jobs.cpp -- placeholder until this family of assets is baked.
+#include "bake.h"
+
+void addAudioJobs(std::vector<BakeJob>& jobs) { (void)jobs; }

@@ -1,0 +1,71 @@
+// main.cpp -- the baker's command line: collects every job and runs them in parallel.
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "bake.h"
+
+namespace {
+
+void usage() {
+  std::fprintf(stderr,
+               "usage: bake --assets DIR --out DIR [--jobs N] [--list]\n"
+               "  writes every picture, sound and music file of the game under --out\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BakeContext ctx;
+  unsigned threads = std::thread::hardware_concurrency();
+  bool listOnly = false;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--assets") && i + 1 < argc) {
+      ctx.assetsDir = argv[++i];
+    } else if (!std::strcmp(argv[i], "--out") && i + 1 < argc) {
+      ctx.outDir = argv[++i];
+    } else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) {
+      threads = static_cast<unsigned>(std::atoi(argv[++i]));
+    } else if (!std::strcmp(argv[i], "--list")) {
+      listOnly = true;
+    } else {
+      usage();
+      return 2;
+    }
+  }
+  std::vector<BakeJob> jobs;
+  addWorldImageJobs(jobs);
+  addScreenImageJobs(jobs);
+  addAudioJobs(jobs);
+  if (listOnly) {
+    for (const BakeJob& job : jobs) std::printf("%s\n", job.path.c_str());
+    return 0;
+  }
+  if (ctx.assetsDir.empty() || ctx.outDir.empty()) {
+    usage();
+    return 2;
+  }
+
+  std::atomic<size_t> next{0};
+  std::atomic<int> failures{0};
+  std::mutex errLock;
+  auto worker = [&] {
+    for (size_t i = next++; i < jobs.size(); i = next++) {
+      try {
+        jobs[i].run(ctx);
+      } catch (const std::exception& e) {
+        std::lock_guard<std::mutex> lock(errLock);
+        std::fprintf(stderr, "bake: %s: %s\n", jobs[i].path.c_str(), e.what());
+        ++failures;
+      }
+    }
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < (threads ? threads : 1); ++t) pool.emplace_back(worker);
+  for (std::thread& t : pool) t.join();
+  return failures ? 1 : 0;
+}
