@@ -8,7 +8,7 @@
 namespace {
 
 struct rectCase {
-  const char* what;
+  const char* name;
   float a[4], b[4];
   bool overlap;
 };
@@ -18,22 +18,23 @@ class RectsOverlap : public ::testing::TestWithParam<rectCase> {};
 TEST_P(RectsOverlap, MatchesTheClosedIntervals) {
   const rectCase& c = GetParam();
   EXPECT_EQ(rectsOverlap(c.a[0], c.a[1], c.a[2], c.a[3], c.b[0], c.b[1], c.b[2], c.b[3]), c.overlap)
-      << c.what;
+      << c.name;
   // The test is symmetric.
   EXPECT_EQ(rectsOverlap(c.b[0], c.b[1], c.b[2], c.b[3], c.a[0], c.a[1], c.a[2], c.a[3]), c.overlap)
-      << c.what;
+      << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RectsOverlap,
-    ::testing::Values(rectCase{"corners in reverse order", {10, 10, 0, 0}, {5, 5, 20, 20}, true},
-                      rectCase{"sharing an edge", {0, 0, 10, 10}, {10, 0, 20, 10}, true},
-                      rectCase{"sharing a corner", {0, 0, 10, 10}, {10, 10, 20, 20}, true},
-                      rectCase{"apart by a hair", {0, 0, 10, 10}, {10.001f, 0, 20, 10}, false},
-                      rectCase{"apart vertically", {0, 0, 10, 10}, {0, 11, 10, 20}, false},
-                      rectCase{"a point on an edge", {0, 0, 10, 10}, {10, 5, 10, 5}, true},
-                      rectCase{"a point outside", {0, 0, 10, 10}, {11, 5, 11, 5}, false},
-                      rectCase{"one inside the other", {0, 0, 100, 100}, {40, 40, 60, 60}, true}));
+    ::testing::Values(rectCase{"CornersInReverseOrder", {10, 10, 0, 0}, {5, 5, 20, 20}, true},
+                      rectCase{"SharingAnEdge", {0, 0, 10, 10}, {10, 0, 20, 10}, true},
+                      rectCase{"SharingACorner", {0, 0, 10, 10}, {10, 10, 20, 20}, true},
+                      rectCase{"ApartByAHair", {0, 0, 10, 10}, {10.001f, 0, 20, 10}, false},
+                      rectCase{"ApartVertically", {0, 0, 10, 10}, {0, 11, 10, 20}, false},
+                      rectCase{"APointOnAnEdge", {0, 0, 10, 10}, {10, 5, 10, 5}, true},
+                      rectCase{"APointOutside", {0, 0, 10, 10}, {11, 5, 11, 5}, false},
+                      rectCase{"OneInsideTheOther", {0, 0, 100, 100}, {40, 40, 60, 60}, true}),
+    caseName());
 
 class Overlap : public World {};
 

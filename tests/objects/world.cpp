@@ -91,6 +91,10 @@ void World::hold(std::initializer_list<int> keys) {
   for (int k : keys) GameX.keyHeld[k] = 0x80;
 }
 
+void World::hold(const std::vector<int>& keys) {
+  for (int k : keys) GameX.keyHeld[k] = 0x80;
+}
+
 void World::releaseAll() {
   std::memset(GameX.keyHeld, 0, sizeof GameX.keyHeld);
   std::memset(GameX.keyPressed, 0, sizeof GameX.keyPressed);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "engine/gamex.h"
@@ -31,6 +32,7 @@ class World : public ::testing::Test {
 
   // Keys of the held table: down for the next updates until released.
   void hold(std::initializer_list<int> keys);
+  void hold(const std::vector<int>& keys);
   void releaseAll();
 
   // Puts a blank picture of this size into a class-wide handle for the test's length.
@@ -52,8 +54,27 @@ class World : public ::testing::Test {
   std::vector<ImageX*> pictures_;
 };
 
+// Names a parameterised case by its `name` field.
+struct caseName {
+  template <class P>
+  std::string operator()(const ::testing::TestParamInfo<P>& info) const {
+    return info.param.name;
+  }
+};
+
 // Steps an object n times.
 template <class T>
 void stepTimes(T* object, int n) {
   for (int i = 0; i < n; ++i) object->update();
+}
+
+// Skips a drawing test when the engine in this build records no draws.
+#define REQUIRE_DRAW_TRACE()                                                   \
+  do {                                                                         \
+    if (!traceDraws()) GTEST_SKIP() << "this engine records no draw trace"; \
+  } while (0)
+
+// The source part of a traced draw, as {x1, y1, x2, y2}.
+inline std::vector<int> sourceOf(const DrawTraceEntry& e) {
+  return {e.srcX1, e.srcY1, e.srcX2, e.srcY2};
 }
