@@ -56,7 +56,7 @@ bool WriteWav(const std::string& path, int frames, int rate) {
   std::fwrite("data", 1, 4, f);
   u32(dataBytes);
   const std::vector<unsigned char> silence(dataBytes, 0);
-  std::fwrite(silence.data(), 1, silence.size(), f);
+  if (!silence.empty()) std::fwrite(silence.data(), 1, silence.size(), f);
   return std::fclose(f) == 0;
 }
 
