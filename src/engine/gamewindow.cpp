@@ -55,7 +55,11 @@ bool GameWindow::ConfirmExit() {
                                   "Are you sure you want to exit?", 2, buttons, nullptr};
   int answer = 1;
   // With no way to ask, the player's request to leave stands.
-  if (SDL_ShowMessageBox(&box, &answer) != 0) answer = 1;
+  if (SDL_ShowMessageBox(&box, &answer) != 0) {
+    GameX.Report("cannot ask before exiting: %s", SDL_GetError());
+    answer = 1;
+  }
+  SDL_RaiseWindow(window_);
   // Keys that went up while the box had the focus never reached us.
   for (int k = 0; k < 256; ++k) core.input.SetKey(k, false);
   core.Loop().Restart();

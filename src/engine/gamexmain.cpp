@@ -23,7 +23,7 @@ int RunHeadless(const CommandLine& cl) {
   if (!gamex::HostStart(options)) return ScriptRunner::Failed;
   const int status = runner.Run();
   // The game object's destructor follows when the program ends; the engine outlives it.
-  GameCleanup();
+  GameX.Core().EndRun();
   return status;
 }
 
@@ -51,7 +51,7 @@ int RunWindow(const CommandLine& cl) {
   core.CompleteQueue([window](int percent) { window->ShowProgress(percent); });
   core.Loop().Restart();
   while (window->HandleEvents()) core.Loop().Pass();
-  GameCleanup();
+  core.EndRun();
   return 0;
 }
 
