@@ -14,7 +14,7 @@ done
 if [ -z "${WINDOW_TEST_DISPLAY_UP:-}" ]; then
   marker=$(mktemp)
   rm -f "$marker"
-  WINDOW_TEST_DISPLAY_UP=$marker xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$@"
+  WINDOW_TEST_DISPLAY_UP=$marker xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
   rc=$?
   if [ ! -e "$marker" ]; then
     echo "skipped: no X server could be started (xvfb-run exited $rc)"
@@ -82,15 +82,17 @@ check_exit() {
     fail "the engine shut down before the game object's destructor ($1)"
 }
 
+geometry() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'; }
+
 # A window of 800 x 600 that closes at once on Esc.
 start_game --window
 window=$(game_window)
-geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
-[ "$geometry" = "800x600" ] || fail "window is $geometry, not 800x600"
+[ "$(geometry "$window")" = "800x600" ] || fail "window is $(geometry "$window"), not 800x600"
 xdotool windowfocus --sync "$window" key Escape
 check_exit "windowed, Esc"
 
-# Full screen: Esc asks; No goes on; Esc again and Yes quits.
+# Full screen (with no window manager the desktop size is not granted): Esc asks; No goes on; Esc
+# again and Yes quits.
 start_game
 window=$(game_window)
 xdotool windowfocus --sync "$window" key Escape
@@ -104,5 +106,14 @@ xdotool windowfocus --sync "$window" key Escape
 wait_for has_question || fail "the second Esc asked no question"
 xdotool windowfocus "$(question_box)" key Return
 check_exit "full screen, Yes"
+
+# Caps Lock on at start: a window, as --window gives, which Esc closes without a question.
+xdotool key Caps_Lock
+start_game
+window=$(game_window)
+[ "$(geometry "$window")" = "800x600" ] || fail "Caps Lock at start gave $(geometry "$window"), not a window"
+xdotool windowfocus --sync "$window" key Escape
+check_exit "Caps Lock window, Esc"
+xdotool key Caps_Lock
 
 echo "window test passed"
