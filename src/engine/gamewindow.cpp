@@ -20,7 +20,19 @@ bool GameWindow::Open(const std::string& title, int width, int height) {
     return false;
   }
   SDL_ShowCursor(SDL_ENABLE);
-  GameX.Core().input.SetCapsLock((SDL_GetModState() & KMOD_CAPS) != 0);
+  // The lock keys' state is known once the window has the keyboard focus.
+  for (Uint32 start = SDL_GetTicks(); SDL_GetKeyboardFocus() != window_ && SDL_GetTicks() - start < 250;) {
+    SDL_PumpEvents();
+    SDL_Delay(5);
+  }
+  const bool capsLock = (SDL_GetModState() & KMOD_CAPS) != 0;
+  GameX.Core().input.SetCapsLock(capsLock);
+  if (capsLock && !windowed_) {
+    windowed_ = true;
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
   return true;
 }
 

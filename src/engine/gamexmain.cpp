@@ -1,6 +1,4 @@
 // gamexmain.cpp -- the program: the command line, then the game in a window or headless.
-#include <SDL.h>
-
 #include <cstdio>
 
 #include "engine/commandline.h"
@@ -27,19 +25,11 @@ int RunHeadless(const CommandLine& cl) {
   return status;
 }
 
-bool CapsLockOn() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  SDL_PumpEvents();
-  const bool on = (SDL_GetModState() & KMOD_CAPS) != 0;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return on;
-}
-
 int RunWindow(const CommandLine& cl) {
   EngineCore& core = GameX.Core();
   EngineCore::StartOptions start;
   start.mode = EngineCore::Mode::Window;
-  start.windowed = cl.window || CapsLockOn();
+  start.windowed = cl.window;  // Caps Lock on at start also gives a window (GameWindow::Open)
   start.dataDir = cl.dataDir;
   start.userDir = cl.userDir.empty() ? EngineCore::DefaultUserDir() : cl.userDir;
   core.Start(start);
