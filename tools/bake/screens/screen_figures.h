@@ -1,6 +1,6 @@
 // screen_figures.h -- the cast at illustration size: the frostmaw, her babies, the thieves, the crystal.
 #pragma once
-#include "screens/screen_canvas.h"
+#include "screens/screen_draw.h"
 
 namespace screens {
 
@@ -15,7 +15,7 @@ struct Frostmaw {
   Face face = Face::Smile;
   bool pouchFull = false;  // babies peeking out of the pouch
 };
-void drawFrostmaw(cairo_t* cr, const Frostmaw& f);
+void drawFrostmaw(Draw& d, const Frostmaw& f);
 
 enum class Mood { Happy, Crying, Hungry, Sleeping, Full, Cheering, Surprised };
 
@@ -26,7 +26,7 @@ struct Baby {
   int dir = 1;
   Mood mood = Mood::Happy;
 };
-void drawBaby(cairo_t* cr, const Baby& b);
+void drawBaby(Draw& d, const Baby& b);
 
 enum class Kind { Forker, Flamer, Lumberjack, Miner, Plugger, Coolforker };
 enum class Carry { Tool, Sack, Crystal, Jar };
@@ -41,15 +41,15 @@ struct Thief {
   Look look = Look::Grin;
   bool striding = false;
 };
-void drawThief(cairo_t* cr, const Thief& t);
+void drawThief(Draw& d, const Thief& t);
 
 // A cluster of Sanguinite `size` tall growing from (x, y), with its red light around it.
-void drawCrystal(cairo_t* cr, double x, double y, double size, double glowStrength);
+void drawCrystal(Draw& d, double x, double y, double size, double glowStrength);
 // A burlap sack of food, `size` tall, sitting on (x, y).
-void drawSack(cairo_t* cr, double x, double y, double size, double tilt);
+void drawSack(Draw& d, double x, double y, double size, double tilt);
 // A jar of frost-moss jam, `size` tall, on (x, y); `empty` shows it licked clean.
-void drawJar(cairo_t* cr, double x, double y, double size, bool empty);
+void drawJar(Draw& d, double x, double y, double size, bool empty);
 // A tuft of glowing frost-moss on (x, y).
-void drawMoss(cairo_t* cr, double x, double y, double size, bool withered);
+void drawMoss(Draw& d, double x, double y, double size, bool withered);
 
 }  // namespace screens

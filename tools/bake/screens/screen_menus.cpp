@@ -27,45 +27,39 @@ constexpr int kExitX = 638, kExitY = 510;
 // Where the best time's text starts, inside a label (the screen writes it at label + this).
 constexpr int kTimeX = 223, kTimeY = 78;
 
-const Rgba kWhiteText = hex(0xffffff);
-const Rgba kYellowText = hex(0xffe14a);
+const Color kWhiteText = hex(0xffffff);
+const Color kYellowText = hex(0xffe14a);
 
-TextStyle style(double size, Rgba fill = kWhiteText, double outline = 0) {
-  TextStyle s;
-  s.size = size;
-  s.fill = fill;
-  s.outline = palette::ink;
-  s.outlineWidth = outline > 0 ? outline : size * 0.16;
-  return s;
-}
 
 // The night sky of the peaks, shared by the title and the stage select.
-void peaksBackdrop(cairo_t* cr, Rng& rng, double groundY) {
-  fillVertical(cr, 0, 0, 800, 600, hex(0x0b1433), hex(0x5a7fb8));
-  starField(cr, rng, 800, 380, 140);
+void peaksBackdrop(Draw& d, Rng& rng, double groundY) {
+  cairo_t* cr = d.cr;
+  fillVertical(d, 0, 0, 800, 600, hex(0x0b1433), hex(0x5a7fb8));
+  starField(d, rng, 800, 380, 140);
   // Aurora ribbons.
   for (int i = 0; i < 3; ++i) {
     cairo_move_to(cr, -20, 150 + i * 30);
     cairo_curve_to(cr, 200, 60 + i * 40, 500, 230 - i * 20, 820, 110 + i * 25);
     cairo_set_line_width(cr, 36 - i * 8);
-    setColour(cr, i == 1 ? hex(0x7affc8, 0.12) : hex(0x60d0ff, 0.1));
+    setColour(d, i == 1 ? hex(0x7affc8, 0.12) : hex(0x60d0ff, 0.1));
     cairo_stroke(cr);
   }
   cairo_arc(cr, 660, 90, 34, 0, 2 * M_PI);
-  setColour(cr, hex(0xf4f1e0));
+  setColour(d, hex(0xf4f1e0));
   cairo_fill(cr);
-  glow(cr, 660, 90, 110, hex(0xf4f1e0, 0.25));
-  mountainRange(cr, rng, 800, groundY - 90, 200, 600, 5, hex(0x4a5d8a), hex(0xdfe8f8));
-  mountainRange(cr, rng, 800, groundY - 20, 150, 600, 4, hex(0x33446e), palette::snow);
-  snowGround(cr, rng, 800, groundY, 600, palette::snow, palette::snowShade);
+  glow(d, 660, 90, 110, hex(0xf4f1e0, 0.25));
+  mountainRange(d, rng, 800, groundY - 90, 200, 600, 5, hex(0x4a5d8a), hex(0xdfe8f8));
+  mountainRange(d, rng, 800, groundY - 20, 150, 600, 4, hex(0x33446e), d["snow"]);
+  snowGround(d, rng, 800, groundY, 600, d["snow"], d["snow-shade"]);
 }
 
-void titlePicture(cairo_t* cr, const BakeContext&) {
+void titlePicture(Draw& d) {
+  cairo_t* cr = d.cr;
   Rng rng(1);
-  peaksBackdrop(cr, rng, 470);
-  pineTree(cr, 40, 500, 150, hex(0x2f5a4a));
-  pineTree(cr, 765, 520, 170, hex(0x2f5a4a));
-  drawCrystal(cr, 110, 505, 150, 1.0);
+  peaksBackdrop(d, rng, 470);
+  pineTree(d, 40, 500, 150, hex(0x2f5a4a));
+  pineTree(d, 765, 520, 170, hex(0x2f5a4a));
+  drawCrystal(d, 110, 505, 150, 1.0);
   Frostmaw f;
   f.x = 660;
   f.y = 578;
@@ -73,36 +67,35 @@ void titlePicture(cairo_t* cr, const BakeContext&) {
   f.dir = -1;
   f.arms = Arms::Wave;
   f.face = Face::Smile;
-  drawFrostmaw(cr, f);
-  snowfall(cr, rng, 800, 600, 120, 2.6);
+  drawFrostmaw(d, f);
+  snowfall(d, rng, 800, 600, 120, 2.6);
 
-  TextStyle t = style(118);
-  t.letterSpacing = 4;
-  frostyText(cr, "Frostmaw", t, 400, 120, hex(0xffffff), hex(0x7fc4f2), 9);
+  TextStyle t = textStyle(d, 118);
+  frostyText(d, "Frostmaw", t, 400, 120, hex(0xffffff), hex(0x7fc4f2));
   // Snow on the letters and icicles hanging from them.
-  TextSize size = measureText(cr, "Frostmaw", t);
+  Point size = d.canvas.measureText("Frostmaw", t);
   Rng ice(7);
   for (int i = 0; i < 16; ++i) {
-    double x = 400 - size.width / 2 + 20 + i * (size.width - 40) / 15;
-    double len = ice.uniform(10, 26);
+    double x = 400 - size.x / 2 + 20 + i * (size.x - 40) / 15;
+    double len = ice.range(10, 26);
     cairo_move_to(cr, x - 4, 166);
     cairo_line_to(cr, x + 4, 166);
     cairo_line_to(cr, x, 166 + len);
     cairo_close_path(cr);
-    setColour(cr, hex(0xdff3ff, 0.9));
+    setColour(d, hex(0xdff3ff, 0.9));
     cairo_fill_preserve(cr);
-    setColour(cr, withAlpha(palette::ink, 0.6));
+    setColour(d, withAlpha(d["ink"], 0.6));
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
   }
-  drawText(cr, "Feed the babies. Fear the roar.", style(22, hex(0xdff0ff), 4), 400, 205);
+  centredText(d, "Feed the babies. Fear the roar.", textStyle(d, 22, hex(0xdff0ff)), 400, 205);
 }
 
-void button(cairo_t* cr, const std::string& word) {
-  icePanel(cr, 12, 22, kButtonW - 24, kButtonH - 34, 26, hex(0x6fb6e8), hex(0x2d5f96));
-  snowflake(cr, 58, 64, 22, hex(0xffffff, 0.8), 4);
+void button(Draw& d, const std::string& word) {
+  icePanel(d, 12, 22, kButtonW - 24, kButtonH - 34, 26, hex(0x6fb6e8), hex(0x2d5f96));
+  snowflake(d, 58, 64, 22, hex(0xffffff, 0.8), 4);
   // The menu baby stands on the button's left end, so the word sits right of centre.
-  drawText(cr, word, fitText(cr, word, style(50), kButtonW - 130, 60), kButtonW / 2 + 22, 64);
+  centredText(d, word, fitText(d, word, textStyle(d, 50), kButtonW - 130, 60), kButtonW / 2 + 22, 64);
 }
 
 // A panel for a menu: heading, and its lines where the arrow points at them.
@@ -111,38 +104,39 @@ struct PanelLine {
   double y;
 };
 
-void menuPanel(cairo_t* cr, double w, double h, Rgba top, Rgba bottom, double textLeft, const PanelLine* lines,
+void menuPanel(Draw& d, double w, double h, Color top, Color bottom, double textLeft, const PanelLine* lines,
                int count) {
-  icePanel(cr, 10, 16, w - 20, h - 30, 30, top, bottom);
+  icePanel(d, 10, 16, w - 20, h - 30, 30, top, bottom);
   for (int i = 0; i < count; ++i) {
-    TextStyle s = style(34);
-    TextSize size = measureText(cr, lines[i].text, s);
-    drawText(cr, lines[i].text, s, textLeft + size.width / 2, lines[i].y);
+    TextStyle s = textStyle(d, 34);
+    Point size = d.canvas.measureText(lines[i].text, s);
+    centredText(d, lines[i].text, s, textLeft + size.x / 2, lines[i].y);
   }
 }
 
-void pausePanel(cairo_t* cr, const BakeContext&) {
+void pausePanel(Draw& d) {
   // Arrow at (275, 230 + 65k) on screen, panel at (250, 150) scaled 0.75: lines at 133, 220 and 307.
   const PanelLine lines[] = {{"Resume", 133.3}, {"Restart", 220}, {"Quit to Title", 306.7}};
-  menuPanel(cr, kPanelW, kPanelH, hex(0x7cc0ee), hex(0x27508a), 100, lines, 3);
-  frostyText(cr, "Paused", style(52), 200, 62, hex(0xffffff), hex(0xa8dcff), 6);
-  for (int i = 0; i < 3; ++i) snowflake(cr, 70 + i * 130, 372, 9, hex(0xffffff, 0.5), 2);
+  menuPanel(d, kPanelW, kPanelH, hex(0x7cc0ee), hex(0x27508a), 100, lines, 3);
+  frostyText(d, "Paused", textStyle(d, 52), 200, 62, hex(0xffffff), hex(0xa8dcff));
+  for (int i = 0; i < 3; ++i) snowflake(d, 70 + i * 130, 372, 9, hex(0xffffff, 0.5), 2);
 }
 
-void deathPanel(cairo_t* cr, const BakeContext&) {
+void deathPanel(Draw& d) {
+  cairo_t* cr = d.cr;
   // Arrow at (275, 250 + 75k) on screen: lines at 160 and 260.
   const PanelLine lines[] = {{"Retry", 160}, {"Quit to Title", 260}};
-  menuPanel(cr, kPanelW, kPanelH, hex(0xb07aa0), hex(0x4a2040), 100, lines, 2);
-  frostyText(cr, "Knocked Out!", style(44), 200, 66, hex(0xffe0e0), hex(0xff7070), 6);
+  menuPanel(d, kPanelW, kPanelH, hex(0xb07aa0), hex(0x4a2040), 100, lines, 2);
+  frostyText(d, "Knocked Out!", textStyle(d, 44), 200, 66, hex(0xffe0e0), hex(0xff7070));
   // Three broken hearts along the bottom.
   for (int i = 0; i < 3; ++i) {
     double x = 140 + i * 60, y = 335;
     cairo_move_to(cr, x, y + 14);
     cairo_curve_to(cr, x - 26, y - 4, x - 12, y - 22, x, y - 8);
     cairo_curve_to(cr, x + 12, y - 22, x + 26, y - 4, x, y + 14);
-    setColour(cr, hex(0xd8344a));
+    setColour(d, hex(0xd8344a));
     cairo_fill_preserve(cr);
-    setColour(cr, palette::ink);
+    setColour(d, d["ink"]);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     cairo_move_to(cr, x - 1, y - 8);
@@ -154,23 +148,24 @@ void deathPanel(cairo_t* cr, const BakeContext&) {
   }
 }
 
-void starvePanel(cairo_t* cr, const BakeContext&) {
+void starvePanel(Draw& d) {
   // Centred on (400, 300) at 0.75, so the panel's top-left is (220, 135); arrow at (250, 285 + 75k): lines at 227, 327.
   const PanelLine lines[] = {{"Retry", 226.7}, {"Quit to Title", 326.7}};
-  menuPanel(cr, kStarveW, kStarveH, hex(0x8fd0a0), hex(0x1f5a4a), 106, lines, 2);
-  frostyText(cr, "Oh no!", style(50), 240, 64, hex(0xffffff), hex(0xb0f0c0), 6);
-  drawText(cr, "A baby went hungry.", style(28), 240, 130);
+  menuPanel(d, kStarveW, kStarveH, hex(0x8fd0a0), hex(0x1f5a4a), 106, lines, 2);
+  frostyText(d, "Oh no!", textStyle(d, 50), 240, 64, hex(0xffffff), hex(0xb0f0c0));
+  centredText(d, "A baby went hungry.", textStyle(d, 28), 240, 130);
   Baby b;
   b.x = 408;
   b.y = 404;
   b.scale = 0.8;
   b.colour = 2;
   b.mood = Mood::Crying;
-  drawBaby(cr, b);
+  drawBaby(d, b);
 }
 
 // Drawn pointing up: the screen turns it 270 degrees, which makes it point right at the text.
-void arrow(cairo_t* cr, Rgba colour) {
+void arrow(Draw& d, Color colour) {
+  cairo_t* cr = d.cr;
   const double w = kArrowW, h = kArrowH;
   auto shape = [&] {
     cairo_move_to(cr, w / 2, 4);
@@ -184,134 +179,136 @@ void arrow(cairo_t* cr, Rgba colour) {
   };
   shape();
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-  Rgba light = mix(colour, {1, 1, 1, 1}, 0.5);
-  Rgba dark = mix(colour, {0, 0, 0.1, 1}, 0.35);
+  Color light = mix(colour, {1, 1, 1, 1}, 0.5);
+  Color dark = mix(colour, {0, 0, 0.1, 1}, 0.35);
   cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
   cairo_pattern_add_color_stop_rgb(p, 0.5, colour.r, colour.g, colour.b);
   cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  setColour(cr, palette::ink);
+  setColour(d, d["ink"]);
   cairo_set_line_width(cr, 4);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
   cairo_move_to(cr, w / 2 - 4, 16);
   cairo_line_to(cr, w * 0.2, h * 0.42);
-  setColour(cr, {1, 1, 1, 0.6});
+  setColour(d, {1, 1, 1, 0.6});
   cairo_set_line_width(cr, 3);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
 }
 
 // A stage's place on the stage select: what shows while the stage is locked.
-void lockedSlot(cairo_t* cr, double x, double y) {
-  roundedRect(cr, x, y, kLabelW, kLabelH, 18);
-  setColour(cr, hex(0x1a2a4a, 0.55));
+void lockedSlot(Draw& d, double x, double y) {
+  cairo_t* cr = d.cr;
+  d.canvas.roundedRect(x, y, kLabelW, kLabelH, 18);
+  setColour(d, hex(0x1a2a4a, 0.55));
   cairo_fill_preserve(cr);
-  setColour(cr, hex(0xc8e0ff, 0.5));
+  setColour(d, hex(0xc8e0ff, 0.5));
   cairo_set_line_width(cr, 3);
   cairo_set_dash(cr, (const double[]){10, 8}, 2, 0);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
-  padlock(cr, x + 70, y + kLabelH / 2 - 14, 56, hex(0xa8bcd8, 0.9));
-  drawText(cr, "Locked", style(30, hex(0xa8bcd8)), x + 210, y + kLabelH / 2);
+  padlock(d, x + 70, y + kLabelH / 2 - 14, 56, hex(0xa8bcd8, 0.9));
+  centredText(d, "Locked", textStyle(d, 30, hex(0xa8bcd8)), x + 210, y + kLabelH / 2);
 }
 
-void exitButton(cairo_t* cr, double x, double y, bool lit) {
-  Rgba top = lit ? hex(0xffe070) : hex(0x6c86b0);
-  Rgba bottom = lit ? hex(0xd08a10) : hex(0x2f4670);
-  roundedRect(cr, x + 6, y + 8, kExitW - 12, kExitH - 14, 18);
+void exitButton(Draw& d, double x, double y, bool lit) {
+  cairo_t* cr = d.cr;
+  Color top = lit ? hex(0xffe070) : hex(0x6c86b0);
+  Color bottom = lit ? hex(0xd08a10) : hex(0x2f4670);
+  d.canvas.roundedRect(x + 6, y + 8, kExitW - 12, kExitH - 14, 18);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y + 8, 0, y + kExitH - 6);
   cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
   cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  setColour(cr, lit ? hex(0xffffff) : palette::ink);
+  setColour(d, lit ? hex(0xffffff) : d["ink"]);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  drawText(cr, "Exit", style(30, lit ? hex(0xffffff) : hex(0xc8d4e8)), x + kExitW / 2, y + kExitH / 2 + 1);
+  centredText(d, "Exit", textStyle(d, 30, lit ? hex(0xffffff) : hex(0xc8d4e8)), x + kExitW / 2, y + kExitH / 2 + 1);
 }
 
-void stageSelectBackground(cairo_t* cr, const BakeContext&) {
+void stageSelectBackground(Draw& d) {
   Rng rng(2);
-  fillVertical(cr, 0, 0, 800, 600, hex(0x18244e), hex(0x7a9ccc));
-  starField(cr, rng, 800, 300, 90);
-  mountainRange(cr, rng, 800, 520, 260, 600, 6, hex(0x3d5282), hex(0xdce8fa));
-  snowGround(cr, rng, 800, 540, 600, palette::snow, palette::snowShade);
-  snowfall(cr, rng, 800, 600, 70, 2.2);
-  frostyText(cr, "Choose a Stage", style(50), 400, 50, hex(0xffffff), hex(0x8fd0ff), 6);
+  fillVertical(d, 0, 0, 800, 600, hex(0x18244e), hex(0x7a9ccc));
+  starField(d, rng, 800, 300, 90);
+  mountainRange(d, rng, 800, 520, 260, 600, 6, hex(0x3d5282), hex(0xdce8fa));
+  snowGround(d, rng, 800, 540, 600, d["snow"], d["snow-shade"]);
+  snowfall(d, rng, 800, 600, 70, 2.2);
+  frostyText(d, "Choose a Stage", textStyle(d, 50), 400, 50, hex(0xffffff), hex(0x8fd0ff));
   for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 2; ++col) lockedSlot(cr, kLabelX[col], kLabelY[row]);
-  exitButton(cr, kExitX, kExitY, false);
+    for (int col = 0; col < 2; ++col) lockedSlot(d, kLabelX[col], kLabelY[row]);
+  exitButton(d, kExitX, kExitY, false);
 }
 
-void stageLabel(cairo_t* cr, int stage, bool chosen) {
-  Rgba text = chosen ? kYellowText : kWhiteText;
+void stageLabel(Draw& d, int stage, bool chosen) {
+  cairo_t* cr = d.cr;
+  Color text = chosen ? kYellowText : kWhiteText;
   if (chosen) {
-    roundedRect(cr, 1, 1, kLabelW - 2, kLabelH - 2, 20);
-    setColour(cr, hex(0xffe14a));
+    d.canvas.roundedRect(1, 1, kLabelW - 2, kLabelH - 2, 20);
+    setColour(d, hex(0xffe14a));
     cairo_fill(cr);
   }
-  roundedRect(cr, 4, 4, kLabelW - 8, kLabelH - 8, 17);
+  d.canvas.roundedRect(4, 4, kLabelW - 8, kLabelH - 8, 17);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, kLabelH);
   cairo_pattern_add_color_stop_rgb(p, 0, 0.36, 0.62, 0.86);
   cairo_pattern_add_color_stop_rgb(p, 1, 0.12, 0.25, 0.50);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  setColour(cr, palette::ink);
+  setColour(d, d["ink"]);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   // The stage number on a round badge, a crystal red when chosen.
   cairo_arc(cr, 52, 48, 32, 0, 2 * M_PI);
-  setColour(cr, chosen ? hex(0xd8203a) : hex(0x2d4f86));
+  setColour(d, chosen ? hex(0xd8203a) : hex(0x2d4f86));
   cairo_fill_preserve(cr);
-  setColour(cr, chosen ? kYellowText : hex(0xdfefff));
+  setColour(d, chosen ? kYellowText : hex(0xdfefff));
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
-  drawText(cr, std::to_string(stage), style(40, text), 52, 48);
-  TextStyle title = style(24, text);
+  centredText(d, std::to_string(stage), textStyle(d, 40, text), 52, 48);
+  TextStyle title = textStyle(d, 24, text);
   title.wrapWidth = 250;
-  drawText(cr, levelTitleText(stage - 1), title, 222, 40);
+  centredText(d, levelTitleText(stage - 1), title, 222, 40);
   // The best time is written over the inset at (kTimeX, kTimeY) by the screen.
-  roundedRect(cr, kTimeX - 8, kTimeY - 6, kLabelW - kTimeX - 6, 38, 10);
-  setColour(cr, hex(0x0a1630, 0.55));
+  d.canvas.roundedRect(kTimeX - 8, kTimeY - 6, kLabelW - kTimeX - 6, 38, 10);
+  setColour(d, hex(0x0a1630, 0.55));
   cairo_fill(cr);
-  TextStyle best = style(20, text);
-  TextSize size = measureText(cr, "Best time", best);
-  drawText(cr, "Best time", best, kTimeX - 16 - size.width / 2, kTimeY + 13);
+  TextStyle best = textStyle(d, 20, text);
+  Point size = d.canvas.measureText("Best time", best);
+  centredText(d, "Best time", best, kTimeX - 16 - size.x / 2, kTimeY + 13);
 }
 
 }  // namespace
 
-void addMenuPictures(std::vector<ScreenPicture>& out) {
-  out.push_back({"images/title.jpg", 800, 600, titlePicture});
-  out.push_back({"images/new.tif", kButtonW, kButtonH, [](cairo_t* cr, const BakeContext&) { button(cr, "New"); }});
-  out.push_back({"images/load.tif", kButtonW, kButtonH, [](cairo_t* cr, const BakeContext&) { button(cr, "Load"); }});
-  out.push_back(
-      {"images/options.tif", kButtonW, kButtonH, [](cairo_t* cr, const BakeContext&) { button(cr, "Options"); }});
-  out.push_back({"images/pause.tif", kPanelW, kPanelH, pausePanel});
-  out.push_back({"images/Interface/deathscreen.tif", kPanelW, kPanelH, deathPanel});
-  out.push_back({"images/Interface/starvescreen.tif", kStarveW, kStarveH, starvePanel});
+void addMenuPictures(std::vector<Picture>& out) {
+  out.push_back(screenPicture("images/title.jpg", 800, 600, titlePicture));
+  out.push_back(screenPicture("images/new.tif", kButtonW, kButtonH, [](Draw& d) { button(d, "New"); }));
+  out.push_back(screenPicture("images/load.tif", kButtonW, kButtonH, [](Draw& d) { button(d, "Load"); }));
+  out.push_back(screenPicture("images/options.tif", kButtonW, kButtonH, [](Draw& d) { button(d, "Options"); }));
+  out.push_back(screenPicture("images/pause.tif", kPanelW, kPanelH, pausePanel));
+  out.push_back(screenPicture("images/Interface/deathscreen.tif", kPanelW, kPanelH, deathPanel));
+  out.push_back(screenPicture("images/Interface/starvescreen.tif", kStarveW, kStarveH, starvePanel));
   const struct {
     const char* name;
     uint32_t rgb;
   } arrows[4] = {{"blue", 0x3f8fff}, {"red", 0xe8303a}, {"green", 0x3fc45a}, {"yellow", 0xffd23a}};
   for (const auto& a : arrows) {
-    Rgba colour = hex(a.rgb);
-    out.push_back({std::string("images/NewArrows/newarrow-") + a.name + ".tif", kArrowW, kArrowH,
-                   [colour](cairo_t* cr, const BakeContext&) { arrow(cr, colour); }});
+    Color colour = hex(a.rgb);
+    out.push_back(screenPicture(std::string("images/NewArrows/newarrow-") + a.name + ".tif", kArrowW, kArrowH,
+                   [colour](Draw& d) { arrow(d, colour); }));
   }
-  out.push_back({"images/Interface/newloadscreen.jpg", 800, 600, stageSelectBackground});
+  out.push_back(screenPicture("images/Interface/newloadscreen.jpg", 800, 600, stageSelectBackground));
   for (int k = 1; k <= 6; ++k) {
     std::string base = "images/Interface/load/stage" + std::to_string(k);
-    out.push_back({base + "white.tif", kLabelW, kLabelH, [k](cairo_t* cr, const BakeContext&) { stageLabel(cr, k, false); }});
-    out.push_back({base + "yellow.tif", kLabelW, kLabelH, [k](cairo_t* cr, const BakeContext&) { stageLabel(cr, k, true); }});
+    out.push_back(screenPicture(base + "white.tif", kLabelW, kLabelH, [k](Draw& d) { stageLabel(d, k, false); }));
+    out.push_back(screenPicture(base + "yellow.tif", kLabelW, kLabelH, [k](Draw& d) { stageLabel(d, k, true); }));
   }
-  out.push_back({"images/Interface/load/yellowexit.tif", kExitW, kExitH,
-                 [](cairo_t* cr, const BakeContext&) { exitButton(cr, 0, 0, true); }});
+  out.push_back(screenPicture("images/Interface/load/yellowexit.tif", kExitW, kExitH,
+                 [](Draw& d) { exitButton(d, 0, 0, true); }));
 }
 
 }  // namespace screens

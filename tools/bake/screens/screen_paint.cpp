@@ -6,37 +6,8 @@
 
 namespace screens {
 
-uint32_t Rng::next() {
-  state_ ^= state_ << 13;
-  state_ ^= state_ >> 17;
-  state_ ^= state_ << 5;
-  return state_;
-}
-
-double Rng::uniform(double lo, double hi) { return lo + (hi - lo) * (next() % 1000000) / 1000000.0; }
-
-namespace palette {
-const Rgba ink = hex(0x1b2238);
-const Rgba snow = hex(0xf4f8ff);
-const Rgba snowShade = hex(0xb7c8e6);
-const Rgba ice = hex(0x9fd0f0);
-const Rgba iceDeep = hex(0x2d5f96);
-const Rgba crystal = hex(0xc8102e);
-const Rgba crystalGlow = hex(0xff3a3a);
-const Rgba gold = hex(0xffd447);
-const Rgba babyColours[6] = {hex(0xe8413c), hex(0xf5d03b), hex(0x5cc45a), hex(0x4a8fe0), hex(0xf58c2e), hex(0xf27fc0)};
-}  // namespace palette
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
-void fillVertical(cairo_t* cr, double x, double y, double w, double h, Rgba top, Rgba bottom) {
+void fillVertical(Draw& d, double x, double y, double w, double h, Color top, Color bottom) {
+  cairo_t* cr = d.cr;
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
   cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
   cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
@@ -46,7 +17,8 @@ void fillVertical(cairo_t* cr, double x, double y, double w, double h, Rgba top,
   cairo_pattern_destroy(p);
 }
 
-void glow(cairo_t* cr, double x, double y, double radius, Rgba c) {
+void glow(Draw& d, double x, double y, double radius, Color c) {
+  cairo_t* cr = d.cr;
   cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, radius);
   cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, c.a);
   cairo_pattern_add_color_stop_rgba(p, 0.35, c.r, c.g, c.b, c.a * 0.45);
@@ -57,10 +29,11 @@ void glow(cairo_t* cr, double x, double y, double radius, Rgba c) {
   cairo_pattern_destroy(p);
 }
 
-void snowflake(cairo_t* cr, double x, double y, double r, Rgba c, double lineWidth) {
+void snowflake(Draw& d, double x, double y, double r, Color c, double lineWidth) {
+  cairo_t* cr = d.cr;
   cairo_save(cr);
   cairo_translate(cr, x, y);
-  setColour(cr, c);
+  setColour(d, c);
   cairo_set_line_width(cr, lineWidth);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < 6; ++i) {
@@ -78,8 +51,9 @@ void snowflake(cairo_t* cr, double x, double y, double r, Rgba c, double lineWid
   cairo_restore(cr);
 }
 
-void sparkle(cairo_t* cr, double x, double y, double r, Rgba c) {
-  setColour(cr, c);
+void sparkle(Draw& d, double x, double y, double r, Color c) {
+  cairo_t* cr = d.cr;
+  setColour(d, c);
   cairo_move_to(cr, x, y - r);
   cairo_curve_to(cr, x + r * 0.12, y - r * 0.12, x + r * 0.12, y - r * 0.12, x + r, y);
   cairo_curve_to(cr, x + r * 0.12, y + r * 0.12, x + r * 0.12, y + r * 0.12, x, y + r);
@@ -88,33 +62,36 @@ void sparkle(cairo_t* cr, double x, double y, double r, Rgba c) {
   cairo_fill(cr);
 }
 
-void starField(cairo_t* cr, Rng& rng, double w, double h, int count) {
+void starField(Draw& d, Rng& rng, double w, double h, int count) {
+  cairo_t* cr = d.cr;
   for (int i = 0; i < count; ++i) {
-    double x = rng.uniform(0, w), y = rng.uniform(0, h);
-    double r = rng.uniform(0.6, 1.8);
-    double a = rng.uniform(0.4, 1.0) * (1.0 - 0.6 * y / h);
+    double x = rng.range(0, w), y = rng.range(0, h);
+    double r = rng.range(0.6, 1.8);
+    double a = rng.range(0.4, 1.0) * (1.0 - 0.6 * y / h);
     if (r > 1.6) {
-      sparkle(cr, x, y, r * 2.5, {1, 1, 0.95, a});
+      sparkle(d, x, y, r * 2.5, {1, 1, 0.95, a});
     } else {
       cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-      setColour(cr, {1, 1, 0.95, a});
+      setColour(d, {1, 1, 0.95, a});
       cairo_fill(cr);
     }
   }
 }
 
-void snowfall(cairo_t* cr, Rng& rng, double w, double h, int count, double maxRadius) {
+void snowfall(Draw& d, Rng& rng, double w, double h, int count, double maxRadius) {
+  cairo_t* cr = d.cr;
   for (int i = 0; i < count; ++i) {
-    double x = rng.uniform(0, w), y = rng.uniform(0, h);
-    double r = rng.uniform(0.8, maxRadius);
+    double x = rng.range(0, w), y = rng.range(0, h);
+    double r = rng.range(0.8, maxRadius);
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    setColour(cr, {1, 1, 1, rng.uniform(0.45, 0.9)});
+    setColour(d, {1, 1, 1, rng.range(0.45, 0.9)});
     cairo_fill(cr);
   }
 }
 
-void mountainRange(cairo_t* cr, Rng& rng, double w, double baseY, double height, double bottom, int peaks, Rgba rock,
-                   Rgba snowCap) {
+void mountainRange(Draw& d, Rng& rng, double w, double baseY, double height, double bottom, int peaks, Color rock,
+                   Color snowCap) {
+  cairo_t* cr = d.cr;
   struct Pt {
     double x, y;
   };
@@ -122,10 +99,10 @@ void mountainRange(cairo_t* cr, Rng& rng, double w, double baseY, double height,
   double step = w / peaks;
   pts.push_back({-40, baseY});
   for (int i = 0; i <= peaks; ++i) {
-    double px = i * step + rng.uniform(-0.25, 0.25) * step;
-    double py = baseY - height * rng.uniform(0.55, 1.0);
-    double vx = px + step * rng.uniform(0.4, 0.6);
-    double vy = baseY - height * rng.uniform(0.1, 0.4);
+    double px = i * step + rng.range(-0.25, 0.25) * step;
+    double py = baseY - height * rng.range(0.55, 1.0);
+    double vx = px + step * rng.range(0.4, 0.6);
+    double vy = baseY - height * rng.range(0.1, 0.4);
     pts.push_back({px, py});
     pts.push_back({vx, vy});
   }
@@ -137,7 +114,7 @@ void mountainRange(cairo_t* cr, Rng& rng, double w, double baseY, double height,
     cairo_close_path(cr);
   };
   outline();
-  setColour(cr, rock);
+  setColour(d, rock);
   cairo_fill(cr);
   // Shade the right flank of every peak: light comes from the top left.
   for (size_t i = 1; i + 1 < pts.size(); i += 2) {
@@ -148,7 +125,7 @@ void mountainRange(cairo_t* cr, Rng& rng, double w, double baseY, double height,
     cairo_line_to(cr, valley.x - (valley.x - peak.x) * 0.2, bottom);
     cairo_line_to(cr, peak.x + (valley.x - peak.x) * 0.1, bottom);
     cairo_close_path(cr);
-    setColour(cr, {0, 0, 0.1, 0.16});
+    setColour(d, {0, 0, 0.1, 0.16});
     cairo_fill(cr);
   }
   // Snow caps: the top third of each peak, with a ragged lower edge.
@@ -166,23 +143,24 @@ void mountainRange(cairo_t* cr, Rng& rng, double w, double baseY, double height,
       double u = static_cast<double>(k) / teeth;
       double x = a.x + (b.x - a.x) * u;
       double y = a.y + (b.y - a.y) * u;
-      cairo_line_to(cr, x - (b.x - a.x) / (2.0 * teeth), y - height * 0.06 * rng.uniform(-0.4, 1.0));
+      cairo_line_to(cr, x - (b.x - a.x) / (2.0 * teeth), y - height * 0.06 * rng.range(-0.4, 1.0));
       cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
-    setColour(cr, snowCap);
+    setColour(d, snowCap);
     cairo_fill(cr);
   }
 }
 
-void snowGround(cairo_t* cr, Rng& rng, double w, double y, double bottom, Rgba lit, Rgba shade) {
+void snowGround(Draw& d, Rng& rng, double w, double y, double bottom, Color lit, Color shade) {
+  cairo_t* cr = d.cr;
   cairo_move_to(cr, -10, bottom);
   cairo_line_to(cr, -10, y);
   double x = -10;
   while (x < w + 10) {
-    double nx = x + rng.uniform(120, 260);
-    double ny = y + rng.uniform(-14, 14);
-    cairo_curve_to(cr, x + (nx - x) * 0.4, y - rng.uniform(6, 22), x + (nx - x) * 0.6, ny - rng.uniform(0, 12), nx, ny);
+    double nx = x + rng.range(120, 260);
+    double ny = y + rng.range(-14, 14);
+    cairo_curve_to(cr, x + (nx - x) * 0.4, y - rng.range(6, 22), x + (nx - x) * 0.6, ny - rng.range(0, 12), nx, ny);
     x = nx;
   }
   cairo_line_to(cr, w + 10, bottom);
@@ -195,9 +173,10 @@ void snowGround(cairo_t* cr, Rng& rng, double w, double y, double bottom, Rgba l
   cairo_pattern_destroy(p);
 }
 
-void pineTree(cairo_t* cr, double x, double baseY, double height, Rgba needles) {
+void pineTree(Draw& d, double x, double baseY, double height, Color needles) {
+  cairo_t* cr = d.cr;
   double w = height * 0.45;
-  setColour(cr, hex(0x4a3322));
+  setColour(d, hex(0x4a3322));
   cairo_rectangle(cr, x - w * 0.08, baseY - height * 0.15, w * 0.16, height * 0.15);
   cairo_fill(cr);
   for (int tier = 0; tier < 3; ++tier) {
@@ -208,7 +187,7 @@ void pineTree(cairo_t* cr, double x, double baseY, double height, Rgba needles) 
     cairo_line_to(cr, x + half, bot);
     cairo_line_to(cr, x - half, bot);
     cairo_close_path(cr);
-    setColour(cr, mix(needles, {0, 0, 0, 1}, tier * 0.08));
+    setColour(d, mix(needles, {0, 0, 0, 1}, tier * 0.08));
     cairo_fill(cr);
     // Snow along the tier's upper edges.
     cairo_move_to(cr, x, top);
@@ -218,32 +197,33 @@ void pineTree(cairo_t* cr, double x, double baseY, double height, Rgba needles) 
     cairo_line_to(cr, x - half * 0.5, bot - (bot - top) * 0.15);
     cairo_line_to(cr, x - half * 0.85, bot - (bot - top) * 0.08);
     cairo_close_path(cr);
-    setColour(cr, withAlpha(palette::snow, 0.92));
+    setColour(d, withAlpha(d["snow"], 0.92));
     cairo_fill(cr);
   }
 }
 
-void icePanel(cairo_t* cr, double x, double y, double w, double h, double radius, Rgba top, Rgba bottom) {
+void icePanel(Draw& d, double x, double y, double w, double h, double radius, Color top, Color bottom) {
+  cairo_t* cr = d.cr;
   cairo_save(cr);
-  roundedRect(cr, x + 4, y + 7, w, h, radius);
-  setColour(cr, {0, 0, 0.05, 0.35});
+  d.canvas.roundedRect(x + 4, y + 7, w, h, radius);
+  setColour(d, {0, 0, 0.05, 0.35});
   cairo_fill(cr);
-  roundedRect(cr, x, y, w, h, radius);
+  d.canvas.roundedRect(x, y, w, h, radius);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
   cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
   cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  setColour(cr, hex(0xe8f6ff, 0.9));
+  setColour(d, hex(0xe8f6ff, 0.9));
   cairo_set_line_width(cr, 5);
   cairo_stroke_preserve(cr);
-  setColour(cr, palette::ink);
+  setColour(d, d["ink"]);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   // A sheen across the upper half, as on polished ice.
-  roundedRect(cr, x + 8, y + 8, w - 16, h * 0.38, radius * 0.7);
-  setColour(cr, {1, 1, 1, 0.12});
+  d.canvas.roundedRect(x + 8, y + 8, w - 16, h * 0.38, radius * 0.7);
+  setColour(d, {1, 1, 1, 0.12});
   cairo_fill(cr);
   // Snow resting on the top edge, with a few icicles under it.
   cairo_move_to(cr, x + radius * 0.4, y + 3);
@@ -256,9 +236,9 @@ void icePanel(cairo_t* cr, double x, double y, double w, double h, double radius
   cairo_line_to(cr, x + w - radius * 0.4, y + 3);
   cairo_curve_to(cr, x + w * 0.6, y + 9, x + w * 0.4, y + 9, x + radius * 0.4, y + 3);
   cairo_close_path(cr);
-  setColour(cr, palette::snow);
+  setColour(d, d["snow"]);
   cairo_fill_preserve(cr);
-  setColour(cr, withAlpha(palette::ink, 0.6));
+  setColour(d, withAlpha(d["ink"], 0.6));
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   for (int i = 1; i < lumps; i += 2) {
@@ -268,47 +248,26 @@ void icePanel(cairo_t* cr, double x, double y, double w, double h, double radius
     cairo_line_to(cr, ix + 4, y + 6);
     cairo_line_to(cr, ix, y + 6 + len);
     cairo_close_path(cr);
-    setColour(cr, hex(0xe6f4ff, 0.85));
+    setColour(d, hex(0xe6f4ff, 0.85));
     cairo_fill(cr);
   }
   cairo_restore(cr);
 }
 
-void frostyText(cairo_t* cr, const std::string& text, const TextStyle& style, double cx, double cy, Rgba top,
-                Rgba bottom, double outline) {
-  cairo_save(cr);
-  cairo_new_path(cr);
-  textPath(cr, text, style, cx, cy);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  setColour(cr, {0, 0, 0.05, 0.35});
-  cairo_set_line_width(cr, outline * 2.2);
-  cairo_stroke_preserve(cr);
-  setColour(cr, palette::ink);
-  cairo_set_line_width(cr, outline);
-  cairo_stroke_preserve(cr);
-  TextSize size = measureText(cr, text, style);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - size.height / 2, 0, cy + size.height / 2);
-  cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
-  cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  cairo_restore(cr);
-}
-
-void padlock(cairo_t* cr, double x, double y, double size, Rgba colour) {
+void padlock(Draw& d, double x, double y, double size, Color colour) {
+  cairo_t* cr = d.cr;
   cairo_save(cr);
   double bw = size * 0.7, bh = size * 0.5;
-  setColour(cr, colour);
+  setColour(d, colour);
   cairo_set_line_width(cr, size * 0.12);
   cairo_arc(cr, x, y - bh * 0.1, bw * 0.3, M_PI, 2 * M_PI);
   cairo_line_to(cr, x + bw * 0.3, y);
   cairo_move_to(cr, x - bw * 0.3, y);
   cairo_line_to(cr, x - bw * 0.3, y - bh * 0.1);
   cairo_stroke(cr);
-  roundedRect(cr, x - bw / 2, y, bw, bh, size * 0.08);
+  d.canvas.roundedRect(x - bw / 2, y, bw, bh, size * 0.08);
   cairo_fill(cr);
-  setColour(cr, {0, 0, 0, 0.45});
+  setColour(d, {0, 0, 0, 0.45});
   cairo_arc(cr, x, y + bh * 0.42, size * 0.06, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_rectangle(cr, x - size * 0.025, y + bh * 0.42, size * 0.05, bh * 0.3);

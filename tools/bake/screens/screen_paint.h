@@ -3,55 +3,28 @@
 #include <cstdint>
 #include <string>
 
-#include "screens/screen_canvas.h"
+#include "draw/rng.h"
+#include "screens/screen_draw.h"
 
 namespace screens {
 
-// A small repeatable random source: each picture seeds its own, so bytes never depend on job order.
-class Rng {
- public:
-  explicit Rng(uint32_t seed) : state_(seed * 2654435761u + 1u) {}
-  uint32_t next();
-  double uniform(double lo, double hi);
-
- private:
-  uint32_t state_;
-};
-
-// The look's shared colours.
-namespace palette {
-extern const Rgba ink;        // outlines
-extern const Rgba snow;       // lit snow
-extern const Rgba snowShade;  // snow in shadow
-extern const Rgba ice;        // panel ice
-extern const Rgba iceDeep;
-extern const Rgba crystal;    // Sanguinite
-extern const Rgba crystalGlow;
-extern const Rgba gold;
-extern const Rgba babyColours[6];  // red, yellow, green, blue, orange, pink
-}  // namespace palette
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
-void fillVertical(cairo_t* cr, double x, double y, double w, double h, Rgba top, Rgba bottom);
+void fillVertical(Draw& d, double x, double y, double w, double h, Color top, Color bottom);
 // A soft round light that fades to nothing at `radius`.
-void glow(cairo_t* cr, double x, double y, double radius, Rgba colour);
-void snowflake(cairo_t* cr, double x, double y, double r, Rgba colour, double lineWidth);
-void sparkle(cairo_t* cr, double x, double y, double r, Rgba colour);
-void starField(cairo_t* cr, Rng& rng, double w, double h, int count);
-void snowfall(cairo_t* cr, Rng& rng, double w, double h, int count, double maxRadius);
+void glow(Draw& d, double x, double y, double radius, Color colour);
+void snowflake(Draw& d, double x, double y, double r, Color colour, double lineWidth);
+void sparkle(Draw& d, double x, double y, double r, Color colour);
+void starField(Draw& d, Rng& rng, double w, double h, int count);
+void snowfall(Draw& d, Rng& rng, double w, double h, int count, double maxRadius);
 
 // A row of peaks between `baseY` and `baseY - height`, snow-capped, filled down to `bottom`.
-void mountainRange(cairo_t* cr, Rng& rng, double w, double baseY, double height, double bottom, int peaks, Rgba rock,
-                   Rgba snowCap);
+void mountainRange(Draw& d, Rng& rng, double w, double baseY, double height, double bottom, int peaks, Color rock,
+                   Color snowCap);
 // Gently rolling snow from `y` down to `bottom`.
-void snowGround(cairo_t* cr, Rng& rng, double w, double y, double bottom, Rgba lit, Rgba shade);
-void pineTree(cairo_t* cr, double x, double baseY, double height, Rgba needles);
+void snowGround(Draw& d, Rng& rng, double w, double y, double bottom, Color lit, Color shade);
+void pineTree(Draw& d, double x, double baseY, double height, Color needles);
 // An icy board for menus and labels, with snow resting on its top edge.
-void icePanel(cairo_t* cr, double x, double y, double w, double h, double radius, Rgba top, Rgba bottom);
-// Text filled with a top-to-bottom gradient over a dark outline, for headings and titles.
-void frostyText(cairo_t* cr, const std::string& text, const TextStyle& style, double cx, double cy, Rgba top,
-                Rgba bottom, double outline);
+void icePanel(Draw& d, double x, double y, double w, double h, double radius, Color top, Color bottom);
 // A closed padlock, `size` tall, centred on (x, y).
-void padlock(cairo_t* cr, double x, double y, double size, Rgba colour);
+void padlock(Draw& d, double x, double y, double size, Color colour);
 
 }  // namespace screens

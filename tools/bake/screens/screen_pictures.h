@@ -5,30 +5,25 @@
 #include <vector>
 
 #include "bake.h"
-#include "screens/screen_canvas.h"
+#include "draw/picture.h"
+#include "screens/screen_draw.h"
 
 namespace screens {
 
-// One picture file. Its size follows from where and at what scale its screen draws it.
-// A .jpg is written opaque, a .tif keeps its transparency.
-struct ScreenPicture {
-  std::string path;
-  int width, height;
-  std::function<void(cairo_t*, const BakeContext&)> draw;
-};
+// One picture of one cell. Its size follows from where and at what scale its screen draws it.
+Picture screenPicture(const std::string& path, int width, int height, std::function<void(Draw&)> draw);
 
-void addMenuPictures(std::vector<ScreenPicture>& out);   // title, buttons, panels, arrows, stage select
-void addTallyPictures(std::vector<ScreenPicture>& out);  // the babies-saved tally
-void addStoryPictures(std::vector<ScreenPicture>& out);  // captions and scenes of the cut-scenes
+void addMenuPictures(std::vector<Picture>& out);   // title, buttons, panels, arrows, stage select
+void addTallyPictures(std::vector<Picture>& out);  // the babies-saved tally
+void addScenePictures(std::vector<Picture>& out);  // the cut-scenes' illustrations
 
-// The thirty name labels come from assets/babies.txt, so they are written by one job of their own.
+// Pictures whose words come from assets/: the thirty name labels (babies.txt) and the captions
+// (story/), one job each family, since their files or words are only known once assets/ is read.
 void writeNameLabels(const BakeContext& ctx);
 std::vector<std::string> readNameLabels(const std::string& assetsDir);
+void addCaptionJobs(std::vector<BakeJob>& jobs);
 
 // "The Pristine Peaks" for level 1 (index 0) to "The Final Fling" for level 6.
 const char* levelTitleText(int index);
-
-// Writes the picture as its file name says: .jpg or .tif.
-void writePicture(const ScreenPicture& picture, const BakeContext& ctx);
 
 }  // namespace screens

@@ -6,41 +6,41 @@
 namespace screens {
 
 // Shorthands for placing the cast.
-TextStyle comic(double size, Rgba fill);
+TextStyle comic(const Draw& d, double size, Color fill);
 Baby baby(double x, double y, double scale, int colour, Mood mood, int dir = 1);
 Thief thief(Kind kind, double x, double y, double scale, int dir, Carry carry, Look look, bool striding);
 Frostmaw mom(double x, double y, double scale, int dir, Arms arms, Face face);
 // A grown-up asleep for the winter, snoring.
-void sleeper(cairo_t* cr, double x, double y, double scale);
+void sleeper(Draw& d, double x, double y, double scale);
 
 enum class Sky { Day, Dusk, Night, Grey, Spring };
 
 // Sky, far and near peaks, and snow from `groundY` down.
-void peaks(cairo_t* cr, Rng& rng, Sky sky, double groundY);
+void peaks(Draw& d, Rng& rng, Sky sky, double groundY);
 // A rock chamber seen from inside, lit by a light at (lightX, lightY).
-void cave(cairo_t* cr, Rng& rng, Rgba rock, double lightX, double lightY, Rgba light, double floorY);
+void cave(Draw& d, Rng& rng, Color rock, double lightX, double lightY, Color light, double floorY);
 // Houses and chimneys in the evening, lit windows, the street at `groundY`.
-void city(cairo_t* cr, Rng& rng, double groundY, bool night);
+void city(Draw& d, Rng& rng, double groundY, bool night);
 // A row of houses from x0 to x1 standing on groundY; `far` ones are paler and taller.
-void skyline(cairo_t* cr, Rng& rng, double x0, double x1, double groundY, double scale, bool night, bool far);
+void skyline(Draw& d, Rng& rng, double x0, double x1, double groundY, double scale, bool night, bool far);
 // Timbered tunnel with rails along `floorY`.
-void mine(cairo_t* cr, Rng& rng, double floorY);
+void mine(Draw& d, Rng& rng, double floorY);
 // Shelves from (x, y), `w` x `h`, stocked to `stock` (0 empty, 1 full).
-void larder(cairo_t* cr, Rng& rng, double x, double y, double w, double h, double stock);
+void larder(Draw& d, Rng& rng, double x, double y, double w, double h, double stock);
 // Clouds lying as a sea below the peaks.
-void cloudBank(cairo_t* cr, Rng& rng, double y, double height, Rgba colour);
+void cloudBank(Draw& d, Rng& rng, double y, double height, Color colour);
 
-void zzz(cairo_t* cr, double x, double y, double size);
+void zzz(Draw& d, double x, double y, double size);
 // A small speech bubble with its tail pointing at (tipX, tipY); `text` inside it.
-void talk(cairo_t* cr, double x, double y, double w, double h, double tipX, double tipY, const char* text, double size);
-void stunStars(cairo_t* cr, double x, double y, double r);
-void motionLines(cairo_t* cr, double x, double y, double length, double angle, int count);
-void footprints(cairo_t* cr, double x0, double y0, double x1, double y1, int count);
+void talk(Draw& d, double x, double y, double w, double h, double tipX, double tipY, const char* text, double size);
+void stunStars(Draw& d, double x, double y, double r);
+void motionLines(Draw& d, double x, double y, double length, double angle, int count);
+void footprints(Draw& d, double x0, double y0, double x1, double y1, int count);
 // A soft vignette that darkens the picture's edges.
-void vignette(cairo_t* cr, double strength);
+void vignette(Draw& d, double strength);
 // A drawn frame around an inset picture, with a number badge.
-void panel(cairo_t* cr, double x, double y, double w, double h, int badge);
-void spikes(cairo_t* cr, double x, double y, double w);
-void steamVent(cairo_t* cr, double x, double y, double height);
+void panel(Draw& d, double x, double y, double w, double h, int badge);
+void spikes(Draw& d, double x, double y, double w);
+void steamVent(Draw& d, double x, double y, double height);
 
 }  // namespace screens

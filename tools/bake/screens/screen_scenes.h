@@ -1,6 +1,6 @@
 // screen_scenes.h -- the cut-scenes' full-screen illustrations, each showing what its captions tell.
 #pragma once
-#include <cairo.h>
+#include "screens/screen_draw.h"
 
 namespace screens {
 
@@ -8,7 +8,7 @@ constexpr int kIntroSceneCount = 12;
 constexpr int kOutroSceneCount = 9;
 
 // Scene k (from 1) on an 800 x 600 picture.
-void drawIntroScene(cairo_t* cr, int k);
-void drawOutroScene(cairo_t* cr, int k);
+void drawIntroScene(Draw& d, int k);
+void drawOutroScene(Draw& d, int k);
 
 }  // namespace screens

@@ -13,7 +13,7 @@ namespace {
 // A caption is drawn from y 450 to the screen's bottom edge, over its scene.
 constexpr int kCaptionW = 800, kCaptionH = 150;
 constexpr int kTextWidth = 720;
-constexpr int kMaxLines = 3;
+constexpr int kBandTop = 45;  // where the band is dark enough to read on
 
 const char* const kIntroCaptions[22] = {"1-A", "1-B", "2-A", "2-B", "3-A", "3-B", "3-C", "4-A",
                                         "5-A", "5-B", "6-A", "6-B", "7-A", "8-A", "8-B", "9-A",
@@ -37,7 +37,8 @@ std::string captionText(const std::string& file, const std::string& name) {
   throw std::runtime_error(file + ": no caption " + name);
 }
 
-void caption(cairo_t* cr, const std::string& text) {
+void caption(Draw& d, const std::string& text) {
+  cairo_t* cr = d.cr;
   // The band fades in from the caption's top edge, so the scene shows through above the words.
   cairo_pattern_t* band = cairo_pattern_create_linear(0, 0, 0, kCaptionH);
   cairo_pattern_add_color_stop_rgba(band, 0, 0.02, 0.04, 0.12, 0.0);
@@ -48,51 +49,52 @@ void caption(cairo_t* cr, const std::string& text) {
   cairo_fill(cr);
   cairo_pattern_destroy(band);
 
-  TextStyle s;
-  s.fill = hex(0xffffff);
+  // The largest size that keeps the caption within the band's dark part.
+  TextStyle s = textStyle(d, 27);
   s.outline = hex(0x0a1024);
   s.wrapWidth = kTextWidth;
-  s.lineSpacing = 1.15;
-  // The largest size that keeps the caption within its lines and clear of the band's faint top.
-  for (s.size = 27; s.size > 18; s.size -= 1) {
-    TextSize size = measureText(cr, text, s);
-    if (size.lines <= kMaxLines && size.height <= kCaptionH - 50) break;
-  }
-  // Narrow the block while it keeps its number of lines, so no word is left alone on the last line.
-  const int lines = measureText(cr, text, s).lines;
+  s = fitText(d, text, s, kCaptionW, kCaptionH - kBandTop - 6);
+  // Narrow the block while it keeps its height, so no word is left alone on the last line.
+  const double height = d.canvas.measureText(text, s).y;
   while (s.wrapWidth > 300) {
     TextStyle narrower = s;
     narrower.wrapWidth -= 10;
-    if (measureText(cr, text, narrower).lines != lines) break;
+    // Ink height moves a little with ascenders and descenders; a new line moves it by a whole line.
+    if (d.canvas.measureText(text, narrower).y > height + s.sizePx * 0.6) break;
     s = narrower;
   }
-  s.outlineWidth = s.size * 0.2;
-  drawText(cr, text, s, kCaptionW / 2.0, 45 + (kCaptionH - 45) / 2.0);
+  centredText(d, text, s, kCaptionW / 2.0, kBandTop + (kCaptionH - kBandTop) / 2.0);
 }
 
-void addCaptions(std::vector<ScreenPicture>& out, const char* folder, const char* storyFile, const char* const* names,
+void addCaptions(std::vector<BakeJob>& jobs, const char* folder, const char* storyFile, const char* const* names,
                  int count) {
   for (int i = 0; i < count; ++i) {
     std::string name = names[i];
+    std::string path = std::string(folder) + name + ".tif";
     std::string file = storyFile;
-    out.push_back({std::string(folder) + name + ".tif", kCaptionW, kCaptionH,
-                   [name, file](cairo_t* cr, const BakeContext& ctx) {
-                     caption(cr, captionText(ctx.assetsDir + "/story/" + file, name));
-                   }});
+    jobs.push_back({path, [name, path, file](const BakeContext& ctx) {
+                      std::string text = captionText(ctx.assetsDir + "/story/" + file, name);
+                      std::vector<BakeJob> one;
+                      addPictureJobs(one, {screenPicture(path, kCaptionW, kCaptionH, [text](Draw& d) { caption(d, text); })});
+                      one[0].run(ctx);
+                    }});
   }
 }
 
 }  // namespace
 
-void addStoryPictures(std::vector<ScreenPicture>& out) {
-  addCaptions(out, "images/Interface/intro/", "intro.txt", kIntroCaptions, 22);
-  addCaptions(out, "images/Interface/outro/", "outro.txt", kOutroCaptions, 15);
+void addCaptionJobs(std::vector<BakeJob>& jobs) {
+  addCaptions(jobs, "images/Interface/intro/", "intro.txt", kIntroCaptions, 22);
+  addCaptions(jobs, "images/Interface/outro/", "outro.txt", kOutroCaptions, 15);
+}
+
+void addScenePictures(std::vector<Picture>& out) {
   for (int k = 1; k <= kIntroSceneCount; ++k)
-    out.push_back({"images/Interface/intro/scene" + std::to_string(k) + ".jpg", 800, 600,
-                   [k](cairo_t* cr, const BakeContext&) { drawIntroScene(cr, k); }});
+    out.push_back(screenPicture("images/Interface/intro/scene" + std::to_string(k) + ".jpg", 800, 600,
+                                [k](Draw& d) { drawIntroScene(d, k); }));
   for (int k = 1; k <= kOutroSceneCount; ++k)
-    out.push_back({"images/Interface/outro/scene" + std::to_string(k) + "o.jpg", 800, 600,
-                   [k](cairo_t* cr, const BakeContext&) { drawOutroScene(cr, k); }});
+    out.push_back(screenPicture("images/Interface/outro/scene" + std::to_string(k) + "o.jpg", 800, 600,
+                                [k](Draw& d) { drawOutroScene(d, k); }));
 }
 
 }  // namespace screens

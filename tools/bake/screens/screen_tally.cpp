@@ -32,19 +32,12 @@ const char* const kLevelTitles[6] = {"The Pristine Peaks", "The Pointy Palisades
 const char* const kLevelTitleFiles[6] = {"thepristinepeaks1",   "thepointypalisades2", "thecapriciouscaverns3",
                                          "themurkymines4",      "thegrittycity5",      "thefinalfling6"};
 
-TextStyle style(double size, Rgba fill = hex(0xffffff)) {
-  TextStyle s;
-  s.size = size;
-  s.fill = fill;
-  s.outline = palette::ink;
-  s.outlineWidth = size * 0.16;
-  return s;
-}
 
-void marqueeRect(cairo_t* cr, Rgba colour, int seed) {
-  Rgba light = mix(colour, {1, 1, 1, 1}, 0.35);
-  Rgba dark = mix(colour, {0.1, 0.05, 0.2, 1}, 0.3);
-  fillVertical(cr, 0, 0, kRectW, kRectH, light, dark);
+void marqueeRect(Draw& d, Color colour, int seed) {
+  cairo_t* cr = d.cr;
+  Color light = mix(colour, {1, 1, 1, 1}, 0.35);
+  Color dark = mix(colour, {0.1, 0.05, 0.2, 1}, 0.3);
+  fillVertical(d, 0, 0, kRectW, kRectH, light, dark);
   // Soft stripes of light, and a few snowflakes drifting down the column.
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, kRectW, 0);
   cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.0);
@@ -56,31 +49,33 @@ void marqueeRect(cairo_t* cr, Rgba colour, int seed) {
   cairo_pattern_destroy(p);
   Rng rng(100 + seed);
   for (int i = 0; i < 9; ++i)
-    snowflake(cr, rng.uniform(15, kRectW - 15), 40 + i * 64 + rng.uniform(-12, 12), rng.uniform(7, 14),
+    snowflake(d, rng.range(15, kRectW - 15), 40 + i * 64 + rng.range(-12, 12), rng.range(7, 14),
               {1, 1, 1, 0.35}, 2.2);
   cairo_rectangle(cr, 1.5, 1.5, kRectW - 3, kRectH - 3);
-  setColour(cr, {1, 1, 1, 0.55});
+  setColour(d, {1, 1, 1, 0.55});
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
 }
 
-void circle(cairo_t* cr, Rgba colour) {
+void circle(Draw& d, Color colour) {
+  cairo_t* cr = d.cr;
   const double c = kCircle / 2.0;
   cairo_arc(cr, c, c, c - 4, 0, 2 * M_PI);
   cairo_pattern_t* p = cairo_pattern_create_radial(c - 18, c - 20, 6, c, c, c);
-  Rgba light = mix(colour, {1, 1, 1, 1}, 0.55);
+  Color light = mix(colour, {1, 1, 1, 1}, 0.55);
   cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
   cairo_pattern_add_color_stop_rgb(p, 1, colour.r, colour.g, colour.b);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  setColour(cr, palette::ink);
+  setColour(d, d["ink"]);
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
 }
 
 // A frosted ring with ten notches, open in the middle for the face.
-void dialFrame(cairo_t* cr, const BakeContext&) {
+void dialFrame(Draw& d) {
+  cairo_t* cr = d.cr;
   const double c = kDial / 2.0, outer = c - 3, inner = c - 16;
   cairo_arc(cr, c, c, outer, 0, 2 * M_PI);
   cairo_new_sub_path(cr);
@@ -92,7 +87,7 @@ void dialFrame(cairo_t* cr, const BakeContext&) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  setColour(cr, palette::ink);
+  setColour(d, d["ink"]);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   for (int i = 0; i < 10; ++i) {
@@ -100,34 +95,36 @@ void dialFrame(cairo_t* cr, const BakeContext&) {
     cairo_move_to(cr, c + std::cos(a) * (inner + 2), c + std::sin(a) * (inner + 2));
     cairo_line_to(cr, c + std::cos(a) * (outer - 3), c + std::sin(a) * (outer - 3));
   }
-  setColour(cr, withAlpha(palette::ink, 0.7));
+  setColour(d, withAlpha(d["ink"], 0.7));
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
-  sparkle(cr, c - outer * 0.62, c - outer * 0.62, 7, {1, 1, 1, 0.95});
+  sparkle(d, c - outer * 0.62, c - outer * 0.62, 7, {1, 1, 1, 0.95});
 }
 
-void heading(cairo_t* cr, const std::string& text, double size, double w, double h) {
-  TextStyle s = fitText(cr, text, style(size), w - 24, h - 12);
-  frostyText(cr, text, s, w / 2, h / 2, hex(0xffffff), hex(0x9ad6ff), s.size * 0.14);
+void heading(Draw& d, const std::string& text, double size, double w, double h) {
+  TextStyle s = fitText(d, text, textStyle(d, size), w - 24, h - 12);
+  frostyText(d, text, s, w / 2, h / 2, hex(0xffffff), hex(0x9ad6ff));
 }
 
-void bubble(cairo_t* cr, double w) {
-  roundedRect(cr, 8, 4, w - 16, kBubbleH - 12, 70);
-  setColour(cr, {0, 0, 0.1, 0.3});
+void bubble(Draw& d, double w) {
+  cairo_t* cr = d.cr;
+  d.canvas.roundedRect(8, 4, w - 16, kBubbleH - 12, 70);
+  setColour(d, {0, 0, 0.1, 0.3});
   cairo_save(cr);
   cairo_translate(cr, 3, 5);
   cairo_fill(cr);
   cairo_restore(cr);
-  roundedRect(cr, 6, 4, w - 16, kBubbleH - 14, 70);
-  setColour(cr, {1, 1, 1, 1});
+  d.canvas.roundedRect(6, 4, w - 16, kBubbleH - 14, 70);
+  setColour(d, {1, 1, 1, 1});
   cairo_fill_preserve(cr);
-  setColour(cr, palette::ink);
+  setColour(d, d["ink"]);
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
 }
 
 // Points up at a baby; its lower end is plain bubble white, so it merges into the bubble it overlaps.
-void tail(cairo_t* cr, const BakeContext&) {
+void tail(Draw& d) {
+  cairo_t* cr = d.cr;
   const double w = kTailW, h = kTailH;
   cairo_move_to(cr, w / 2, 3);
   cairo_curve_to(cr, w * 0.55, h * 0.4, w * 0.8, kTailJoin, w - 4, kTailJoin + 2);
@@ -136,12 +133,12 @@ void tail(cairo_t* cr, const BakeContext&) {
   cairo_line_to(cr, 4, kTailJoin + 2);
   cairo_curve_to(cr, w * 0.2, kTailJoin, w * 0.45, h * 0.4, w / 2, 3);
   cairo_close_path(cr);
-  setColour(cr, {1, 1, 1, 1});
+  setColour(d, {1, 1, 1, 1});
   cairo_fill(cr);
   cairo_move_to(cr, 3, kTailJoin + 2);
   cairo_curve_to(cr, w * 0.2, kTailJoin, w * 0.45, h * 0.4, w / 2, 3);
   cairo_curve_to(cr, w * 0.55, h * 0.4, w * 0.8, kTailJoin, w - 3, kTailJoin + 2);
-  setColour(cr, palette::ink);
+  setColour(d, d["ink"]);
   cairo_set_line_width(cr, 5.5);  // 4 pixels on screen at 0.7, as thick as the bubble's edge
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -149,22 +146,22 @@ void tail(cairo_t* cr, const BakeContext&) {
 }
 
 // What the babies say: cheerful words over the white bubble.
-void phrase(cairo_t* cr, const std::string& words, int colour) {
-  TextStyle s = fitText(cr, words, style(60), kPhraseW - 30, kPhraseH - 30);
-  Rgba c = palette::babyColours[colour % 6];
-  frostyText(cr, words, s, kPhraseW / 2.0, kPhraseH / 2.0, mix(c, {1, 1, 1, 1}, 0.3), mix(c, {0, 0, 0.1, 1}, 0.25),
-             8);
+void phrase(Draw& d, const std::string& words, int colour) {
+  TextStyle s = fitText(d, words, textStyle(d, 60), kPhraseW - 30, kPhraseH - 30);
+  Color c = babyColour(d, colour % 6);
+  frostyText(d, words, s, kPhraseW / 2.0, kPhraseH / 2.0, mix(c, {1, 1, 1, 1}, 0.3), mix(c, {0, 0, 0.1, 1}, 0.25));
 }
 
-void number(cairo_t* cr, int n) {
-  TextStyle s = style(100);
-  frostyText(cr, std::to_string(n), s, kNumberW / 2.0, kNumberH / 2.0, hex(0xfff3a0), hex(0xffb020), 12);
+void number(Draw& d, int n) {
+  TextStyle s = textStyle(d, 100);
+  frostyText(d, std::to_string(n), s, kNumberW / 2.0, kNumberH / 2.0, hex(0xfff3a0), hex(0xffb020));
 }
 
-void highlight(cairo_t* cr, const BakeContext&) {
+void highlight(Draw& d) {
+  cairo_t* cr = d.cr;
   for (int i = 0; i < 8; ++i) {
-    roundedRect(cr, 2 + i * 1.5, 2 + i * 1.5, 376 - i * 3, 136 - i * 3, 22);
-    setColour(cr, hex(0xfff0a0, 0.1 + i * 0.02));
+    d.canvas.roundedRect(2 + i * 1.5, 2 + i * 1.5, 376 - i * 3, 136 - i * 3, 22);
+    setColour(d, hex(0xfff0a0, 0.1 + i * 0.02));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
   }
@@ -195,47 +192,44 @@ std::vector<std::string> readNameLabels(const std::string& assetsDir) {
 
 void writeNameLabels(const BakeContext& ctx) {
   std::vector<std::string> names = readNameLabels(ctx.assetsDir);
+  std::vector<Picture> labels;
   for (size_t i = 0; i < names.size(); ++i) {
     const std::string name = names[i];
-    Rgba colour = palette::babyColours[i % 6];
-    ScreenPicture label{"images/Interface/babynames/" + name + ".tif", kNameW, kNameH,
-                        [name, colour](cairo_t* cr, const BakeContext&) {
-                          roundedRect(cr, 3, 3, kNameW - 6, kNameH - 6, (kNameH - 6) / 2.0);
-                          setColour(cr, hex(0x14203f, 0.78));
-                          cairo_fill_preserve(cr);
-                          setColour(cr, mix(colour, {1, 1, 1, 1}, 0.3));
-                          cairo_set_line_width(cr, 3);
-                          cairo_stroke(cr);
-                          TextStyle s = style(26);
-                          s.outlineWidth = 3;
-                          s = fitText(cr, name, s, kNameW - 26, kNameH - 10);
-                          drawText(cr, name, s, kNameW / 2.0, kNameH / 2.0);
-                        }};
-    writePicture(label, ctx);
+    const int colour = static_cast<int>(i % 6);
+    labels.push_back(screenPicture("images/Interface/babynames/" + name + ".tif", kNameW, kNameH,
+                                   [name, colour](Draw& d) {
+                                     d.canvas.roundedRect(3, 3, kNameW - 6, kNameH - 6, (kNameH - 6) / 2.0);
+                                     d.canvas.fillAndOutline(hex(0x14203f, 0.78), babyColour(d, colour).lighter(0.3), 3);
+                                     TextStyle s = textStyle(d, 26);
+                                     s = fitText(d, name, s, kNameW - 26, kNameH - 10);
+                                     centredText(d, name, s, kNameW / 2.0, kNameH / 2.0);
+                                   }));
   }
+  std::vector<BakeJob> jobs;
+  addPictureJobs(jobs, labels);
+  for (const BakeJob& job : jobs) job.run(ctx);
 }
 
-void addTallyPictures(std::vector<ScreenPicture>& out) {
+void addTallyPictures(std::vector<Picture>& out) {
   const struct {
     const char* name;
     int colour;
   } colours[6] = {{"red", 0}, {"yellow", 1}, {"green", 2}, {"blue", 3}, {"orange", 4}, {"pink", 5}};
   for (const auto& c : colours) {
-    Rgba rgb = palette::babyColours[c.colour];
-    int seed = c.colour;
-    out.push_back({std::string("images/") + c.name + "rectangle.tif", kRectW, kRectH,
-                   [rgb, seed](cairo_t* cr, const BakeContext&) { marqueeRect(cr, rgb, seed); }});
-    out.push_back({std::string("images/") + c.name + "circle.tif", kCircle, kCircle,
-                   [rgb](cairo_t* cr, const BakeContext&) { circle(cr, rgb); }});
+    const int colour = c.colour;
+    out.push_back(screenPicture(std::string("images/") + c.name + "rectangle.tif", kRectW, kRectH,
+                                [colour](Draw& d) { marqueeRect(d, babyColour(d, colour), colour); }));
+    out.push_back(screenPicture(std::string("images/") + c.name + "circle.tif", kCircle, kCircle,
+                                [colour](Draw& d) { circle(d, babyColour(d, colour)); }));
   }
-  out.push_back({"images/NewBabyDial.tif", kDial, kDial, dialFrame});
-  out.push_back({"images/Interface/yourescued.tif", 560, 90,
-                 [](cairo_t* cr, const BakeContext&) { heading(cr, "You Rescued", 64, 560, 90); }});
-  out.push_back({"images/Interface/speechbubble.tif", kBubbleW, kBubbleH,
-                 [](cairo_t* cr, const BakeContext&) { bubble(cr, kBubbleW); }});
-  out.push_back({"images/Interface/speechbubble6.tif", kBubble6W, kBubbleH,
-                 [](cairo_t* cr, const BakeContext&) { bubble(cr, kBubble6W); }});
-  out.push_back({"images/Interface/speechtail.tif", kTailW, kTailH, tail});
+  out.push_back(screenPicture("images/NewBabyDial.tif", kDial, kDial, dialFrame));
+  out.push_back(screenPicture("images/Interface/yourescued.tif", 560, 90,
+                 [](Draw& d) { heading(d, "You Rescued", 64, 560, 90); }));
+  out.push_back(screenPicture("images/Interface/speechbubble.tif", kBubbleW, kBubbleH,
+                 [](Draw& d) { bubble(d, kBubbleW); }));
+  out.push_back(screenPicture("images/Interface/speechbubble6.tif", kBubble6W, kBubbleH,
+                 [](Draw& d) { bubble(d, kBubble6W); }));
+  out.push_back(screenPicture("images/Interface/speechtail.tif", kTailW, kTailH, tail));
 
   // File name, then the words as the babies say them.
   const char* const phrases[17][2] = {
@@ -259,28 +253,28 @@ void addTallyPictures(std::vector<ScreenPicture>& out) {
   };
   for (int i = 0; i < 17; ++i) {
     std::string words = phrases[i][1];
-    out.push_back({std::string("images/Interface/") + phrases[i][0] + ".tif", kPhraseW, kPhraseH,
-                   [words, i](cairo_t* cr, const BakeContext&) { phrase(cr, words, i); }});
+    out.push_back(screenPicture(std::string("images/Interface/") + phrases[i][0] + ".tif", kPhraseW, kPhraseH,
+                   [words, i](Draw& d) { phrase(d, words, i); }));
   }
-  out.push_back({"images/Interface/youarenowentering.tif", 560, 60,
-                 [](cairo_t* cr, const BakeContext&) { heading(cr, "You are now entering", 40, 560, 60); }});
-  out.push_back({"images/Interface/congratulations.tif", 720, 130,
-                 [](cairo_t* cr, const BakeContext&) { heading(cr, "Congratulations!", 84, 720, 130); }});
-  out.push_back({"images/Interface/babiessaved.tif", 460, 90,
-                 [](cairo_t* cr, const BakeContext&) { heading(cr, "Babies saved:", 56, 460, 90); }});
+  out.push_back(screenPicture("images/Interface/youarenowentering.tif", 560, 60,
+                 [](Draw& d) { heading(d, "You are now entering", 40, 560, 60); }));
+  out.push_back(screenPicture("images/Interface/congratulations.tif", 720, 130,
+                 [](Draw& d) { heading(d, "Congratulations!", 84, 720, 130); }));
+  out.push_back(screenPicture("images/Interface/babiessaved.tif", 460, 90,
+                 [](Draw& d) { heading(d, "Babies saved:", 56, 460, 90); }));
   for (int i = 0; i < 6; ++i) {
     std::string title = kLevelTitles[i];
-    out.push_back({std::string("images/Interface/leveltitles/") + kLevelTitleFiles[i] + ".tif", 680, 70,
-                   [title](cairo_t* cr, const BakeContext&) {
-                     TextStyle s = fitText(cr, title, style(50), 680 - 24, 60);
-                     frostyText(cr, title, s, 340, 35, hex(0xfff6c0), hex(0xffc53a), 7);
-                   }});
+    out.push_back(screenPicture(std::string("images/Interface/leveltitles/") + kLevelTitleFiles[i] + ".tif", 680, 70,
+                   [title](Draw& d) {
+                     TextStyle s = fitText(d, title, textStyle(d, 50), 680 - 24, 60);
+                     frostyText(d, title, s, 340, 35, hex(0xfff6c0), hex(0xffc53a));
+                   }));
   }
   const int counts[7] = {3, 6, 10, 14, 17, 22, 28};
   for (int n : counts)
-    out.push_back({"images/Interface/babynumbers/" + std::to_string(n) + ".tif", kNumberW, kNumberH,
-                   [n](cairo_t* cr, const BakeContext&) { number(cr, n); }});
-  out.push_back({"images/Interface/highlight.tif", 380, 140, highlight});
+    out.push_back(screenPicture("images/Interface/babynumbers/" + std::to_string(n) + ".tif", kNumberW, kNumberH,
+                   [n](Draw& d) { number(d, n); }));
+  out.push_back(screenPicture("images/Interface/highlight.tif", 380, 140, highlight));
 }
 
 }  // namespace screens
