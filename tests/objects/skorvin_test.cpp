@@ -85,6 +85,8 @@ struct throwCase {
   float vy;
   bool aimedForward;  // else the enemy keeps its own vx
 };
+PRINT_CASE_BY_NAME(throwCase)
+
 
 class PlayerThrow : public Player, public ::testing::WithParamInterface<throwCase> {};
 
@@ -243,6 +245,8 @@ struct edgeCase {
   int key;
   float x;
 };
+PRINT_CASE_BY_NAME(edgeCase)
+
 
 class PlayerAtTheEdge : public Player, public ::testing::WithParamInterface<edgeCase> {};
 

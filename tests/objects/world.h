@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -78,3 +79,7 @@ void stepTimes(T* object, int n) {
 inline std::vector<int> sourceOf(const DrawTraceEntry& e) {
   return {e.srcX1, e.srcY1, e.srcX2, e.srcY2};
 }
+
+// Prints a parameterised case by its name, so that test listings stay readable.
+#define PRINT_CASE_BY_NAME(Case) \
+  [[maybe_unused]] void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
