@@ -32,6 +32,25 @@ void enemy::sensePlayer(skorvin* player) {
       if (stop) state = standing;
     }
   };
+  // Running into an attack: a hurting contact stops it; a player close ahead starts the attack.
+  auto runIntoAttack = [&](float reach, int32_t attack, float& clock) {
+    if (contact) {
+      hurt();
+      state = standing;
+    }
+    if (playerAhead(player, reach, fullHeight)) {
+      state = attack;
+      clock = 0;
+    }
+  };
+  // Stuck after a blow: the tool still hurts low ahead; otherwise the enemy can be caught.
+  auto stuckTool = [&](float reach) {
+    if (playerAhead(player, reach, lowerHalf)) {
+      hurt();
+    } else if (contact) {
+      grabOrHurt(false);
+    }
+  };
 
   if (kind == plugger) {
     switch (state) {
@@ -96,46 +115,24 @@ void enemy::sensePlayer(skorvin* player) {
       break;
     case lumberjack:
       if (state == running) {
-        if (contact) {
-          hurt();
-          state = standing;
-        }
-        if (playerAhead(player, 120, fullHeight)) {
-          state = 4;
-          timerA = 0;
-        }
+        runIntoAttack(120, 4, timerA);
       } else if (state == 4) {
         if (playerAhead(player, -50, upperHalf) || contact) hurt();
       } else if (state == 5) {
         if (playerAhead(player, 100, fullHeight)) hurt();
       } else if (state == 6) {
-        if (playerAhead(player, 130, lowerHalf)) {
-          hurt();
-        } else if (contact) {
-          grabOrHurt(false);
-        }
+        stuckTool(130);
       }
       break;
     case miner:
       if (state == running) {
-        if (contact) {
-          hurt();
-          state = standing;
-        }
-        if (playerAhead(player, 80, fullHeight)) {
-          state = 12;
-          timerB = 0;
-        }
+        runIntoAttack(80, 12, timerB);
       } else if (state == 12) {
         if (contact) hurt();
       } else if (state == 13) {
         if (playerAhead(player, 80, fullHeight)) hurt();
       } else if (state == 14) {
-        if (playerAhead(player, 80, lowerHalf)) {
-          hurt();
-        } else if (contact) {
-          grabOrHurt(false);
-        }
+        stuckTool(80);
       }
       break;
     default: break;

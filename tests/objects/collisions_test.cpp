@@ -128,11 +128,7 @@ TEST_F(Collide, AThrownEnemyKnocksAnotherTheThrowersWay) {
 }
 
 TEST_F(Collide, AnEnemyNearASpawnerIsNoticed) {
-  spawn* s = new spawn(enemy::forker);
-  s->init(game);
-  s->x = 500;
-  s->y = 500;
-  lvl->addObject(s);
+  spawn* s = addSpawn(enemy::forker, 500, 500);
   s->enemyNear = false;
   collideObjects(addEnemy(enemy::forker, 900, 500), s);
   EXPECT_TRUE(s->enemyNear);

@@ -6,17 +6,7 @@
 
 namespace {
 
-class Spawner : public World {
- protected:
-  spawn* addSpawn(int32_t kind, float x, float y) {
-    spawn* s = new spawn(kind);
-    s->init(game);
-    s->x = x;
-    s->y = y;
-    lvl->addObject(s);
-    return s;
-  }
-};
+class Spawner : public World {};
 
 TEST_F(Spawner, StartsIdleWithItsKindAndRange) {
   picture(spawn::spawnIdleImage, 80, 120);

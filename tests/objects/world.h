@@ -28,6 +28,7 @@ class World : public ::testing::Test {
   skorvin* playerAt(float x, float y);
   enemy* addEnemy(int32_t kind, float x, float y);
   star* addBaby(float x, float y);
+  spawn* addSpawn(int32_t kind, float x, float y);
   block* addBlock(int32_t type, int32_t piece, float x, float y);
   block* makeBlock(int32_t type, int32_t piece, float x, float y);  // in no list
 
