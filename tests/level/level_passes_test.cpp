@@ -12,12 +12,13 @@ using Pairs = std::vector<std::pair<gameobject*, gameobject*>>;
 }  // namespace
 
 TEST_F(LevelTest, PassesHandOverPairsInTheirOrderAndByActivity) {
-  block* activeBlock = box(500, 400, 50, 50);
-  block* idleBlock = box(600, 400, 50, 50);
+  // Everything overlaps, so no pair is left out for being out of reach.
+  block* activeBlock = box(520, 300, 100, 100);
+  block* idleBlock = box(520, 310, 100, 100);
   enemy* e1 = made<enemy>(500, 300, enemy::forker);
   enemy* e2 = made<enemy>(520, 300, enemy::miner);
   enemy* idleEnemy = made<enemy>(540, 300, enemy::flamer);
-  star* baby = made<star>(450, 300);
+  star* baby = made<star>(510, 300);
   build({{activeBlock, idleBlock}, {e1, e2, idleEnemy}, {baby}});
   bullet* activeShot = made<bullet>(450, 200);
   bullet* idleShot = made<bullet>(460, 200);
@@ -185,7 +186,9 @@ TEST_F(LevelTest, ThrownEnemySweepBouncesOffTheCrossedEdge) {
     e->vy = c.vy;
     e->bounces = c.bounces;
     e->airborne = true;
-    lvl->sweepThrownEnemy(e);
+    lvl->addObject(e);
+    lvl->collide = nothingNear;
+    lvl->collisionPasses();
     EXPECT_FLOAT_EQ(e->x, c.endX);
     EXPECT_FLOAT_EQ(e->y, c.endY);
     EXPECT_FLOAT_EQ(e->vx, c.endVx);
@@ -194,7 +197,6 @@ TEST_F(LevelTest, ThrownEnemySweepBouncesOffTheCrossedEdge) {
     EXPECT_EQ(e->noBlocks, c.noBlocks);
     EXPECT_EQ(e->airborne, c.airborne);
     EXPECT_EQ(e->prevX, c.prevX);
-    delete e;
   }
 }
 
@@ -213,9 +215,10 @@ TEST_F(LevelTest, ThrownEnemyStopsAtTheNearerCrossingWhateverTheListOrder) {
     e->prevY = 100;
     e->vx = 300;
     e->bounces = 2;
-    lvl->sweepThrownEnemy(e);
+    lvl->addObject(e);
+    lvl->collide = nothingNear;
+    lvl->collisionPasses();
     EXPECT_FLOAT_EQ(e->x, c.endX);
-    delete e;
   }
 }
 
