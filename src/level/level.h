@@ -115,6 +115,14 @@ class level {
 
  private:
   void editorStep();
+  void replaceBrush(gameobject* replacement);
+  void positionBrush(int mx, int my);
+  void chooseEnemyKind();
+  void chooseBlockType();
+  void choosePiece();
+  void eraseAt(int mx, int my);
+  void placeBrush(int mx, int my);
+  void cycleBrush();
   void editorCamera();
   void playCamera();
   void advanceRadar();
@@ -127,6 +135,10 @@ class level {
   void collideWithBlocks(Object* o);
   void drawBackground();
   void drawDeposit();
+  void drawDial(int slot);
+  void drawPortrait(int slot);
+  void drawHearts();
+  void drawRadarArrow(ImageX* arrow);
 
   blockIndex nearBlocks;  // rebuilt at every collision pass
 };
