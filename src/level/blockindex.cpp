@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "objects/block.h"
 
@@ -81,8 +82,13 @@ void blockIndex::rebuild(const std::vector<block*>& blocks) {
   }
   originX = lo <= hi ? lo : 0.0f;
   const float span = lo <= hi ? hi - lo : 0.0f;
-  columnWidth = std::max(minColumnWidth, span / static_cast<float>(maxColumns));
-  const int32_t count = std::min(maxColumns, static_cast<int32_t>(span / columnWidth) + 1);
+  int32_t count = 1;
+  if (std::isfinite(span)) {
+    columnWidth = std::max(minColumnWidth, span / static_cast<float>(maxColumns));
+    count = std::min(maxColumns, static_cast<int32_t>(span / columnWidth) + 1);
+  } else {
+    columnWidth = std::numeric_limits<float>::max();  // blocks at both ends of the float range
+  }
   columns.resize(count);
   for (std::vector<uint32_t>& column : columns) column.clear();
   everywhere.clear();
@@ -91,23 +97,8 @@ void blockIndex::rebuild(const std::vector<block*>& blocks) {
   filedWidth.resize(n);
   firstColumn.resize(n);
   lastColumn.resize(n);
-  // Filed in list order, every column comes out ascending without a search.
-  for (uint32_t i = 0; i < n; ++i) {
-    const block* b = blocks[i];
-    filedBlock[i] = b;
-    filedX[i] = b->x;
-    filedWidth[i] = b->width;
-    const Reach r = reachOf(b->x, b->width);
-    if (!finite(r)) {
-      firstColumn[i] = 1;
-      lastColumn[i] = 0;
-      everywhere.push_back(i);
-      continue;
-    }
-    firstColumn[i] = columnOf(r.left);
-    lastColumn[i] = columnOf(r.right);
-    for (int32_t c = firstColumn[i]; c <= lastColumn[i]; ++c) columns[c].push_back(i);
-  }
+  // In list order, so every insertion lands at the end of its column.
+  for (uint32_t i = 0; i < n; ++i) file(i, blocks[i]);
   seen.assign(n, 0);
   query = 0;
 }

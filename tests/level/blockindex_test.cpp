@@ -47,6 +47,8 @@ TEST(BlockColumns, AnswerEveryBlockInReachAfterMovesAndReorders) {
   blocks[8]->x = NAN;        // fails every comparison, so it touches every box
   blocks[9]->x = 50000.0f;   // far beyond the others
   blocks[10]->width = 0.0f;
+  blocks[11]->x = -3e38f;    // the two ends of the float range
+  blocks[12]->x = 3e38f;
 
   blockIndex index;
   index.refresh(blocks);

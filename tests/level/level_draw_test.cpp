@@ -352,3 +352,40 @@ TEST_F(LevelDrawTest, TalkingOwlsCycleFourFramesOfSixSteps) {
   }
   GameX.runCounter = saved;
 }
+
+TEST_F(LevelTest, DrawingAFrameChangesNothingButTheShownDials) {
+  star* baby = made<star>(500, 300);
+  build({{box(500, 400, 50, 50)}, {made<enemy>(520, 300, enemy::forker)}, {baby},
+         {made<spawn>(600, 300, enemy::forker)}, {box(50, 50, 10, 10)}},
+        3000, 2000, 400, 300, 1000, 300);
+  lvl->tutorial = true;
+  for (int i = 0; i < 3; ++i) lvl->update();
+  baby->fullness = 0.5f;
+  baby->dialShown = 360;
+  const int32_t tick = lvl->tick;
+  const float cameraX = lvl->cameraX, cameraY = lvl->cameraY;
+  const size_t counts[] = {lvl->blocks.size(), lvl->enemies.size(), lvl->decorations.size()};
+  theGame.editorOverlay = true;
+  for (int32_t brushType : {typeBlock, typeStar, typeEnemy, typeSpawn}) {
+    gameobject* brush = brushType == typeBlock  ? static_cast<gameobject*>(new block())
+                        : brushType == typeStar ? static_cast<gameobject*>(new star())
+                        : brushType == typeEnemy ? static_cast<gameobject*>(new enemy(0))
+                                                 : static_cast<gameobject*>(new spawn(0));
+    brush->init(&theGame);
+    delete lvl->brush;
+    lvl->brush = brush;
+    lvl->draw();
+    lvl->drawEditorBrush();
+  }
+  lvl->eraseMode = true;
+  lvl->drawEditorBrush();
+  theGame.editorOverlay = false;
+  EXPECT_FLOAT_EQ(baby->dialShown, 161.5f);
+  EXPECT_EQ(lvl->tick, tick);
+  EXPECT_EQ(lvl->cameraX, cameraX);
+  EXPECT_EQ(lvl->cameraY, cameraY);
+  EXPECT_EQ(lvl->blocks.size(), counts[0]);
+  EXPECT_EQ(lvl->enemies.size(), counts[1]);
+  EXPECT_EQ(lvl->decorations.size(), counts[2]);
+  EXPECT_EQ(lvl->complete, 0);
+}

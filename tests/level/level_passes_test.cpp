@@ -142,6 +142,22 @@ TEST_F(LevelTest, SpawnerFrozenAtTwoOutsideTheWindowBringsOutOneEnemyPerCycle) {
 
 namespace {
 
+enemy* thrownEnemy(float prevX, float prevY, float x, float y, float vx, float vy,
+                   int32_t bounces) {
+  enemy* e = new enemy(enemy::forker);
+  e->init(&theGame);
+  e->state = enemy::thrown;
+  e->prevX = prevX;
+  e->prevY = prevY;
+  e->x = x;
+  e->y = y;
+  e->vx = vx;
+  e->vy = vy;
+  e->bounces = bounces;
+  e->airborne = true;
+  return e;
+}
+
 struct SweepCase {
   const char* what;
   float prevX, prevY, x, y, vx, vy;
@@ -178,14 +194,7 @@ TEST_F(LevelTest, ThrownEnemySweepBouncesOffTheCrossedEdge) {
   for (const SweepCase& c : sweepCases) {
     SCOPED_TRACE(c.what);
     build({{box(150, 100, 100, 100)}});
-    enemy* e = made<enemy>(c.x, c.y, enemy::forker);
-    e->state = enemy::thrown;
-    e->prevX = c.prevX;
-    e->prevY = c.prevY;
-    e->vx = c.vx;
-    e->vy = c.vy;
-    e->bounces = c.bounces;
-    e->airborne = true;
+    enemy* e = thrownEnemy(c.prevX, c.prevY, c.x, c.y, c.vx, c.vy, c.bounces);
     lvl->addObject(e);
     lvl->collide = nothingNear;
     lvl->collisionPasses();
@@ -209,12 +218,7 @@ TEST_F(LevelTest, ThrownEnemyStopsAtTheNearerCrossingWhateverTheListOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     build({{box(c.firstX, 100, 100, 100), box(c.secondX, 100, 100, 100)}});
-    enemy* e = made<enemy>(450, 100, enemy::forker);
-    e->state = enemy::thrown;
-    e->prevX = 150;
-    e->prevY = 100;
-    e->vx = 300;
-    e->bounces = 2;
+    enemy* e = thrownEnemy(150, 100, 450, 100, 300, 0, 2);
     lvl->addObject(e);
     lvl->collide = nothingNear;
     lvl->collisionPasses();
@@ -223,12 +227,7 @@ TEST_F(LevelTest, ThrownEnemyStopsAtTheNearerCrossingWhateverTheListOrder) {
 }
 
 TEST_F(LevelTest, EnemyOutOfBouncesPassesThroughBlocks) {
-  enemy* e = made<enemy>(110, 100, enemy::forker);
-  e->state = enemy::thrown;
-  e->prevX = 90;
-  e->prevY = 100;
-  e->vx = 20;
-  e->bounces = 0;
+  enemy* e = thrownEnemy(90, 100, 110, 100, 20, 0, 0);
   e->noBlocks = true;
   build({{box(150, 100, 100, 100)}, {e}});
   lvl->collide = nothingNear;
