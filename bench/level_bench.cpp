@@ -79,5 +79,3 @@ void LevelUpdateSynthetic(benchmark::State& state) {
 BENCHMARK(LevelUpdateSynthetic)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

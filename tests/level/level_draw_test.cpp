@@ -334,7 +334,8 @@ TEST_F(LevelDrawTest, OwlsTalkWhileThePlayerTouchesTheirRectangles) {
 
 TEST_F(LevelDrawTest, TalkingOwlsCycleFourFramesOfSixSteps) {
   build({}, 4000, 3000, 150, 2100);
-  const int fw = level::owlStrip->GetWidth() / 5;
+  const float fw = static_cast<float>(level::owlStrip->GetWidth()) / 5.0f;
+  const auto frameStart = [fw](int frame) { return static_cast<int>(frame * fw); };
   struct Case { int runCounter; int frame; };
   const Case cases[] = {{0, 0}, {5, 0}, {6, 1}, {11, 1}, {18, 3}, {23, 3}, {24, 0}};
   const int saved = GameX.runCounter;
@@ -345,8 +346,9 @@ TEST_F(LevelDrawTest, TalkingOwlsCycleFourFramesOfSixSteps) {
     lvl->drawTutorialTips();
     const std::vector<DrawTraceEntry> owls = of(GameX.DrawTrace(), level::owlStrip);
     ASSERT_EQ(owls.size(), 11u);
-    EXPECT_EQ(owls[0].srcX1, c.frame * fw);  // tip 1 talks
-    EXPECT_EQ(owls[1].srcX1, 4 * fw);        // tip 2 sits still
+    EXPECT_EQ(owls[0].srcX1, frameStart(c.frame));  // tip 1 talks
+    EXPECT_EQ(owls[0].srcX2, frameStart(c.frame + 1));
+    EXPECT_EQ(owls[1].srcX1, frameStart(4));        // tip 2 sits still
     EXPECT_EQ(owls[1].flags, DrawCentered | DrawMirrored | DrawAlphaBlend);
     EXPECT_EQ(owls[0].flags, DrawCentered | DrawAlphaBlend);
   }
