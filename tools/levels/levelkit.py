@@ -198,7 +198,7 @@ class Course:
         """A row of n tiles, `rise` above the base ground, filled down below the ground. Contents
         are given by tile index: enemies as (kind, i), spawner as (kind, i, radius)."""
         lv, left, top = self.level, self.x, self.ground - rise
-        depth = 2 + max(0, rise) // TILE + (1 if rise % TILE else 0)
+        depth = 3 + max(0, rise) // TILE + (1 if rise % TILE else 0)
         lv.row(left, top, n, family or self.family, depth)
         at = lambda i: left + TILE * i + TILE // 2
         for kind, i in enemies:
