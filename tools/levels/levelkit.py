@@ -154,9 +154,18 @@ class Level:
                 return
         raise ValueError(f"{self.name}: {what} at x {x} is not over the middle of a row at {top}")
 
+    def _check_food(self):
+        # Every baby needs enemies close enough to be carried over and thrown into its mouth.
+        sources = [(e["positionX"], e["positionY"]) for e in self.enemies + self.spawns]
+        for b in self.babies:
+            bx, by = b["positionX"], b["positionY"]
+            if not any(abs(x - bx) <= 700 and abs(y - by) <= 600 for x, y in sources):
+                raise ValueError(f"{self.name}: no enemy near the baby at x {bx}")
+
     # ---- output
     def xml(self):
         assert self.player and self.deposit, self.name
+        self._check_food()
         out = ['<?xml version="1.0" standalone="no" ?>']
 
         def group(name, item, entries):
