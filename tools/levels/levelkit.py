@@ -226,6 +226,10 @@ class Course:
         self.x, self.top = left + TILE * n, top
         return left, top
 
+    def to_end(self, **row):
+        """A last row reaching the level's right edge."""
+        return self.run(self.level.width // TILE - self.x // TILE, **row)
+
     def pit(self, n, spikes=True):
         """n tiles of pit with a floor 160 below the ground, spiked."""
         floor = self.ground + 2 * TILE

@@ -4,6 +4,16 @@ from levelkit import *
 G = 1000  # the base ground line of every level
 
 
+def begin(name, width, background, music, family):
+    """A level whose first row holds the player's start beside the deposit."""
+    lv = Level(name, width, 1400, background, music)
+    c = Course(lv, family, G)
+    c.run(8)
+    lv.start(280, G)
+    lv.sanguinite(120, G)
+    return lv, c
+
+
 def sky(lv, xs, top=560):
     """Clouds and birds drawn in the sky."""
     for i, x in enumerate(xs):
@@ -14,12 +24,8 @@ def sky(lv, xs, top=560):
 
 
 def level_one():
-    lv = Level("levelone.xml", 5040, 1400, background=0, music=0)
-    c = Course(lv, MOUNTAIN, G)
+    lv, c = begin("levelone.xml", 5040, 0, 0, MOUNTAIN)
     food = (50, 4)
-    c.run(8)
-    lv.start(280, G)
-    lv.sanguinite(120, G)
     c.run(7, enemies=[(FORKER, 4)])
     c.pit(2)
     c.run(10, enemies=[(FORKER, 2), (FORKER, 7)], babies=[5], baby_food=food)
@@ -32,18 +38,14 @@ def level_one():
     lv.shelf(left + 320, G - 150, 6, DIRT_SINGLE)
     lv.baby(left + 520, G - 150, *food)
     lv.baby(left + 680, G - 150, *food)
-    c.run(c.level.width // TILE - c.x // TILE, rise=80)
+    c.to_end( rise=80)
     sky(lv, [400, 1300, 2100, 2900, 3700, 4400])
     return lv
 
 
 def level_two():
-    lv = Level("leveltwo.xml", 5600, 1400, background=0, music=1)
-    c = Course(lv, DIRT, G)
+    lv, c = begin("leveltwo.xml", 5600, 0, 1, DIRT)
     food = (50, 5)
-    c.run(8)
-    lv.start(280, G)
-    lv.sanguinite(120, G)
     c.run(8, enemies=[(COOLFORKER, 5)], babies=[2], baby_food=food)
     c.pit(3)
     c.run(6, rise=80, steam=[3])
@@ -58,18 +60,14 @@ def level_two():
     c.run(6, wall=3, family=MOUNTAIN)
     c.pit(2)
     c.run(10, spawner=(COOLFORKER, 3, 350), enemies=[(FORKER, 7)], babies=[8], baby_food=food)
-    c.run(c.level.width // TILE - c.x // TILE, rise=120)
+    c.to_end( rise=120)
     sky(lv, [300, 1200, 2000, 3000, 3900, 4800])
     return lv
 
 
 def level_three():
-    lv = Level("levelthree.xml", 6000, 1400, background=1, music=2)
-    c = Course(lv, MINE, G)
+    lv, c = begin("levelthree.xml", 6000, 1, 2, MINE)
     food = (50, 5)
-    c.run(8)
-    lv.start(280, G)
-    lv.sanguinite(120, G)
     lv.thing(CART, 560, G, decoration=True)
     c.run(9, enemies=[(MINER, 5)], steam=[2])
     c.pit(2)
@@ -83,7 +81,7 @@ def level_three():
     lv.baby(left + 680, G - 170, *food)
     c.pit(3)
     c.run(10, enemies=[(PLUGGER, 7)], babies=[3], baby_food=food, shard=8)
-    c.run(c.level.width // TILE - c.x // TILE, rise=80)
+    c.to_end( rise=80)
     for x in range(700, 5800, 900):
         lv.thing(VERT_TOP, x, G - 240, decoration=True)
         lv.thing(VERT_MID, x, G - 160, decoration=True)
@@ -93,12 +91,8 @@ def level_three():
 
 
 def level_four():
-    lv = Level("levelfour.xml", 6400, 1400, background=1, music=3)
-    c = Course(lv, MINE, G)
+    lv, c = begin("levelfour.xml", 6400, 1, 3, MINE)
     food = (45, 6)
-    c.run(8)
-    lv.start(280, G)
-    lv.sanguinite(120, G)
     c.run(8, enemies=[(LUMBERJACK, 5)], steam=[2])
     c.ride(5, kind=TINYBRICKS, pieces_wide=4)
     c.run(10, enemies=[(MINER, 3), (FLAMER, 7)], babies=[5], baby_food=food)
@@ -114,19 +108,15 @@ def level_four():
     c.ride(6, kind=TINYBRICKS, pieces_wide=4)
     c.run(12, spawner=(MINER, 2, 300), enemies=[(LUMBERJACK, 8)], babies=[6], steam=[10],
           baby_food=food)
-    c.run(c.level.width // TILE - c.x // TILE, rise=80, wall=1)
+    c.to_end( rise=80, wall=1)
     for x in range(600, 6200, 800):
         lv.thing(CART if x % 1600 else THROWBOX, x, G, decoration=True)
     return lv
 
 
 def level_five():
-    lv = Level("levelfive.xml", 6800, 1400, background=2, music=4)
-    c = Course(lv, BRICK, G)
+    lv, c = begin("levelfive.xml", 6800, 2, 4, BRICK)
     food = (45, 6)
-    c.run(8)
-    lv.start(280, G)
-    lv.sanguinite(120, G)
     c.run(8, family=GREEN, enemies=[(COOLFORKER, 5)], babies=[2], baby_food=food)
     c.pit(3)
     left, _ = c.run(9, rise=120, family=RED, enemies=[(PLUGGER, 6)], steam=[3])
@@ -142,19 +132,15 @@ def level_five():
     c.pit(2)
     c.run(10, family=RED, spawner=(FORKER, 2, 350), enemies=[(MINER, 7)], babies=[5],
           baby_food=food)
-    c.run(c.level.width // TILE - c.x // TILE, rise=120, family=YELLOW)
+    c.to_end( rise=120, family=YELLOW)
     for x in range(500, 6600, 700):
         lv.thing(CITY_DECO, x, G - 300, decoration=True)
     return lv
 
 
 def level_six():
-    lv = Level("levelsix.xml", 7200, 1400, background=2, music=5)
-    c = Course(lv, RED, G)
+    lv, c = begin("levelsix.xml", 7200, 2, 5, RED)
     food = (40, 7)
-    c.run(8)
-    lv.start(280, G)
-    lv.sanguinite(120, G)
     c.run(8, family=YELLOW, enemies=[(PLUGGER, 6)], babies=[3], steam=[1], baby_food=food)
     c.ride(6, kind=PROPELLER, pieces_wide=1)
     c.run(10, family=BRICK, enemies=[(COOLFORKER, 3), (LUMBERJACK, 7)], babies=[5],
@@ -176,7 +162,7 @@ def level_six():
     c.run(6, rise=120, family=GREEN, wall=2)
     c.run(10, family=YELLOW, spawner=(LUMBERJACK, 2, 300), enemies=[(FLAMER, 7)],
           babies=[5], baby_food=food, shard=8)
-    c.run(c.level.width // TILE - c.x // TILE, rise=80, family=RED)
+    c.to_end( rise=80, family=RED)
     for x in range(400, 7000, 600):
         lv.thing(CITY_DECO, x, G - 320, decoration=True)
     return lv
