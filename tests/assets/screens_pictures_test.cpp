@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "draw/canvas.h"
-#include "draw/image_files.h"
+#include "draw/color.h"
+#include "support/enginefixture.h"
 
 namespace fs = std::filesystem;
 
@@ -19,7 +19,32 @@ namespace {
 
 const std::string kData = FROSTMAW_TEST_DATA_DIR;
 
-Canvas load(const std::string& path) { return imagefile::read(kData + "/" + path); }
+// A baked picture as the game gets it: loaded by the engine, with its pixels read back.
+class Loaded {
+ public:
+  explicit Loaded(const std::string& path) {
+    ImageX image;
+    bool tif = path.size() > 4 && path.compare(path.size() - 4, 4, ".tif") == 0;
+    loaded_ = image.Load(path.c_str(), tif ? 1 : 0);
+    width_ = image.GetWidth();
+    height_ = image.GetHeight();
+    pixels_ = testsupport::Pixels(&image).data;
+  }
+  bool loaded() const { return loaded_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Color pixel(int x, int y) const {
+    uint32_t p = pixels_[static_cast<size_t>(y) * width_ + x];
+    return Color::rgb8((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, p >> 24);
+  }
+
+ private:
+  bool loaded_ = false;
+  int width_ = 0, height_ = 0;
+  std::vector<uint32_t> pixels_;
+};
+
+Loaded load(const std::string& path) { return Loaded(path); }
 
 // A rectangle on the 800 x 600 screen.
 struct Box {
@@ -34,14 +59,14 @@ std::ostream& operator<<(std::ostream& os, const Box& b) {
 }
 
 // Where a picture lands when a screen draws it at (x, y): its centre there or its top-left corner.
-Box drawn(const Canvas& c, double x, double y, double scale, bool centred) {
+Box drawn(const Loaded& c, double x, double y, double scale, bool centred) {
   double w = c.width() * scale, h = c.height() * scale;
   if (centred) return {x - w / 2, y - h / 2, x + w / 2, y + h / 2};
   return {x, y, x + w, y + h};
 }
 
 // A menu arrow drawn from (x, y) at scale 0.5 and turned 270 degrees about its own centre.
-Box turnedArrow(const Canvas& arrow, double x, double y) {
+Box turnedArrow(const Loaded& arrow, double x, double y) {
   double w = arrow.width() * 0.5, h = arrow.height() * 0.5;
   double cx = x + w / 2, cy = y + h / 2;
   return {cx - h / 2, cy - w / 2, cx + h / 2, cy + w / 2};
@@ -50,7 +75,7 @@ Box turnedArrow(const Canvas& arrow, double x, double y) {
 double luminance(const Color& c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; }
 
 // Opaque, near-white pixels of `c` inside the screen box `area`, for a picture drawn as `at`.
-int whitePixelsUnder(const Canvas& c, const Box& at, const Box& area) {
+int whitePixelsUnder(const Loaded& c, const Box& at, const Box& area) {
   double sx = c.width() / (at.x1 - at.x0), sy = c.height() / (at.y1 - at.y0);
   int count = 0;
   for (double y = area.y0; y < area.y1; y += 1)
@@ -64,7 +89,7 @@ int whitePixelsUnder(const Canvas& c, const Box& at, const Box& area) {
 }
 
 // Width of the opaque run across row y.
-int opaqueWidth(const Canvas& c, int y) {
+int opaqueWidth(const Loaded& c, int y) {
   int first = -1, last = -1;
   for (int x = 0; x < c.width(); ++x)
     if (c.pixel(x, y).a > 0.5) {
@@ -147,11 +172,15 @@ std::vector<std::string> interfacePictures() {
 
 }  // namespace
 
-TEST(ScreenPictures, EveryInterfacePictureIsBakedAndEveryTifKeepsItsAlpha) {
+// The engine alone, headless: every picture is read as the game reads it.
+class ScreenPictures : public EngineTest {};
+
+TEST_F(ScreenPictures, EveryInterfacePictureIsBakedAndEveryTifKeepsItsAlpha) {
   std::vector<std::string> pictures = interfacePictures();
   ASSERT_EQ(nameLabels().size(), 30u);
   for (const std::string& path : pictures) {
     ASSERT_TRUE(fs::exists(kData + "/" + path)) << path;
+    EXPECT_TRUE(load(path).loaded()) << path << " does not load";
     if (path.substr(path.size() - 4) != ".tif") continue;
     TiffLayout layout = tiffLayout(path);
     EXPECT_EQ(layout.samples, 4) << path;
@@ -159,7 +188,7 @@ TEST(ScreenPictures, EveryInterfacePictureIsBakedAndEveryTifKeepsItsAlpha) {
   }
 }
 
-TEST(ScreenPictures, FullScreenPicturesCoverTheScreenAndCaptionsItsBottom) {
+TEST_F(ScreenPictures, FullScreenPicturesCoverTheScreenAndCaptionsItsBottom) {
   struct Case {
     std::string path;
     int width, height;
@@ -171,13 +200,13 @@ TEST(ScreenPictures, FullScreenPicturesCoverTheScreenAndCaptionsItsBottom) {
   for (const char* c : {"1-A", "3-C", "12-A"}) cases.push_back({std::string("images/Interface/intro/") + c + ".tif", 800, 150});
   for (const char* c : {"out1a", "out7c"}) cases.push_back({std::string("images/Interface/outro/") + c + ".tif", 800, 150});
   for (const Case& c : cases) {
-    Canvas picture = load(c.path);
+    Loaded picture = load(c.path);
     EXPECT_EQ(picture.width(), c.width) << c.path;
     EXPECT_EQ(picture.height(), c.height) << c.path;
   }
 }
 
-TEST(ScreenPictures, CentredPicturesStayOnScreen) {
+TEST_F(ScreenPictures, CentredPicturesStayOnScreen) {
   struct Case {
     const char* path;
     double x, y, scale;
@@ -209,7 +238,7 @@ TEST(ScreenPictures, CentredPicturesStayOnScreen) {
 }
 
 // Each menu line must be where the arrow points: right of the arrow, at its height.
-TEST(ScreenPictures, MenuPanelsPutTheirLinesWhereTheArrowPoints) {
+TEST_F(ScreenPictures, MenuPanelsPutTheirLinesWhereTheArrowPoints) {
   struct Case {
     const char* panel;
     double x, y;
@@ -224,7 +253,7 @@ TEST(ScreenPictures, MenuPanelsPutTheirLinesWhereTheArrowPoints) {
       {"images/Interface/starvescreen.tif", 400, 300, true, "images/NewArrows/newarrow-green.tif", 250, 285, 75, 2},
   };
   for (const Case& c : cases) {
-    Canvas panel = load(c.panel), arrow = load(c.arrow);
+    Loaded panel = load(c.panel), arrow = load(c.arrow);
     Box at = drawn(panel, c.x, c.y, 0.75, c.centred);
     EXPECT_TRUE(at.inside(kScreen)) << c.panel << " lands at " << at;
     for (int k = 0; k < c.lines; ++k) {
@@ -241,9 +270,9 @@ TEST(ScreenPictures, MenuPanelsPutTheirLinesWhereTheArrowPoints) {
   }
 }
 
-TEST(ScreenPictures, ArrowsAreDrawnPointingUpSoTheTurnPointsThemRight) {
+TEST_F(ScreenPictures, ArrowsAreDrawnPointingUpSoTheTurnPointsThemRight) {
   for (const char* colour : {"blue", "red", "green", "yellow"}) {
-    Canvas arrow = load(std::string("images/NewArrows/newarrow-") + colour + ".tif");
+    Loaded arrow = load(std::string("images/NewArrows/newarrow-") + colour + ".tif");
     int h = arrow.height();
     EXPECT_LT(opaqueWidth(arrow, h * 12 / 100), opaqueWidth(arrow, h * 45 / 100) / 2) << colour;
     EXPECT_LT(opaqueWidth(arrow, h * 85 / 100), opaqueWidth(arrow, h * 45 / 100)) << colour;
@@ -251,7 +280,7 @@ TEST(ScreenPictures, ArrowsAreDrawnPointingUpSoTheTurnPointsThemRight) {
   }
 }
 
-TEST(ScreenPictures, StageLabelsCoverTheirPlacesAndKeepTheBestTimeReadable) {
+TEST_F(ScreenPictures, StageLabelsCoverTheirPlacesAndKeepTheBestTimeReadable) {
   struct Place {
     double labelX, labelY, textX, textY;
   };
@@ -263,7 +292,7 @@ TEST(ScreenPictures, StageLabelsCoverTheirPlacesAndKeepTheBestTimeReadable) {
   for (int k = 1; k <= 6; ++k) {
     const Place& p = places[k - 1];
     for (const char* look : {"white", "yellow"}) {
-      Canvas label = load("images/Interface/load/stage" + std::to_string(k) + look + ".tif");
+      Loaded label = load("images/Interface/load/stage" + std::to_string(k) + look + ".tif");
       Box at = drawn(label, p.labelX, p.labelY, 1, false);
       EXPECT_TRUE(at.inside(kScreen)) << k << look;
       EXPECT_FALSE(at.overlaps(exit)) << k << look;
@@ -280,14 +309,14 @@ TEST(ScreenPictures, StageLabelsCoverTheirPlacesAndKeepTheBestTimeReadable) {
     for (size_t j = i + 1; j < labels.size(); ++j) EXPECT_FALSE(labels[i].overlaps(labels[j])) << i << " and " << j;
 }
 
-TEST(ScreenPictures, TallyFitsSixBabiesAndTheirTalk) {
+TEST_F(ScreenPictures, TallyFitsSixBabiesAndTheirTalk) {
   // Six babies stand 132 pixels apart (800 / 12 = 66, slot k at (2k - 1) 66).
   const double pitch = 132;
   for (const char* c : {"red", "orange", "yellow", "green", "blue", "pink"}) {
     Box circle = drawn(load(std::string("images/") + c + "circle.tif"), 66, 190, 0.8, true);
     EXPECT_LE(circle.x1 - circle.x0, pitch) << c;
     // The marquee's columns stand every 133 pixels: each fills its column and the screen's height.
-    Canvas rect = load(std::string("images/") + c + "rectangle.tif");
+    Loaded rect = load(std::string("images/") + c + "rectangle.tif");
     EXPECT_LE(rect.width(), 133) << c;
     EXPECT_GE(rect.width(), 129) << c;
     EXPECT_GE(rect.height(), 600) << c;
@@ -303,7 +332,7 @@ TEST(ScreenPictures, TallyFitsSixBabiesAndTheirTalk) {
     lowestName = std::max(lowestName, label.y1);
   }
   // The tails hang from under the names into the bubble's top edge.
-  Canvas bubble = load("images/Interface/speechbubble.tif"), bubble6 = load("images/Interface/speechbubble6.tif");
+  Loaded bubble = load("images/Interface/speechbubble.tif"), bubble6 = load("images/Interface/speechbubble6.tif");
   Box small = drawn(bubble, 400, 473, 1, true), six = drawn(bubble6, 400, 473, 1, true);
   Box tail = drawn(load("images/Interface/speechtail.tif"), 66, 346, 0.7, true);
   EXPECT_GE(tail.y0, lowestName);
@@ -320,14 +349,14 @@ TEST(ScreenPictures, TallyFitsSixBabiesAndTheirTalk) {
   }
 }
 
-TEST(ScreenPictures, CaptionsAreBrightTextOnABandThatFadesInFromTheTop) {
+TEST_F(ScreenPictures, CaptionsAreBrightTextOnABandThatFadesInFromTheTop) {
   std::vector<std::string> captions;
   for (const std::string& path : interfacePictures())
     if (path.find("/intro/") != std::string::npos || path.find("/outro/") != std::string::npos)
       if (path.substr(path.size() - 4) == ".tif") captions.push_back(path);
   ASSERT_EQ(captions.size(), 37u);
   for (const std::string& path : captions) {
-    Canvas c = load(path);
+    Loaded c = load(path);
     double topAlpha = 0, bottomAlpha = 1;
     int textTop = -1, textBottom = -1;
     for (int x = 0; x < c.width(); ++x) {
@@ -351,7 +380,7 @@ TEST(ScreenPictures, CaptionsAreBrightTextOnABandThatFadesInFromTheTop) {
   }
 }
 
-TEST(ScreenPictures, ABakeWritesTheSameBytesAgain) {
+TEST_F(ScreenPictures, ABakeWritesTheSameBytesAgain) {
   char tmpl[] = "/tmp/screens_rebake.XXXXXX";
   ASSERT_NE(mkdtemp(tmpl), nullptr);
   const std::string out = tmpl;
