@@ -202,7 +202,7 @@ void arrow(Draw& d, Color colour) {
 // A stage's place on the stage select: what shows while the stage is locked.
 void lockedSlot(Draw& d, double x, double y) {
   cairo_t* cr = d.cr;
-  d.canvas.roundedRect(x, y, kLabelW, kLabelH, 18);
+  d.canvas.roundedRect(x + 8, y + 8, kLabelW - 16, kLabelH - 16, 14);  // inside the label that covers it
   setColour(d, hex(0x1a2a4a, 0.55));
   cairo_fill_preserve(cr);
   setColour(d, hex(0xc8e0ff, 0.5));

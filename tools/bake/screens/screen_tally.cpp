@@ -16,7 +16,7 @@ namespace {
 // name labels at scale 0.8 centred at (slot x, 260); tails at scale 0.7 at (slot x, 346), reaching into
 // the bubble centred at (400, 473), whose top edge is then at y 357; phrases over the bubble's middle.
 constexpr int kRectW = 131, kRectH = 600;
-constexpr int kCircle = 136;
+constexpr int kCircle = 116;  // sits inside the dial's rim, which is drawn 3 pixels higher
 constexpr int kDial = 125;
 constexpr int kNameW = 160, kNameH = 44;
 constexpr int kTailW = 60, kTailH = 80;
