@@ -26,35 +26,23 @@ void furPath(Draw& d, double cx, double cy, double rx, double ry, int tufts, dou
   cairo_close_path(cr);
 }
 
-// Fills the current path lit from the top left, then outlines it.
-void shade(Draw& d, Color base, double cx, double cy, double r, double outline) {
-  cairo_t* cr = d.cr;
-  Color light = mix(base, {1, 1, 1, 1}, 0.45);
-  Color dark = mix(base, {0.05, 0.08, 0.2, 1}, 0.35);
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.4, cy - r * 0.45, r * 0.1, cx, cy, r * 1.15);
-  cairo_pattern_add_color_stop_rgba(p, 0, light.r, light.g, light.b, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0.55, base.r, base.g, base.b, 1);
-  cairo_pattern_add_color_stop_rgba(p, 1, dark.r, dark.g, dark.b, 1);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  if (outline > 0) {
-    setColour(d, d["ink"]);
-    cairo_set_line_width(cr, outline);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-  } else {
-    cairo_new_path(cr);
-  }
-}
-
-void flatFill(Draw& d, Color c, double outline) {
+// Fills the current path, then inks its outline when it has one.
+void flatFill(Draw& d, const Paint& c, double outline) {
   cairo_set_line_join(d.cr, CAIRO_LINE_JOIN_ROUND);
   if (outline > 0)
     d.canvas.fillAndOutline(c, d["ink"], outline);
   else
     d.canvas.fill(c);
 }
+
+// Fills the current path lit from the top left, then outlines it.
+void shade(Draw& d, Color base, double cx, double cy, double r, double outline) {
+  base.a = 1;
+  Paint lit = Paint::radial(cx - r * 0.4, cy - r * 0.45, r * 0.1, cx, cy, r * 1.15,
+                            {{0, base.lighter(0.45)}, {0.55, base}, {1, mix(base, Color(0.05, 0.08, 0.2), 0.35)}});
+  flatFill(d, lit, outline);
+}
+
 
 // A limb: a thick rounded stroke with an outline.
 void limb(Draw& d, double x0, double y0, double cx, double cy, double x1, double y1, double width, Color c) {
@@ -73,7 +61,7 @@ void limb(Draw& d, double x0, double y0, double cx, double cy, double x1, double
 void eye(Draw& d, double x, double y, double r, double lookX, double lookY) {
   cairo_t* cr = d.cr;
   d.canvas.ellipse(x, y, r, r * 1.1);
-  flatFill(d, {1, 1, 1, 1}, r * 0.25);
+  flatFill(d, Color(1, 1, 1), r * 0.25);
   cairo_arc(cr, x + lookX * r * 0.35, y + lookY * r * 0.3, r * 0.55, 0, 2 * M_PI);
   setColour(d, hex(0x10131f));
   cairo_fill(cr);
@@ -238,15 +226,7 @@ void drawFrostmaw(Draw& d, const Frostmaw& f) {
   furPath(d, 4, -168, 54, 46, 16, 0.08);
   shade(d, d["fur"], 4, -168, 54, 4);
   d.canvas.ellipse(12, -162, 35, 28);
-  cairo_pattern_t* mask = cairo_pattern_create_linear(0, -190, 0, -134);
-  cairo_pattern_add_color_stop_rgb(mask, 0, 0.25, 0.31, 0.45);
-  cairo_pattern_add_color_stop_rgb(mask, 1, d["face"].r, d["face"].g, d["face"].b);
-  cairo_set_source(cr, mask);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(mask);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
+  flatFill(d, Paint::linear(0, -190, 0, -134, {{0, d["face-light"]}, {1, d["face"]}}), 2.5);
 
   // Eyes and brows.
   const double ex0 = 0, ex1 = 24, ey = -168;

@@ -12,38 +12,15 @@ TextStyle comic(const Draw& d, double size, Color fill) {
 }
 
 Baby baby(double x, double y, double scale, int colour, Mood mood, int dir) {
-  Baby b;
-  b.x = x;
-  b.y = y;
-  b.scale = scale;
-  b.colour = colour;
-  b.mood = mood;
-  b.dir = dir;
-  return b;
+  return Baby{x, y, scale, colour, dir, mood};
 }
 
 Thief thief(Kind kind, double x, double y, double scale, int dir, Carry carry, Look look, bool striding) {
-  Thief t;
-  t.kind = kind;
-  t.x = x;
-  t.y = y;
-  t.scale = scale;
-  t.dir = dir;
-  t.carry = carry;
-  t.look = look;
-  t.striding = striding;
-  return t;
+  return Thief{x, y, scale, kind, dir, carry, look, striding};
 }
 
 Frostmaw mom(double x, double y, double scale, int dir, Arms arms, Face face) {
-  Frostmaw f;
-  f.x = x;
-  f.y = y;
-  f.scale = scale;
-  f.dir = dir;
-  f.arms = arms;
-  f.face = face;
-  return f;
+  return Frostmaw{x, y, scale, dir, arms, face, false};
 }
 
 // A sleeping grown-up, curled up as a furry mound.
@@ -340,14 +317,8 @@ void footprints(Draw& d, double x0, double y0, double x1, double y1, int count) 
 }
 
 void vignette(Draw& d, double strength) {
-  cairo_t* cr = d.cr;
-  cairo_pattern_t* p = cairo_pattern_create_radial(400, 300, 200, 400, 300, 560);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0.05, 0);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0.05, strength);
-  cairo_rectangle(cr, 0, 0, 800, 600);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  d.canvas.rect(0, 0, 800, 600);
+  d.canvas.fill(Paint::radial(400, 300, 200, 400, 300, 560, {{0, Color(0, 0, 0.05, 0)}, {1, Color(0, 0, 0.05, strength)}}));
 }
 
 void panel(Draw& d, double x, double y, double w, double h, int badge) {

@@ -206,12 +206,7 @@ void scene8(Draw& d) {
   cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
   cairo_close_path(cr);
   cairo_restore(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, kGround - 200, 0, kGround);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.7, 0.85, 1.0);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.98, 0.99, 1.0);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  d.canvas.fill(Paint::linear(0, kGround - 200, 0, kGround, {{0, hex(0xb3d9ff)}, {1, hex(0xfafcff)}}));
   larder(d, rng, 40, 70, 300, 270, 0.0);
   footprints(d, 330, kGround + 40, 680, kGround - 6, 14);
   for (int i = 0; i < 6; ++i) {
@@ -391,20 +386,9 @@ void scene12(Draw& d) {
 }  // namespace
 
 void drawIntroScene(Draw& d, int k) {
-  switch (k) {
-    case 1: scene1(d); break;
-    case 2: scene2(d); break;
-    case 3: scene3(d); break;
-    case 4: scene4(d); break;
-    case 5: scene5(d); break;
-    case 6: scene6(d); break;
-    case 7: scene7(d); break;
-    case 8: scene8(d); break;
-    case 9: scene9(d); break;
-    case 10: scene10(d); break;
-    case 11: scene11(d); break;
-    case 12: scene12(d); break;
-  }
+  using Scene = void (*)(Draw&);
+  const Scene scenes[] = {scene1, scene2, scene3, scene4, scene5, scene6, scene7, scene8, scene9, scene10, scene11, scene12};
+  scenes[k - 1](d);
   vignette(d, 0.35);
 }
 

@@ -277,17 +277,9 @@ void scene9(Draw& d) {
 }  // namespace
 
 void drawOutroScene(Draw& d, int k) {
-  switch (k) {
-    case 1: scene1(d); break;
-    case 2: scene2(d); break;
-    case 3: scene3(d); break;
-    case 4: scene4(d); break;
-    case 5: scene5(d); break;
-    case 6: scene6(d); break;
-    case 7: scene7(d); break;
-    case 8: scene8(d); break;
-    case 9: scene9(d); break;
-  }
+  using Scene = void (*)(Draw&);
+  const Scene scenes[] = {scene1, scene2, scene3, scene4, scene5, scene6, scene7, scene8, scene9};
+  scenes[k - 1](d);
   vignette(d, 0.35);
 }
 
