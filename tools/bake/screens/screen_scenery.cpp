@@ -2,6 +2,7 @@
 #include "screens/screen_scenery.h"
 
 #include <cmath>
+#include <vector>
 
 namespace screens {
 
@@ -223,6 +224,24 @@ void larder(Draw& d, Rng& rng, double x, double y, double w, double h, double st
   cairo_rectangle(cr, x + w - 4, y, 12, h);
   setColour(d, hex(0x8a5a2a));
   cairo_fill(cr);
+}
+
+void lonePeak(Draw& d, double apexX, double apexY, double leftX, double rightX, double baseY, Color rock, Color snow) {
+  d.canvas.polygon({{leftX, baseY}, {apexX, apexY}, {rightX, baseY}});
+  d.canvas.fill(rock);
+  d.canvas.polygon({{apexX, apexY}, {rightX, baseY}, {apexX + (rightX - apexX) * 0.3, baseY}});
+  d.canvas.fill(Color(0, 0, 0.1, 0.22));
+  // The snow line lies a fifth of the way down, toothed.
+  const double t = 0.2, h = baseY - apexY;
+  Point left{apexX + (leftX - apexX) * t, apexY + h * t}, right{apexX + (rightX - apexX) * t, apexY + h * t};
+  std::vector<Point> cap = {{apexX, apexY}, left};
+  for (int k = 1; k <= 5; ++k) {
+    double u = k / 6.0, x = left.x + (right.x - left.x) * u;
+    cap.push_back({x, left.y + h * (k % 2 ? 0.06 : -0.02)});
+  }
+  cap.push_back(right);
+  d.canvas.polygon(cap);
+  d.canvas.fill(snow);
 }
 
 void cloudBank(Draw& d, Rng& rng, double y, double height, Color colour) {
