@@ -327,10 +327,10 @@ void footprints(Draw& d, double x0, double y0, double x1, double y1, int count) 
     double s = 1 - t * 0.6;
     cairo_save(cr);
     cairo_translate(cr, x, y + side);
-    cairo_scale(cr, 7 * s, 4 * s);
+    cairo_scale(cr, 10 * s, 6 * s);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    setColour(d, hex(0x8fa6cc, 0.7));
+    setColour(d, hex(0x2a3450, 0.6));
     cairo_fill(cr);
   }
 }

@@ -64,9 +64,11 @@ void scene3(Draw& d) {
   sleeper(d, 745, kGround + 28, 0.75);
   const Mood moods[6] = {Mood::Full, Mood::Hungry, Mood::Happy, Mood::Full, Mood::Cheering, Mood::Happy};
   for (int i = 0; i < 6; ++i) {
-    double x = 90 + i * 80, y = kGround + 30 + (i % 2) * 10;
-    drawMoss(d, x + 28, y, 40, false);
-    drawBaby(d, baby(x, y, 0.95, i, moods[i]));
+    double x = 80 + i * 82, y = kGround + 8 + (i % 2) * 10;
+    drawMoss(d, x - 30, y + 4, 34, false);
+    drawBaby(d, baby(x, y, 1.0, i, moods[i]));
+    // An armful held up to the mouth.
+    drawMoss(d, x + 20, y - 14, 30, false);
   }
 }
 
