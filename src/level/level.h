@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "level/blockindex.h"
 #include "objects/collisions.h"
 
 class gameclass;
@@ -40,10 +41,9 @@ class level {
   void update();
   template <class T>
   void updateList(std::vector<T*>& list, float cameraX, float cameraY);
-  // Step 7 of update and its parts, open so that tests can run each on its own.
+  // Step 7 of update, and its spawner cycle, open so that tests can run each on its own.
   void collisionPasses();
   void spawnerPass();
-  void sweepThrownEnemy(enemy* e);
 
   // Drawing.
   void draw();
@@ -115,6 +115,14 @@ class level {
 
  private:
   void editorStep();
+  void replaceBrush(gameobject* replacement);
+  void positionBrush(int mx, int my);
+  void chooseEnemyKind();
+  void chooseBlockType();
+  void choosePiece();
+  void eraseAt(int mx, int my);
+  void placeBrush(int mx, int my);
+  void cycleBrush();
   void editorCamera();
   void playCamera();
   void advanceRadar();
@@ -122,6 +130,15 @@ class level {
   bool outsideLevel(const gameobject* o) const;
   void releaseFromPlayers(gameobject* o);
   bool isActive(const gameobject* o) const;
+  void sweepThrownEnemy(enemy* e);
+  template <class Object>
+  void collideWithBlocks(Object* o);
   void drawBackground();
   void drawDeposit();
+  void drawDial(int slot);
+  void drawPortrait(int slot);
+  void drawHearts();
+  void drawRadarArrow(ImageX* arrow);
+
+  blockIndex nearBlocks;  // rebuilt at every collision pass
 };

@@ -1,4 +1,5 @@
 // levelpasses.cpp -- the collision passes, the spawner cycle and the thrown-enemy sweep.
+#include <algorithm>
 #include <cmath>
 
 #include "level/geometry.h"
@@ -40,19 +41,50 @@ void level::collisionPasses() {
 
   spawnerPass();
 
+  // No block moves from here to the list updates.
+  nearBlocks.refresh(blocks);
   for (size_t i = 0; i < enemies.size(); ++i) {
     enemy* e = enemies[i];
     if (e->state == enemy::thrown) {
       if (!e->noBlocks) sweepThrownEnemy(e);
     } else if (isActive(e)) {
       e->airborne = true;
-      for (block* b : blocks) collide(e, b);
+      collideWithBlocks(e);
     }
   }
 
   for (star* baby : babies) {
     for (size_t k = 0; k < enemies.size(); ++k) collide(baby, enemies[k]);
-    for (block* b : blocks) collide(baby, b);
+    collideWithBlocks(baby);
+  }
+}
+
+namespace {
+
+float leftOf(const gameobject* o) { return o->x - 0.5f * std::fabs(o->width); }
+float rightOf(const gameobject* o) { return o->x + 0.5f * std::fabs(o->width); }
+
+}  // namespace
+
+// The enemy and baby responses to a block act only on boxes that share a point, so the blocks
+// out of reach are left out; a response that moves the object sideways widens the search anew
+// for the blocks after the one that moved it.
+template <class Object>
+void level::collideWithBlocks(Object* o) {
+  uint32_t next = 0;
+  for (;;) {
+    const float x = o->x, width = o->width;
+    bool moved = false;
+    for (uint32_t i : nearBlocks.near(leftOf(o), rightOf(o))) {
+      if (i < next) continue;
+      collide(o, blocks[i]);
+      next = i + 1;
+      if (o->x != x || o->width != width) {
+        moved = true;
+        break;
+      }
+    }
+    if (!moved) return;
   }
 }
 
@@ -94,7 +126,12 @@ void level::sweepThrownEnemy(enemy* e) {
   float hitX = 0, hitY = 0, normalX = 0, normalY = 0;
   block* crossed = nullptr;
 
-  for (block* b : blocks) {
+  // A motion with no known extent asks for every block.
+  const bool known = !std::isnan(e->prevX) && !std::isnan(e->x);
+  const float fromX = known ? std::min(e->prevX, e->x) : NAN;
+  const float toX = known ? std::max(e->prevX, e->x) : NAN;
+  for (uint32_t i : nearBlocks.near(fromX, toX)) {
+    block* b = blocks[i];
     const float left = b->x - 0.5f * b->width, right = b->x + 0.5f * b->width;
     const float top = b->y - 0.5f * b->height, bottom = b->y + 0.5f * b->height;
     const Edge edges[4] = {
