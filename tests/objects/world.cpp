@@ -125,13 +125,3 @@ std::vector<std::string> World::soundsStarted() {
   gamex::HostDumpState(state);
   return state["engine"]["soundsStarted"].get<std::vector<std::string>>();
 }
-
-bool World::traceDraws() {
-  GameX.SetDrawTrace(true);
-  ImageX probe;
-  probe.Size(4, 4);
-  GameX.DrawImage(&probe, 0, 0);
-  const bool recording = !GameX.DrawTrace().empty();
-  GameX.SetDrawTrace(true);  // clears the probe
-  return recording;
-}

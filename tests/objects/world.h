@@ -46,8 +46,8 @@ class World : public EngineTest {
   // The files of the sounds started so far in this test, in order.
   std::vector<std::string> soundsStarted();
 
-  // Starts recording draws; false (and the test should skip) when the engine records none.
-  bool traceDraws();
+  // Starts recording draws afresh.
+  void traceDraws() { GameX.SetDrawTrace(true); }
   const std::vector<DrawTraceEntry>& trace() { return GameX.DrawTrace(); }
 
   gameclass* game = nullptr;
@@ -81,12 +81,6 @@ template <class T>
 void stepTimes(T* object, int n) {
   for (int i = 0; i < n; ++i) object->update();
 }
-
-// Skips a drawing test when the engine in this build records no draws.
-#define REQUIRE_DRAW_TRACE()                                                   \
-  do {                                                                         \
-    if (!traceDraws()) GTEST_SKIP() << "this engine records no draw trace"; \
-  } while (0)
 
 // The source part of a traced draw, as {x1, y1, x2, y2}.
 inline std::vector<int> sourceOf(const DrawTraceEntry& e) {
