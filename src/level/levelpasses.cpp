@@ -8,6 +8,7 @@
 #include "objects/bullet.h"
 #include "objects/collisions.h"
 #include "objects/enemy.h"
+#include "objects/overlap.h"
 #include "objects/skorvin.h"
 #include "objects/spawn.h"
 #include "objects/star.h"
@@ -15,8 +16,11 @@
 bool level::isActive(const gameobject* o) const { return o->lastUpdateTick == tick; }
 
 void level::collisionPasses() {
-  for (block* b : blocks) {
-    if (!isActive(b)) continue;
+  // No block moves or changes size before the list updates; one walk over the blocks files
+  // them for the passes below and finds the active ones.
+  nearBlocks.refresh(blocks, tick);
+  for (uint32_t i : nearBlocks.active()) {
+    block* b = blocks[i];
     for (skorvin* p : players) collide(p, b);
     for (size_t k = 0; k < bullets.size(); ++k) collide(bullets[k], b);
   }
@@ -41,8 +45,6 @@ void level::collisionPasses() {
 
   spawnerPass();
 
-  // No block moves from here to the list updates.
-  nearBlocks.refresh(blocks);
   for (size_t i = 0; i < enemies.size(); ++i) {
     enemy* e = enemies[i];
     if (e->state == enemy::thrown) {
@@ -54,7 +56,10 @@ void level::collisionPasses() {
   }
 
   for (star* baby : babies) {
-    for (size_t k = 0; k < enemies.size(); ++k) collide(baby, enemies[k]);
+    // A baby only ever eats an enemy that its box touches.
+    for (size_t k = 0; k < enemies.size(); ++k) {
+      if (objectsOverlap(baby, enemies[k])) collide(baby, enemies[k]);
+    }
     collideWithBlocks(baby);
   }
 }

@@ -51,7 +51,7 @@ TEST(BlockColumns, AnswerEveryBlockInReachAfterMovesAndReorders) {
   blocks[12]->x = 3e38f;
 
   blockIndex index;
-  index.refresh(blocks);
+  index.refresh(blocks, 0);
   expectNothingLeftOut(index, blocks, rng);
 
   struct Round { const char* what; int moves; };
@@ -63,12 +63,12 @@ TEST(BlockColumns, AnswerEveryBlockInReachAfterMovesAndReorders) {
       b->width = width(rng);
     }
     std::swap(blocks[3], blocks[200]);
-    index.refresh(blocks);
+    index.refresh(blocks, 0);
     expectNothingLeftOut(index, blocks, rng);
   }
   delete blocks.back();
   blocks.pop_back();
-  index.refresh(blocks);
+  index.refresh(blocks, 0);
   expectNothingLeftOut(index, blocks, rng);
   for (block* b : blocks) delete b;
 }
