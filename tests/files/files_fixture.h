@@ -42,7 +42,10 @@ class FilesTest : public ::testing::Test {
   }
 
   // Reads a level file written into the user directory; the level becomes the fixture's.
-  ::level* readText(const std::string& text, const std::string& name = "fixture.xml") {
+  ::level* readText(const std::string& text) {
+    // Named after the test, so that tests run side by side never share a file.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    name += ".xml";
     writeUserFile(name, text);
     if (!game.readLevelFile(name.c_str())) return nullptr;
     adopt();

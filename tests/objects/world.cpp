@@ -71,6 +71,15 @@ star* World::addBaby(float x, float y) {
   return baby;
 }
 
+spawn* World::addSpawn(int32_t kind, float x, float y) {
+  spawn* s = new spawn(kind);
+  s->init(game);
+  s->x = x;
+  s->y = y;
+  lvl->addObject(s);
+  return s;
+}
+
 block* World::makeBlock(int32_t type, int32_t piece, float x, float y) {
   block* b = new block();
   b->init(game);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class World : public ::testing::Test {
   skorvin* playerAt(float x, float y);
   enemy* addEnemy(int32_t kind, float x, float y);
   star* addBaby(float x, float y);
+  spawn* addSpawn(int32_t kind, float x, float y);
   block* addBlock(int32_t type, int32_t piece, float x, float y);
   block* makeBlock(int32_t type, int32_t piece, float x, float y);  // in no list
 
@@ -78,3 +80,7 @@ void stepTimes(T* object, int n) {
 inline std::vector<int> sourceOf(const DrawTraceEntry& e) {
   return {e.srcX1, e.srcY1, e.srcX2, e.srcY2};
 }
+
+// Prints a parameterised case by its name, so that test listings stay readable.
+#define PRINT_CASE_BY_NAME(Case) \
+  [[maybe_unused]] void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
