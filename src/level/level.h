@@ -130,6 +130,11 @@ class level {
   bool outsideLevel(const gameobject* o) const;
   void releaseFromPlayers(gameobject* o);
   bool isActive(const gameobject* o) const;
+  struct Reach {
+    float x, y, halfWidth, halfHeight;
+  };
+  static Reach reachOf(const gameobject* o);
+  static bool mayTouch(const Reach& a, const Reach& b);
   void sweepThrownEnemy(enemy* e);
   template <class Object>
   void collideWithBlocks(Object* o);
@@ -140,5 +145,6 @@ class level {
   void drawHearts();
   void drawRadarArrow(ImageX* arrow);
 
-  blockIndex nearBlocks;  // rebuilt at every collision pass
+  blockIndex nearBlocks;           // brought up to date at every collision pass
+  std::vector<Reach> enemyBoxes;   // the enemies' boxes during the babies' pass
 };

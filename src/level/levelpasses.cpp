@@ -8,12 +8,24 @@
 #include "objects/bullet.h"
 #include "objects/collisions.h"
 #include "objects/enemy.h"
-#include "objects/overlap.h"
 #include "objects/skorvin.h"
 #include "objects/spawn.h"
 #include "objects/star.h"
 
 bool level::isActive(const gameobject* o) const { return o->lastUpdateTick == tick; }
+
+level::Reach level::reachOf(const gameobject* o) {
+  return {o->x, o->y, 0.5f * std::fabs(o->width), 0.5f * std::fabs(o->height)};
+}
+
+// Never false for boxes that share a point, whatever the rounding of their edges; true for
+// any box with a coordinate that is not a number.
+bool level::mayTouch(const Reach& a, const Reach& b) {
+  const float reachX = a.halfWidth + b.halfWidth, reachY = a.halfHeight + b.halfHeight;
+  const float slackX = 1.0f + 1e-5f * (std::fabs(a.x) + std::fabs(b.x) + reachX);
+  const float slackY = 1.0f + 1e-5f * (std::fabs(a.y) + std::fabs(b.y) + reachY);
+  return !(std::fabs(a.x - b.x) > reachX + slackX) && !(std::fabs(a.y - b.y) > reachY + slackY);
+}
 
 void level::collisionPasses() {
   // No block moves or changes size before the list updates; one walk over the blocks files
@@ -55,10 +67,14 @@ void level::collisionPasses() {
     }
   }
 
+  // A baby only ever eats an enemy that its box touches, and nothing in this pass moves an
+  // enemy: their boxes are read once for every baby.
+  enemyBoxes.clear();
+  for (const enemy* e : enemies) enemyBoxes.push_back(reachOf(e));
   for (star* baby : babies) {
-    // A baby only ever eats an enemy that its box touches.
+    const Reach mine = reachOf(baby);
     for (size_t k = 0; k < enemies.size(); ++k) {
-      if (objectsOverlap(baby, enemies[k])) collide(baby, enemies[k]);
+      if (mayTouch(mine, enemyBoxes[k])) collide(baby, enemies[k]);
     }
     collideWithBlocks(baby);
   }
