@@ -91,3 +91,24 @@ TEST_F(LevelPlayTest, CatchThrowFeedAndReturnToTheDeposit) {
   EXPECT_EQ(lvl->complete, 1);
   EXPECT_LT(std::abs(p->x - 300), 50.0f);
 }
+
+TEST_F(LevelPlayTest, RoarStunsInTheNextPassOnlyAndShieldsThePlayerWhileItLasts) {
+  // A forker facing away, within the 250 pixels ahead of the player.
+  enemy* forker = made<enemy>(900, 930, enemy::forker);
+  build({floorBlocks(), {forker}}, 3000, 1200, 750, 946, 300, 940);
+  skorvin* p = player();
+  play({}, 3);
+  play({DIK_RETURN}, 1);
+  ASSERT_EQ(p->roarTimer, 30.0f);
+  EXPECT_EQ(forker->knockTime, 0) << "the roar key's own step stuns nothing";
+  play({}, 1);
+  EXPECT_GT(forker->knockTime, 0) << "the next pass stuns";
+
+  // A shot resting on the frozen player does not hurt it until the roar is over.
+  bullet* shot = made<bullet>(p->x, p->y - 10);
+  lvl->addObject(shot);
+  const bool shielded = playUntil({}, 80, [&] { return p->roarTimer <= 0 || p->health < 5; });
+  ASSERT_TRUE(shielded);
+  EXPECT_EQ(p->health, 5);
+  EXPECT_TRUE(playUntil({}, 3, [&] { return p->health == 4; })) << "then the shot hits";
+}
