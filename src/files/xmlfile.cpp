@@ -149,12 +149,18 @@ bool load(const std::string& name, TiXmlDocument& doc, std::string& why) {
   std::string text;
   char buffer[65536];
   size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  while (text.size() <= maxFileSize && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    text.append(buffer, got);
+  }
   bool failed = std::ferror(file) != 0;
   int error = errno;
   std::fclose(file);
   if (failed) {
     why = std::string("it cannot be read (") + std::strerror(error) + ")";
+    return false;
+  }
+  if (text.size() > maxFileSize) {
+    why = "it is larger than " + std::to_string(maxFileSize >> 20) + " MiB";
     return false;
   }
   return parse(text, doc, why);

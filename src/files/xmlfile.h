@@ -1,6 +1,7 @@
 // xmlfile.h -- reading and writing the game's XML files safely: number rules, loading, printing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,8 @@ float readReal(const TiXmlElement* element, const char* name);
 // A value truncated toward zero for a decimal attribute; saturates, and NaN gives 0.
 int32_t truncate(double value);
 
+// Larger files are refused: no level comes near it, and a device or a runaway file would never end.
+constexpr size_t maxFileSize = size_t(32) << 20;
 // Files deeper than this are refused before parsing: the parser recurses once per level.
 constexpr int maxNesting = 64;
 

@@ -1,7 +1,8 @@
-// geometry.cpp -- the segment crossing test of the thrown-enemy sweep, in 32-bit floats.
+// geometry.cpp -- the segment crossing test of the thrown-enemy sweep, and float truncation.
 #include "level/geometry.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -43,4 +44,11 @@ int32_t intersectSegments(float x1, float y1, float x2, float y2, float x3, floa
   ox = roundedQuotient(b1 * c2 - b2 * c1, denom, offset);
   oy = roundedQuotient(a2 * c1 - a1 * c2, denom, offset);
   return 1;
+}
+
+int32_t truncatedToInt(float v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483520.0f) return std::numeric_limits<int32_t>::max();
+  if (v <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(v);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "level/blockindex.h"
 #include "objects/collisions.h"
 
 class gameclass;
@@ -40,10 +41,9 @@ class level {
   void update();
   template <class T>
   void updateList(std::vector<T*>& list, float cameraX, float cameraY);
-  // Step 7 of update and its parts, open so that tests can run each on its own.
+  // Step 7 of update, and its spawner cycle, open so that tests can run each on its own.
   void collisionPasses();
   void spawnerPass();
-  void sweepThrownEnemy(enemy* e);
 
   // Drawing.
   void draw();
@@ -114,14 +114,44 @@ class level {
   static SoundX* fedSound;
 
  private:
-  void editorStep();
+  // The step's parts.
   void editorCamera();
   void playCamera();
   void advanceRadar();
   void cullOutside();
   bool outsideLevel(const gameobject* o) const;
   void releaseFromPlayers(gameobject* o);
+
+  // The collision passes.
+  struct Reach {
+    float x, y, halfWidth, halfHeight;
+  };
+  static Reach reachOf(const gameobject* o);
+  static bool mayTouch(const Reach& a, const Reach& b);
   bool isActive(const gameobject* o) const;
+  template <class Object>
+  void collideWithBlocks(Object* o);
+  void sweepThrownEnemy(enemy* e);
+
+  // The editor.
+  void editorStep();
+  void replaceBrush(gameobject* replacement);
+  void positionBrush(int mx, int my);
+  void chooseEnemyKind();
+  void chooseBlockType();
+  void choosePiece();
+  void eraseAt(int mx, int my);
+  void placeBrush(int mx, int my);
+  void cycleBrush();
+
+  // Drawing.
   void drawBackground();
   void drawDeposit();
+  void drawDial(int slot);
+  void drawPortrait(int slot);
+  void drawHearts();
+  void drawRadarArrow(ImageX* arrow);
+
+  blockIndex nearBlocks;          // brought up to date at every collision pass
+  std::vector<Reach> enemyBoxes;  // the enemies' boxes during the babies' pass
 };

@@ -1,4 +1,5 @@
 // levelpasses.cpp -- the collision passes, the spawner cycle and the thrown-enemy sweep.
+#include <algorithm>
 #include <cmath>
 
 #include "level/geometry.h"
@@ -13,9 +14,25 @@
 
 bool level::isActive(const gameobject* o) const { return o->lastUpdateTick == tick; }
 
+level::Reach level::reachOf(const gameobject* o) {
+  return {o->x, o->y, 0.5f * std::fabs(o->width), 0.5f * std::fabs(o->height)};
+}
+
+// Never false for boxes that share a point, whatever the rounding of their edges; true for
+// any box with a coordinate that is not a number.
+bool level::mayTouch(const Reach& a, const Reach& b) {
+  const float reachX = a.halfWidth + b.halfWidth, reachY = a.halfHeight + b.halfHeight;
+  const float slackX = 1.0f + 1e-5f * (std::fabs(a.x) + std::fabs(b.x) + reachX);
+  const float slackY = 1.0f + 1e-5f * (std::fabs(a.y) + std::fabs(b.y) + reachY);
+  return !(std::fabs(a.x - b.x) > reachX + slackX) && !(std::fabs(a.y - b.y) > reachY + slackY);
+}
+
 void level::collisionPasses() {
-  for (block* b : blocks) {
-    if (!isActive(b)) continue;
+  // No block moves or changes size before the list updates; one walk over the blocks files
+  // them for the passes below and finds the active ones.
+  nearBlocks.refresh(blocks, tick);
+  for (uint32_t i : nearBlocks.active()) {
+    block* b = blocks[i];
     for (skorvin* p : players) collide(p, b);
     for (size_t k = 0; k < bullets.size(); ++k) collide(bullets[k], b);
   }
@@ -46,13 +63,49 @@ void level::collisionPasses() {
       if (!e->noBlocks) sweepThrownEnemy(e);
     } else if (isActive(e)) {
       e->airborne = true;
-      for (block* b : blocks) collide(e, b);
+      collideWithBlocks(e);
     }
   }
 
+  // A baby only ever eats an enemy that its box touches, and nothing in this pass moves an
+  // enemy: their boxes are read once for every baby.
+  enemyBoxes.clear();
+  for (const enemy* e : enemies) enemyBoxes.push_back(reachOf(e));
   for (star* baby : babies) {
-    for (size_t k = 0; k < enemies.size(); ++k) collide(baby, enemies[k]);
-    for (block* b : blocks) collide(baby, b);
+    const Reach mine = reachOf(baby);
+    for (size_t k = 0; k < enemies.size(); ++k) {
+      if (mayTouch(mine, enemyBoxes[k])) collide(baby, enemies[k]);
+    }
+    collideWithBlocks(baby);
+  }
+}
+
+namespace {
+
+float leftOf(const gameobject* o) { return o->x - 0.5f * std::fabs(o->width); }
+float rightOf(const gameobject* o) { return o->x + 0.5f * std::fabs(o->width); }
+
+}  // namespace
+
+// The enemy and baby responses to a block act only on boxes that share a point, so the blocks
+// out of reach are left out; a response that moves the object sideways widens the search anew
+// for the blocks after the one that moved it.
+template <class Object>
+void level::collideWithBlocks(Object* o) {
+  uint32_t next = 0;
+  for (;;) {
+    const float x = o->x, width = o->width;
+    bool moved = false;
+    for (uint32_t i : nearBlocks.near(leftOf(o), rightOf(o))) {
+      if (i < next) continue;
+      collide(o, blocks[i]);
+      next = i + 1;
+      if (o->x != x || o->width != width) {
+        moved = true;
+        break;
+      }
+    }
+    if (!moved) return;
   }
 }
 
@@ -94,7 +147,12 @@ void level::sweepThrownEnemy(enemy* e) {
   float hitX = 0, hitY = 0, normalX = 0, normalY = 0;
   block* crossed = nullptr;
 
-  for (block* b : blocks) {
+  // A motion with no known extent asks for every block.
+  const bool known = !std::isnan(e->prevX) && !std::isnan(e->x);
+  const float fromX = known ? std::min(e->prevX, e->x) : NAN;
+  const float toX = known ? std::max(e->prevX, e->x) : NAN;
+  for (uint32_t i : nearBlocks.near(fromX, toX)) {
+    block* b = blocks[i];
     const float left = b->x - 0.5f * b->width, right = b->x + 0.5f * b->width;
     const float top = b->y - 0.5f * b->height, bottom = b->y + 0.5f * b->height;
     const Edge edges[4] = {

@@ -1,9 +1,9 @@
 // levelupdate.cpp -- one level step: clock, cameras, feed-all key, radar, culling, tick, list updates.
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "engine/gamex.h"
+#include "level/geometry.h"
 #include "level/level.h"
 #include "objects/block.h"
 #include "objects/bullet.h"
@@ -17,14 +17,6 @@
 namespace {
 
 bool keyDown(const unsigned char* table, int scanCode) { return (table[scanCode] & 0x80) != 0; }
-
-// Truncation toward zero that stays defined for values a level file can make absurd.
-int32_t truncated(float v) {
-  if (!(v == v)) return 0;
-  if (v >= 2147483520.0f) return std::numeric_limits<int32_t>::max();
-  if (v <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(v);
-}
 
 // Babies, moving blocks and thrown enemies keep going wherever they are.
 bool updatedAnywhere(star*) { return true; }
@@ -102,12 +94,12 @@ void level::playCamera() {
   } else if (px > lw - w / 3) {
     cameraX = w - lw;
   } else {
-    int32_t target = truncated(w / 2 - px);
-    if (target < w - lw) target = truncated(w - lw);
+    int32_t target = truncatedToInt(w / 2 - px);
+    if (target < w - lw) target = truncatedToInt(w - lw);
     if (target > 0) target = 0;
-    const int32_t d = truncated(target - cameraX);
+    const int32_t d = truncatedToInt(target - cameraX);
     // Single precision, truncated: a sub-pixel step away from zero is lost on purpose.
-    cameraX = static_cast<float>(truncated(d * 0.05f + cameraX));
+    cameraX = static_cast<float>(truncatedToInt(d * 0.05f + cameraX));
   }
 }
 

@@ -19,8 +19,12 @@ class FilesTest : public ::testing::Test {
     options.runGameInit = false;
     options.dataDir = FROSTMAW_TEST_DATA_DIR;
     gamex::HostStart(options);
+    level::loadResources();
   }
-  static void TearDownTestSuite() { gamex::HostStop(); }
+  static void TearDownTestSuite() {
+    level::freeResources();
+    gamex::HostStop();
+  }
 
   void TearDown() override {
     // The reader's level is not owned until it is made current.
@@ -42,7 +46,10 @@ class FilesTest : public ::testing::Test {
   }
 
   // Reads a level file written into the user directory; the level becomes the fixture's.
-  ::level* readText(const std::string& text, const std::string& name = "fixture.xml") {
+  ::level* readText(const std::string& text) {
+    // Named after the test, so that tests run side by side never share a file.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    name += ".xml";
     writeUserFile(name, text);
     if (!game.readLevelFile(name.c_str())) return nullptr;
     adopt();

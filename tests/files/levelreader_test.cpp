@@ -1,5 +1,6 @@
 // levelreader_test.cpp -- reading level files: groups, items, attribute rules and broken files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "files_fixture.h"
 #include "objects/block.h"
@@ -186,6 +187,13 @@ TEST_F(LevelReader, BrokenFilesBuildNoLevelAndSaySo) {
     EXPECT_NE(err.find(c.name), std::string::npos) << err;
     EXPECT_NE(err.find(c.reason), std::string::npos) << err;
   }
+  // A file far larger than any level, sparse so that it costs no disk.
+  writeUserFile("huge.xml", skorvinLine);
+  ASSERT_EQ(truncate(GameX.UserPath("huge.xml").c_str(), 40 << 20), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(game.readLevelFile("huge.xml"));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("larger than"), std::string::npos);
+
   testing::internal::CaptureStderr();
   EXPECT_FALSE(game.readLevelFile("nosuchlevel.xml"));
   std::string err = testing::internal::GetCapturedStderr();

@@ -12,12 +12,17 @@ using Pairs = std::vector<std::pair<gameobject*, gameobject*>>;
 }  // namespace
 
 TEST_F(LevelTest, PassesHandOverPairsInTheirOrderAndByActivity) {
-  block* activeBlock = box(500, 400, 50, 50);
-  block* idleBlock = box(600, 400, 50, 50);
+  // Everything overlaps, so no pair is left out for being out of reach.
+  block* activeBlock = box(520, 300, 100, 100);
+  block* idleBlock = box(520, 310, 100, 100);
   enemy* e1 = made<enemy>(500, 300, enemy::forker);
   enemy* e2 = made<enemy>(520, 300, enemy::miner);
   enemy* idleEnemy = made<enemy>(540, 300, enemy::flamer);
-  star* baby = made<star>(450, 300);
+  star* baby = made<star>(510, 300);
+  for (gameobject* o : std::initializer_list<gameobject*>{e1, e2, idleEnemy, baby}) {
+    o->width = 40;
+    o->height = 40;
+  }
   build({{activeBlock, idleBlock}, {e1, e2, idleEnemy}, {baby}});
   bullet* activeShot = made<bullet>(450, 200);
   bullet* idleShot = made<bullet>(460, 200);
@@ -141,6 +146,22 @@ TEST_F(LevelTest, SpawnerFrozenAtTwoOutsideTheWindowBringsOutOneEnemyPerCycle) {
 
 namespace {
 
+enemy* thrownEnemy(float prevX, float prevY, float x, float y, float vx, float vy,
+                   int32_t bounces) {
+  enemy* e = new enemy(enemy::forker);
+  e->init(&theGame);
+  e->state = enemy::thrown;
+  e->prevX = prevX;
+  e->prevY = prevY;
+  e->x = x;
+  e->y = y;
+  e->vx = vx;
+  e->vy = vy;
+  e->bounces = bounces;
+  e->airborne = true;
+  return e;
+}
+
 struct SweepCase {
   const char* what;
   float prevX, prevY, x, y, vx, vy;
@@ -177,15 +198,10 @@ TEST_F(LevelTest, ThrownEnemySweepBouncesOffTheCrossedEdge) {
   for (const SweepCase& c : sweepCases) {
     SCOPED_TRACE(c.what);
     build({{box(150, 100, 100, 100)}});
-    enemy* e = made<enemy>(c.x, c.y, enemy::forker);
-    e->state = enemy::thrown;
-    e->prevX = c.prevX;
-    e->prevY = c.prevY;
-    e->vx = c.vx;
-    e->vy = c.vy;
-    e->bounces = c.bounces;
-    e->airborne = true;
-    lvl->sweepThrownEnemy(e);
+    enemy* e = thrownEnemy(c.prevX, c.prevY, c.x, c.y, c.vx, c.vy, c.bounces);
+    lvl->addObject(e);
+    lvl->collide = nothingNear;
+    lvl->collisionPasses();
     EXPECT_FLOAT_EQ(e->x, c.endX);
     EXPECT_FLOAT_EQ(e->y, c.endY);
     EXPECT_FLOAT_EQ(e->vx, c.endVx);
@@ -194,7 +210,6 @@ TEST_F(LevelTest, ThrownEnemySweepBouncesOffTheCrossedEdge) {
     EXPECT_EQ(e->noBlocks, c.noBlocks);
     EXPECT_EQ(e->airborne, c.airborne);
     EXPECT_EQ(e->prevX, c.prevX);
-    delete e;
   }
 }
 
@@ -207,25 +222,16 @@ TEST_F(LevelTest, ThrownEnemyStopsAtTheNearerCrossingWhateverTheListOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     build({{box(c.firstX, 100, 100, 100), box(c.secondX, 100, 100, 100)}});
-    enemy* e = made<enemy>(450, 100, enemy::forker);
-    e->state = enemy::thrown;
-    e->prevX = 150;
-    e->prevY = 100;
-    e->vx = 300;
-    e->bounces = 2;
-    lvl->sweepThrownEnemy(e);
+    enemy* e = thrownEnemy(150, 100, 450, 100, 300, 0, 2);
+    lvl->addObject(e);
+    lvl->collide = nothingNear;
+    lvl->collisionPasses();
     EXPECT_FLOAT_EQ(e->x, c.endX);
-    delete e;
   }
 }
 
 TEST_F(LevelTest, EnemyOutOfBouncesPassesThroughBlocks) {
-  enemy* e = made<enemy>(110, 100, enemy::forker);
-  e->state = enemy::thrown;
-  e->prevX = 90;
-  e->prevY = 100;
-  e->vx = 20;
-  e->bounces = 0;
+  enemy* e = thrownEnemy(90, 100, 110, 100, 20, 0, 0);
   e->noBlocks = true;
   build({{box(150, 100, 100, 100)}, {e}});
   lvl->collide = nothingNear;

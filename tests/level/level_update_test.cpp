@@ -214,3 +214,23 @@ TEST_F(LevelTest, ListUpdateFillsADeadSlotWithTheLastElementAndExaminesItNext) {
     for (block* b : list) delete b;
   }
 }
+
+TEST_F(LevelTest, CarriedEnemyCulledAboveTheLevelIsLetGoFirst) {
+  struct Case { const char* what; float y; bool culled; };
+  const Case cases[] = {{"above the top", -10, true}, {"inside", 300, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    enemy* carried = made<enemy>(400, c.y, enemy::forker);
+    build({{}, {carried}});
+    skorvin* p = player();
+    p->holding = true;
+    p->heldEnemy = carried;
+    carried->state = enemy::held;
+    p->carryJumps = 3;  // so the player keeps it on landing
+    lvl->update();
+    EXPECT_EQ(lvl->enemies.size(), c.culled ? 0u : 1u);
+    EXPECT_EQ(p->holding, !c.culled);
+    EXPECT_EQ(p->heldEnemy, c.culled ? nullptr : carried);
+    lvl->update();  // nothing may touch the deleted enemy now
+  }
+}

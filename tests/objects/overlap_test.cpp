@@ -12,6 +12,8 @@ struct rectCase {
   float a[4], b[4];
   bool overlap;
 };
+PRINT_CASE_BY_NAME(rectCase)
+
 
 class RectsOverlap : public ::testing::TestWithParam<rectCase> {};
 

@@ -20,6 +20,13 @@ class Player : public World {
     p->spaceWasDown = false;
     return e;
   }
+  // The carry is over: nothing in hand, the box back to its full height.
+  void expectEmptyHanded() {
+    EXPECT_FALSE(p->holding);
+    EXPECT_EQ(p->heldEnemy, nullptr);
+    EXPECT_FALSE(p->throwArmed);
+    EXPECT_FLOAT_EQ(p->height, 70);
+  }
   const float floorY = 1000 - 45;  // levelHeight - 45
   skorvin* p = nullptr;
 };
@@ -85,6 +92,8 @@ struct throwCase {
   float vy;
   bool aimedForward;  // else the enemy keeps its own vx
 };
+PRINT_CASE_BY_NAME(throwCase)
+
 
 class PlayerThrow : public Player, public ::testing::WithParamInterface<throwCase> {};
 
@@ -104,10 +113,7 @@ TEST_P(PlayerThrow, AimsByTheKeysHeld) {
     EXPECT_EQ(e->state, enemy::thrown);
     EXPECT_EQ(e->bounces, 2);
     EXPECT_TRUE(e->airborne);
-    EXPECT_FALSE(p->holding);
-    EXPECT_EQ(p->heldEnemy, nullptr);
-    EXPECT_FALSE(p->throwArmed);
-    EXPECT_FLOAT_EQ(p->height, 70);
+    expectEmptyHanded();
     EXPECT_EQ(p->grabPoseTimer, 12);
   }
 }
@@ -156,10 +162,7 @@ TEST_F(Player, EachCarriedJumpSpendsOneAndLandingWithNoneLeftLosesTheEnemy) {
   }
   EXPECT_FALSE(p->airborne);
   EXPECT_TRUE(e->dead);
-  EXPECT_FALSE(p->holding);
-  EXPECT_EQ(p->heldEnemy, nullptr);
-  EXPECT_FALSE(p->throwArmed);
-  EXPECT_FLOAT_EQ(p->height, 70);
+  expectEmptyHanded();
 }
 
 TEST_F(Player, LandingWithCarryJumpsLeftKeepsTheEnemy) {
@@ -196,10 +199,7 @@ TEST_F(Player, ADeadCarriedEnemyIsLetGoWithoutBeingTouched) {
   e->kill();  // culled: the level deletes it after the players' update
   e->x = -5;
   p->update();
-  EXPECT_FALSE(p->holding);
-  EXPECT_EQ(p->heldEnemy, nullptr);
-  EXPECT_FALSE(p->throwArmed);
-  EXPECT_FLOAT_EQ(p->height, 70);
+  expectEmptyHanded();
   EXPECT_FLOAT_EQ(e->x, -5);
 }
 
@@ -212,10 +212,7 @@ TEST_F(Player, LetGoLeavesADeletedEnemyAlone) {
   p->letGo();
   hold({DIK_SPACE, DIK_RIGHT});
   stepTimes(p, 20);  // jumps and walks with no enemy to write to
-  EXPECT_FALSE(p->holding);
-  EXPECT_EQ(p->heldEnemy, nullptr);
-  EXPECT_FALSE(p->throwArmed);
-  EXPECT_FLOAT_EQ(p->height, 70);
+  expectEmptyHanded();
 }
 
 TEST_F(Player, CarryingOnTheGroundWalksOnlyWithCapsLock) {
@@ -243,6 +240,8 @@ struct edgeCase {
   int key;
   float x;
 };
+PRINT_CASE_BY_NAME(edgeCase)
+
 
 class PlayerAtTheEdge : public Player, public ::testing::WithParamInterface<edgeCase> {};
 

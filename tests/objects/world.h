@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/gamex.h"
 #include "level/level.h"
+#include "support/enginefixture.h"
 #include "objects/block.h"
 #include "objects/bullet.h"
 #include "objects/enemy.h"
@@ -17,7 +19,7 @@
 #include "objects/star.h"
 #include "shell/gameclass.h"
 
-class World : public ::testing::Test {
+class World : public EngineTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -27,6 +29,7 @@ class World : public ::testing::Test {
   skorvin* playerAt(float x, float y);
   enemy* addEnemy(int32_t kind, float x, float y);
   star* addBaby(float x, float y);
+  spawn* addSpawn(int32_t kind, float x, float y);
   block* addBlock(int32_t type, int32_t piece, float x, float y);
   block* makeBlock(int32_t type, int32_t piece, float x, float y);  // in no list
 
@@ -38,8 +41,13 @@ class World : public ::testing::Test {
   // Puts a blank picture of this size into a class-wide handle for the test's length.
   ImageX* picture(ImageX*& handle, int width, int height);
 
-  // Starts recording draws; false (and the test should skip) when the engine records none.
-  bool traceDraws();
+  // A silent one-second sound in the user directory, loaded into a class-wide handle.
+  SoundX* sound(SoundX*& handle, const char* file);
+  // The files of the sounds started so far in this test, in order.
+  std::vector<std::string> soundsStarted();
+
+  // Starts recording draws afresh.
+  void traceDraws() { GameX.SetDrawTrace(true); }
   const std::vector<DrawTraceEntry>& trace() { return GameX.DrawTrace(); }
 
   gameclass* game = nullptr;
@@ -52,6 +60,12 @@ class World : public ::testing::Test {
   };
   std::vector<savedHandle> handles_;
   std::vector<ImageX*> pictures_;
+  struct savedSound {
+    SoundX** handle;
+    SoundX* previous;
+  };
+  std::vector<savedSound> soundHandles_;
+  std::vector<SoundX*> sounds_;
 };
 
 // Names a parameterised case by its `name` field.
@@ -68,13 +82,11 @@ void stepTimes(T* object, int n) {
   for (int i = 0; i < n; ++i) object->update();
 }
 
-// Skips a drawing test when the engine in this build records no draws.
-#define REQUIRE_DRAW_TRACE()                                                   \
-  do {                                                                         \
-    if (!traceDraws()) GTEST_SKIP() << "this engine records no draw trace"; \
-  } while (0)
-
 // The source part of a traced draw, as {x1, y1, x2, y2}.
 inline std::vector<int> sourceOf(const DrawTraceEntry& e) {
   return {e.srcX1, e.srcY1, e.srcX2, e.srcY2};
 }
+
+// Prints a parameterised case by its name, so that test listings stay readable.
+#define PRINT_CASE_BY_NAME(Case) \
+  [[maybe_unused]] void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
