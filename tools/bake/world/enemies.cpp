@@ -168,7 +168,7 @@ void forkerStanding(Canvas& c, const Palette& pal, int frame) {
   HumanLook look = forkerLook(pal);
   HumanPose p = standPose(look, frame / 3.0);
   Point sh = shoulderOf(look, p);
-  p.handFront = sh + Point{10, 8};
+  p.handFront = sh + Point{14, 7};
   p.handBack = sh + Point{-4, 18};
   p.face = Face::Calm;
   Point hand = p.handFront;
@@ -457,7 +457,7 @@ void lumberjackWithAxe(Canvas& c, const Palette& pal, HumanLook look, const Huma
       cc.fill(Paint::radial(centre.x, centre.y, r - 24, centre.x, centre.y, r,
                             {{0, Color(1, 1, 1, 0)}, {0.5, Color(1, 1, 1, 0.55)}, {1, Color(1, 1, 1, 0)}}));
     }
-    props::axe(cc, pal, butt, head, edge, 12);
+    props::axe(cc, pal, butt, head, edge, 15);
   };
   drawHuman(c, look, p);
 }
@@ -512,15 +512,16 @@ void lumberjackHit(Canvas& c, const Palette& pal, int cell) {
   HumanPose p = standPose(look, 0.1, 12);
   p.footBack = p.footBack + Point{-6, 0};
   p.footFront = p.footFront + Point{6, 0};
-  Point blade{104, -8};
+  Point blade{100, 2};
   if (cell == 0) {
-    p.lean = 22;
+    // The blade on its way down from overhead, a blur of the arc behind it.
+    p.lean = 18;
     p.face = Face::Shout;
     Point sh = shoulderOf(look, p);
-    Point u = polar(1, -20);
-    p.handBack = sh + Point{14, 12};
+    Point u = polar(1, -35);
+    p.handBack = sh + Point{16, 4};
     p.handFront = p.handBack + u * 9;
-    lumberjackWithAxe(c, pal, look, p, p.handBack - u * 8, p.handBack + u * 40, 1, true);
+    lumberjackWithAxe(c, pal, look, p, p.handBack - u * 8, p.handBack + u * 44, 1, true);
     return;
   }
   bool tug = cell >= 7;
@@ -959,10 +960,10 @@ void coolforkerStanding(Canvas& c, const Palette& pal, int frame) {
   p.lean = -3;
   p.footFront = p.footFront + Point{3, 0};
   Point sh = shoulderOf(look, p);
-  // Fork over the shoulder, a hand on the hip.
-  p.handFront = sh + Point{8, -2};
-  p.handBack = sh + Point{-10, 22};
-  coolforkerWithFork(c, pal, look, p, sh + Point{-22, 16}, p.handFront + Point{12, -14});
+  // Leaning on the fork planted ahead, the other hand on the hip.
+  p.handFront = sh + Point{17, 6};
+  p.handBack = sh + Point{-9, 21};
+  coolforkerWithFork(c, pal, look, p, Point{30, -2}, Point{p.handFront.x + 1, p.handFront.y - 16});
 }
 
 void coolforkerRunning(Canvas& c, const Palette& pal, int frame) {
@@ -1025,13 +1026,11 @@ void addKind(std::vector<Picture>& pics, const KindArt& k) {
                            HumanLook look = k.look(pal);
                            drawHeldInSack(c, pal, look, k.heldTool);
                          }});
-  int side = static_cast<int>(std::ceil(k.cellHeight * 0.95 / 2)) * 2;
+  int side = static_cast<int>(std::ceil(std::max(k.cellHeight, k.cellWidth) * 0.5)) * 2;
   pics.push_back(Picture{base + "thrown.tif", Grid::single(side, side), [k, side](Canvas& c, int, const Palette& pal) {
                            HumanLook look = k.look(pal);
                            c.translate(side / 2.0, side / 2.0);
-                           double s = 76.0 / k.cellHeight;
-                           c.scale(1 / s * 0.62, 1 / s * 0.62);
-                           c.scale(s, s);
+                           c.scale(0.9, 0.9);
                            HumanPose p = tuckPose(look);
                            Point centre = lerp(p.hip, headCentreOf(look, p), 0.45);
                            c.translate(-centre.x, -centre.y);

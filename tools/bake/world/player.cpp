@@ -330,7 +330,7 @@ CreaturePose carryPose() {
 
 // Roar: 0 draws breath, 1 to 4 lean in and open wide, 5 and 6 the shaking full roar.
 CreaturePose roarPose(int frame) {
-  static const double kLean[7] = {-8, -4, 4, 9, 12, 12, 11};
+  static const double kLean[7] = {-8, -4, 6, 12, 16, 16, 15};
   static const double kOpen[7] = {0.15, 0.45, 0.75, 0.95, 1.0, 1.0, 0.92};
   CreaturePose p = standingPose();
   p.lean = kLean[frame];
@@ -348,22 +348,22 @@ CreaturePose roarPose(int frame) {
 }
 
 // Frost breath: 0 and 1 the first puff at the mouth, 2 and 3 reaching out, 4 to 7 the full
-// blast, 8 and 9 breaking up. The mouth sits just left of the frame, 42 rows down. Drawn as
+// blast, 8 and 9 breaking up. The roaring mouth sits just left of the frame, 52 rows down. Drawn as
 // solid puffs and shards rather than haze, so it reads against any background.
 void frostBreath(Canvas& c, const Palette& pal, int frame) {
   static const double kReach[10] = {38, 72, 110, 146, 146, 146, 146, 146, 140, 130};
   static const double kBreak[10] = {0, 0, 0, 0, 0, 0, 0, 0.15, 0.45, 0.75};
   double reach = kReach[frame], broken = kBreak[frame];
-  const double mouthY = 42;
+  const double mouthY = 52;
   Rng rng(900 + frame);
   struct Puff { Point at; double r; };
   std::vector<Puff> puffs;
-  for (double x = 6; x < reach - 6; x += 7) {
+  for (double x = 1; x < reach - 6; x += 7) {
     double t = x / 146.0;
-    double spread = 5 + t * 30;
+    double spread = 4 + t * 30;
     for (int k = 0; k < 2; ++k) {
       Point at{x + rng.range(-3, 3), mouthY + rng.range(-spread, spread) * 0.8 + std::sin(x * 0.09 + frame) * 3};
-      double r = 4 + t * 9 * rng.range(0.7, 1.1);
+      double r = 5 + t * 9 * rng.range(0.7, 1.1);
       if (rng.unit() < broken) continue;
       puffs.push_back(Puff{at, r});
     }

@@ -27,34 +27,24 @@ void shaftLine(Canvas& c, const Palette& pal, Point a, Point b, double width, co
 void pitchfork(Canvas& c, const Palette& pal, Point butt, Point head, const Color& shaft) {
   Point u = unit(head - butt), n = across(u);
   shaftLine(c, pal, butt, head, 3.2, shaft);
-  Color steel = pal["steel"], ink = pal["ink"];
-  // Cross-piece and three tines.
+  // Cross-piece and three tines, inked first and then in steel over the ink.
   Point a = head + n * 6.5, b = head - n * 6.5;
-  c.newPath();
-  c.moveTo(a.x, a.y);
-  c.lineTo(b.x, b.y);
-  c.stroke(ink, 4.6);
+  auto metal = [&](const Color& color, double crossWidth, double tineWidth) {
+    c.line(a, b, color, crossWidth);
+    for (int k = -1; k <= 1; ++k) {
+      Point root = head + n * (6.0 * k);
+      Point tip = root + u * 15 + n * (0.8 * k);
+      c.newPath();
+      c.moveTo(root.x, root.y);
+      c.curveTo(root.x + u.x * 6, root.y + u.y * 6, tip.x - u.x * 4 + n.x * 0.5 * k, tip.y - u.y * 4,
+                tip.x, tip.y);
+      c.stroke(color, tineWidth);
+    }
+  };
+  metal(pal["ink"], 4.6, 3.8);
+  metal(pal["steel"], 2.4, 1.8);
   for (int k = -1; k <= 1; ++k) {
-    Point root = head + n * (6.0 * k);
-    Point tip = root + u * 15 + n * (0.8 * k);
-    c.newPath();
-    c.moveTo(root.x, root.y);
-    c.curveTo(root.x + u.x * 6, root.y + u.y * 6, tip.x - u.x * 4 + n.x * 0.5 * k, tip.y - u.y * 4,
-              tip.x, tip.y);
-    c.stroke(ink, 3.8);
-  }
-  c.newPath();
-  c.moveTo(a.x, a.y);
-  c.lineTo(b.x, b.y);
-  c.stroke(steel.darker(0.15), 2.4);
-  for (int k = -1; k <= 1; ++k) {
-    Point root = head + n * (6.0 * k);
-    Point tip = root + u * 15 + n * (0.8 * k);
-    c.newPath();
-    c.moveTo(root.x, root.y);
-    c.curveTo(root.x + u.x * 6, root.y + u.y * 6, tip.x - u.x * 4 + n.x * 0.5 * k, tip.y - u.y * 4,
-              tip.x, tip.y);
-    c.stroke(steel, 1.8);
+    Point tip = head + n * (6.0 * k) + u * 15 + n * (0.8 * k);
     c.line(tip - u * 3, tip, pal["steel-light"], 1.0);
   }
 }
