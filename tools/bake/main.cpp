@@ -13,8 +13,9 @@ namespace {
 
 void usage() {
   std::fprintf(stderr,
-               "usage: bake --assets DIR --out DIR [--jobs N] [--list]\n"
-               "  writes every picture, sound and music file of the game under --out\n");
+               "usage: bake --assets DIR --out DIR [--jobs N] [--only PREFIX]... [--list]\n"
+               "  writes every picture, sound and music file of the game under --out\n"
+               "  (with --only, just the files whose path starts with a PREFIX)\n");
 }
 
 }  // namespace
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   BakeContext ctx;
   unsigned threads = std::thread::hardware_concurrency();
   bool listOnly = false;
+  std::vector<std::string> only;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--assets") && i + 1 < argc) {
       ctx.assetsDir = argv[++i];
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
       ctx.outDir = argv[++i];
     } else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) {
       threads = static_cast<unsigned>(std::atoi(argv[++i]));
+    } else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) {
+      only.push_back(argv[++i]);
     } else if (!std::strcmp(argv[i], "--list")) {
       listOnly = true;
     } else {
@@ -41,6 +45,17 @@ int main(int argc, char** argv) {
   addWorldImageJobs(jobs);
   addScreenImageJobs(jobs);
   addAudioJobs(jobs);
+  if (!only.empty()) {
+    auto wanted = [&](const BakeJob& job) {
+      for (const std::string& prefix : only)
+        if (job.path.compare(0, prefix.size(), prefix) == 0) return true;
+      return false;
+    };
+    std::vector<BakeJob> kept;
+    for (BakeJob& job : jobs)
+      if (wanted(job)) kept.push_back(std::move(job));
+    jobs.swap(kept);
+  }
   if (listOnly) {
     for (const BakeJob& job : jobs) std::printf("%s\n", job.path.c_str());
     return 0;
