@@ -145,6 +145,8 @@ struct DrawTraceEntry {
   bool refused = false;  // a draw to the screen outside the drawing phase: drawn nothing
 };
 
+class EngineCore;
+
 // The engine. The one instance is `GameX`.
 class GameXEngine {
  public:
@@ -179,6 +181,9 @@ class GameXEngine {
   // DrawCentered y is the line's vertical centre, else its top.
   void DrawOutlinedText(const char* text, float x, float y, float size);
   void DrawTiled(ImageX* image);  // covers the view at the draw scale, shifted by the tile offset
+  // The same with the grid also shifted by (x, y); the rotation centre is accepted for the game's
+  // call shape, and TILE_UNSET (the game's -99999) leaves it unset: tiles are never turned.
+  void DrawTiled(ImageX* image, float x, float y, float centreX, float centreY);
   void ClearScreen();             // black; allowed in a step too
   void SetDrawDestination(ImageX* image);  // VIEWPORT for the screen
 
@@ -214,7 +219,15 @@ class GameXEngine {
   void ClearDrawTrace();
   // Writes the screen (800 x 600) as PNG.
   bool SaveScreenshot(const std::string& file);
+
+  // The engine's inner state, for the engine's own files only.
+  EngineCore& Core();
+
+ private:
+  EngineCore* core_ = nullptr;  // made on first use, so GameX itself needs no constructor
 };
+
+constexpr float TILE_UNSET = -99999.0f;
 
 extern GameXEngine GameX;
 
@@ -240,6 +253,7 @@ struct HostOptions {
   std::string dataDir;   // empty: the build's data directory
   std::string userDir;   // empty: a fresh temporary directory, removed by HostStop
   bool runGameInit = true;  // false: engine only (Initialize done), for object-level tests
+  bool openAudio = false;   // true: open the mixer as a real run does (still virtual time)
 };
 
 bool HostStart(const HostOptions& options);
@@ -253,9 +267,22 @@ void HostSetKey(int scanCode, bool down);  // takes effect at the next input ref
 void HostSetMouse(int viewX, int viewY);
 void HostClick(int button);  // 0 left, 1 right: pressed in the next step
 void HostSetCapsLock(bool on);
+// Sets or clears the drawing phase without calling GameDraw, for tests that draw by themselves.
+void HostSetDrawingPhase(bool on);
 // The engine's part of the state dump, then GameDumpState.
 void HostDumpState(nlohmann::json& state);
-// GameCleanup, then the engine's own shutdown. The game object's destructor is the caller's.
+// GameCleanup, then the engine's own shutdown. The game object's destructor is the caller's;
+// images, sounds and music deleted after this are freed safely.
 void HostStop();
+// The pixels of an image (VIEWPORT: the screen) as 0xAARRGGBB, row by row; false if it has none.
+bool HostReadPixels(ImageX* image, std::vector<uint32_t>& pixels, int& width, int& height);
+
+// Keeps the engine alive until the static objects of every file that includes this header are
+// gone: the game object's destructor, a static one, still frees its pictures through the engine.
+struct Lifetime {
+  Lifetime();
+  ~Lifetime();
+};
+static Lifetime lifetime;
 
 }  // namespace gamex

@@ -1,14 +1,138 @@
-// gameclass_levelfiles.cpp -- placeholder until the level file reader and writer are built.
+// gameclass_levelfiles.cpp -- the level file reader: groups, items and the level-wide Skorvin values.
+#include <tinyxml.h>
+
+#include "engine/gamex.h"
+#include "files/xmlfile.h"
+#include "level/level.h"
+#include "objects/block.h"
+#include "objects/enemy.h"
+#include "objects/scale.h"
+#include "objects/spawn.h"
+#include "objects/star.h"
 #include "shell/gameclass.h"
 
-bool gameclass::readLevelFile(const char*) { return false; }
-void gameclass::readBlocks(TiXmlElement*, std::vector<block*>&) {}
-void gameclass::readEnemies(TiXmlElement*, std::vector<enemy*>&) {}
-void gameclass::readBabies(TiXmlElement*, std::vector<star*>&) {}
-void gameclass::readSpawnPoints(TiXmlElement*, std::vector<spawn*>&) {}
-void gameclass::readScales(TiXmlElement*, std::vector<scale*>&) {}
-bool gameclass::writeLevelFile(std::vector<block*>, std::vector<enemy*>, std::vector<star*>,
-                               std::vector<spawn*>, std::vector<block*>, float, float, float,
-                               float, float, float) {
-  return false;
+using xmlfile::readInt;
+using xmlfile::readReal;
+
+namespace {
+
+// Every top-level element of that name, in document order.
+template <class Read>
+void forEachElement(TiXmlNode* parent, const char* name, Read read) {
+  for (TiXmlElement* e = parent->FirstChildElement(name); e; e = e->NextSiblingElement(name)) {
+    read(e);
+  }
+}
+
+}  // namespace
+
+bool gameclass::readLevelFile(const char* fileName) {
+  TiXmlDocument doc(fileName);
+  std::string why;
+  if (!xmlfile::load(fileName, doc, why)) {
+    GameX.Report("cannot read level file \"%s\": %s", fileName, why.c_str());
+    return false;
+  }
+  TiXmlElement* wide = doc.FirstChildElement("Skorvin");
+  if (!wide) {
+    GameX.Report("cannot read level file \"%s\": it has no Skorvin element", fileName);
+    return false;
+  }
+
+  std::vector<block*> blockList, decorationList;
+  std::vector<enemy*> enemyList;
+  std::vector<star*> babyList;
+  std::vector<spawn*> spawnList;
+  std::vector<scale*> scaleList;
+  forEachElement(&doc, "Blocks", [&](TiXmlElement* g) { readBlocks(g, blockList); });
+  forEachElement(&doc, "Decorations", [&](TiXmlElement* g) { readBlocks(g, decorationList); });
+  forEachElement(&doc, "Enemies", [&](TiXmlElement* g) { readEnemies(g, enemyList); });
+  forEachElement(&doc, "Babies", [&](TiXmlElement* g) { readBabies(g, babyList); });
+  forEachElement(&doc, "SpawnPoints", [&](TiXmlElement* g) { readSpawnPoints(g, spawnList); });
+  forEachElement(&doc, "Scales", [&](TiXmlElement* g) { readScales(g, scaleList); });
+
+  float playerX = readInt(wide, "positionX");
+  float playerY = readInt(wide, "positionY");
+  float sangX = readInt(wide, "sangPositionX");
+  float sangY = readInt(wide, "sangPositionY");
+  float width = readInt(wide, "levelWidth");
+  float height = readInt(wide, "levelHeight");
+  int32_t background = readInt(wide, "background");
+  int32_t music = readInt(wide, "music");
+
+  loadedLevel = new ::level(blockList, enemyList, babyList, spawnList, decorationList, scaleList,
+                            width, height, background, music, this, playerX, playerY, sangX,
+                            sangY);
+  return true;
+}
+
+void gameclass::readBlocks(TiXmlElement* group, std::vector<block*>& list) {
+  forEachElement(group, "Block", [&](TiXmlElement* item) {
+    block* b = new block();
+    b->init(this);
+    b->moving = readInt(item, "moving") == 1;
+    if (b->moving) {
+      int32_t top = readInt(item, "topBound"), bottom = readInt(item, "bottomBound");
+      if (top != bottom) {
+        b->minY = top;
+        b->maxY = bottom;
+      }
+      int32_t left = readInt(item, "leftBound"), right = readInt(item, "rightBound");
+      if (left != right) {
+        b->minX = left;
+        b->maxX = right;
+      }
+    }
+    b->x = readInt(item, "positionX");
+    b->y = readInt(item, "positionY");
+    b->piece = readInt(item, "type");
+    b->setType(readInt(item, "image"));
+    if (b->type == 15) b->angle = readInt(item, "steamDir") / 100.0;
+    list.push_back(b);
+  });
+}
+
+void gameclass::readEnemies(TiXmlElement* group, std::vector<enemy*>& list) {
+  forEachElement(group, "Enemy", [&](TiXmlElement* item) {
+    enemy* e = new enemy(readInt(item, "type"));
+    e->init(this);
+    e->x = readInt(item, "positionX");
+    e->y = readInt(item, "positionY");
+    list.push_back(e);
+  });
+}
+
+void gameclass::readBabies(TiXmlElement* group, std::vector<star*>& list) {
+  forEachElement(group, "Baby", [&](TiXmlElement* item) {
+    star* s = new star();
+    s->init(this);
+    s->babyColour = readInt(item, "type");
+    s->x = readInt(item, "positionX");
+    s->y = readInt(item, "positionY");
+    s->fullness = readInt(item, "startFullness") / 100.0;
+    s->hunger = readInt(item, "depleteSpeed") / 100000.0;
+    list.push_back(s);
+  });
+}
+
+void gameclass::readSpawnPoints(TiXmlElement* group, std::vector<spawn*>& list) {
+  forEachElement(group, "SpawnPoint", [&](TiXmlElement* item) {
+    spawn* s = new spawn(readInt(item, "type"));
+    s->init(this);
+    s->x = readInt(item, "positionX");
+    s->y = readInt(item, "positionY");
+    s->range = readReal(item, "radius");
+    list.push_back(s);
+  });
+}
+
+void gameclass::readScales(TiXmlElement* group, std::vector<scale*>& list) {
+  forEachElement(group, "Scale", [&](TiXmlElement* item) {
+    scale* s = new scale();
+    s->tilt = 0;
+    s->init(this);
+    s->x = readInt(item, "positionX");
+    s->y = readInt(item, "positionY");
+    list.push_back(s);
+  });
 }

@@ -1,4 +1,4 @@
-// geometry.h -- the segment crossing test of the thrown-enemy sweep, in 32-bit floats.
+// geometry.h -- the segment crossing test of the thrown-enemy sweep, and float truncation.
 #pragma once
 
 #include <cstdint>
@@ -9,3 +9,7 @@ int32_t intersectSegments(float x1, float y1, float x2, float y2, float x3, floa
                           float y4, float& ox, float& oy);
 // a and b fall in the same sign class: below zero, above zero, or zero and not-a-number.
 bool sameSign(float a, float b);
+
+// Truncation toward zero, defined also for values a level file can make absurd: clamped to the
+// integer range, and 0 for a value that is not a number.
+int32_t truncatedToInt(float v);

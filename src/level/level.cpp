@@ -1,6 +1,7 @@
 // level.cpp -- construction, the object lists, and clearing.
 #include "level/level.h"
 
+#include "engine/gamex.h"
 #include "objects/block.h"
 #include "objects/bullet.h"
 #include "objects/enemy.h"
@@ -38,9 +39,19 @@ level::level(std::vector<block*> blockList, std::vector<enemy*> enemyList,
 
   background = backgroundIndex;
   complete = 0;
-  backgroundImage = (background >= 0 && background < 3) ? levelBackgrounds[background] : nullptr;
+  // Indices we have nothing for leave the pointers null: a plain background and no music.
+  if (background >= 0 && background < 3) {
+    backgroundImage = levelBackgrounds[background];
+  } else {
+    GameX.Report("level: background %d is not one of 0 to 2; showing a plain background",
+                 background);
+  }
   music = musicIndex;
-  musicTrack = (music >= 0 && music < 8) ? levelMusicTracks[music] : nullptr;
+  if (music >= 0 && music < 8) {
+    musicTrack = levelMusicTracks[music];
+  } else {
+    GameX.Report("level: music %d is not one of 0 to 7; playing no music", music);
+  }
   cameraX = -levelWidth;
   cameraY = 0.0f;
 

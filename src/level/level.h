@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "level/blockindex.h"
+#include "objects/collisions.h"
+
 class gameclass;
 class gameobject;
 class skorvin;
@@ -38,6 +41,9 @@ class level {
   void update();
   template <class T>
   void updateList(std::vector<T*>& list, float cameraX, float cameraY);
+  // Step 7 of update, and its spawner cycle, open so that tests can run each on its own.
+  void collisionPasses();
+  void spawnerPass();
 
   // Drawing.
   void draw();
@@ -87,6 +93,8 @@ class level {
   gameobject* brush = nullptr;     // the editor's cursor object, in screen coordinates
   ImageX* backgroundImage = nullptr;  // borrowed
   MusicX* musicTrack = nullptr;       // borrowed
+  // The pair response the collision passes hand each pair to; tests put a recorder here.
+  void (*collide)(gameobject* first, gameobject* second) = collideObjects;
 
   // Shared by every level, loaded once at start-up.
   static ImageX* deathSnapshot;
@@ -107,7 +115,30 @@ class level {
 
  private:
   void editorStep();
-  void collisionPasses();
-  void spawnerPass();
+  void replaceBrush(gameobject* replacement);
+  void positionBrush(int mx, int my);
+  void chooseEnemyKind();
+  void chooseBlockType();
+  void choosePiece();
+  void eraseAt(int mx, int my);
+  void placeBrush(int mx, int my);
+  void cycleBrush();
+  void editorCamera();
+  void playCamera();
+  void advanceRadar();
+  void cullOutside();
+  bool outsideLevel(const gameobject* o) const;
+  void releaseFromPlayers(gameobject* o);
+  bool isActive(const gameobject* o) const;
   void sweepThrownEnemy(enemy* e);
+  template <class Object>
+  void collideWithBlocks(Object* o);
+  void drawBackground();
+  void drawDeposit();
+  void drawDial(int slot);
+  void drawPortrait(int slot);
+  void drawHearts();
+  void drawRadarArrow(ImageX* arrow);
+
+  blockIndex nearBlocks;  // rebuilt at every collision pass
 };

@@ -1,15 +1,158 @@
-// block.cpp -- placeholder bodies until the blocks are built.
+// block.cpp -- a block's set-up, its tile type, and its step: steam cycle, wall break, platform travel.
 #include "objects/block.h"
 
-const char* const block::imageNames[block::imageCount] = {};
-ImageX* block::images[block::imageCount] = {};
-SoundX* block::shatterSound = nullptr;
+#include "engine/gamex.h"
+#include "objects/sprite.h"
 
-void block::init(gameclass* owner) { gameobject::init(owner); }
+namespace {
+
+// Where a type finds its picture in the load order: one picture, or a family chosen by piece.
+enum pictureKind { single, family, cloud };
+struct typePicture {
+  pictureKind kind;
+  int index;  // the picture, or the family's left end (then middle, then right end)
+};
+
+constexpr typePicture typePictures[41] = {
+    {single, 0},  {single, 27}, {family, 3},  {family, 6},  {family, 9},  {family, 12},
+    {family, 15}, {family, 18}, {family, 21}, {family, 24}, {single, 1},  {single, 2},
+    {single, 28}, {single, 28}, {single, 31}, {single, 30}, {family, 32}, {family, 35},
+    {family, 38}, {single, 42}, {single, 41}, {family, 43}, {family, 46}, {family, 49},
+    {family, 52}, {family, 55}, {family, 58}, {family, 61}, {family, 64}, {family, 67},
+    {single, 70}, {family, 71}, {family, 74}, {family, 77}, {single, 89}, {cloud, 90},
+    {family, 80}, {family, 83}, {family, 86}, {single, 94}, {single, 95},
+};
+
+constexpr int32_t typeSpikes = 1;
+constexpr int32_t typeVerticalWall = 12;
+constexpr int32_t typeHorizontalWall = 13;
+constexpr int32_t typeSteam = 15;
+constexpr int32_t typePropeller = 34;
+constexpr int32_t counterAtRest = 25;
+
+int pictureIndex(int32_t type, int32_t piece) {
+  const typePicture& p = typePictures[type];
+  if (p.kind == single) return p.index;
+  if (piece == block::leftEnd) return p.index;
+  if (p.kind == cloud) {
+    if (piece == block::rightEnd) return p.index + 2;
+    return piece == block::middlePiece ? p.index + 1 : p.index + 3;  // a lone cloud is a bird
+  }
+  return piece == block::rightEnd ? p.index + 2 : p.index + 1;
+}
+
+}  // namespace
+
+void block::init(gameclass* owner) {
+  beforeInit();
+  game = owner;
+  image = images[0];
+  radius = imageHeight(image) * 0.5;
+  height = imageHeight(image);
+  width = imageWidth(image);
+  moving = false;
+  type = 0;
+  hurts = false;
+  destructible = false;
+  minY = -200;
+  piece = freeStanding;
+  counter = counterAtRest;
+  maxY = 30000;
+  maxX = 30000;
+  minX = -200;
+  frame = 0;
+  angle = 0;
+}
+
 int32_t block::getType() { return typeBlock; }
-void block::update() { motionStep(); }
-void block::setType(int32_t newType) { type = newType; }
-void block::hit(float) {}
-void block::draw(float, float) {}
-void block::loadImages() {}
-void block::freeImages() {}
+
+void block::setType(int32_t newType) {
+  type = newType;
+  // A type outside the table keeps the picture it has.
+  if (type >= 0 && type <= 40) image = images[pictureIndex(type, piece)];
+  if (type == typeVerticalWall || type == typeHorizontalWall) destructible = true;
+  hurts = type == typeSpikes;
+
+  const int w = imageWidth(image);
+  const int h = imageHeight(image);
+  radius = h * 0.5;
+  height = h;
+  width = w;
+  switch (type) {
+    case typeVerticalWall:  // the two halves stand one above the other
+      radius = w;
+      height = 2 * w;
+      width = h;
+      break;
+    case typeHorizontalWall: width = 2 * w; break;
+    case typeSteam:
+      height = w / 14;
+      width = w / 14;
+      break;
+    case typePropeller: width = w / 3; break;
+    default: break;
+  }
+}
+
+void block::update() {
+  if (type == typeSteam) updateSteam();
+  if (type == typeVerticalWall || type == typeHorizontalWall) updateBreak();
+  motionStep();
+  if (moving) travel();
+}
+
+void block::updateSteam() {
+  // In frame 0 the vent pauses: each 0.2 step of the frame waits while the counter runs down to 18.
+  if (static_cast<int>(frame) == 0 && counter > 18) {
+    counter -= 1;
+  } else {
+    counter = counterAtRest;
+    frame = frame + 0.2;
+  }
+  if (frame > 14) frame = frame - 14;
+
+  const int f = static_cast<int>(frame);
+  const int h = imageHeight(image);
+  float jet = 40;
+  if (f >= 9 && f <= 11) {
+    jet = h + 40;
+  } else if (f == 8 || f == 12) {
+    jet = (2 * h) / 3;
+  }
+  if (angle == 0.0f || angle == 0.5f) {
+    height = jet;
+  } else {
+    width = jet;
+  }
+  hurts = f >= 8 && f <= 12;
+}
+
+void block::updateBreak() {
+  const int32_t c = counter;
+  if (c == 15 || c == -15) vx = c / 10.0f;
+  if (c > 0) counter = c - 1;
+  if (c < 0) counter = c + 1;
+  if (counter == 0) kill();
+  // At rest the counter only dips to 24 and comes back: a wall never breaks by itself.
+  if (counter < -15 || counter > 15) counter = counterAtRest;
+}
+
+void block::travel() {
+  if (y < minY) {
+    vy = 3;
+  } else if (y > maxY) {
+    vy = -3;
+  }
+  if (x < minX) {
+    vx = 3;
+  } else if (x > maxX) {
+    vx = -3;
+  }
+}
+
+void block::hit(float speed) {
+  // A blow of no speed (or none at all) is no blow: a wall at rest must not start to break from it.
+  if (!(speed > 0 || speed < 0)) return;
+  if (type == typeVerticalWall || type == typeHorizontalWall) playSound(shatterSound, 1.0f);
+  counter = speed > 0 ? 15 : -15;
+}

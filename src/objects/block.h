@@ -42,4 +42,13 @@ class block : public gameobject {
   static const char* const imageNames[imageCount];
   static ImageX* images[imageCount];
   static SoundX* shatterSound;
+
+ private:
+  void updateSteam();
+  void updateBreak();
+  void travel();
+  void drawSteam(float screenX, float screenY);
+  void drawPropeller(float screenX, float screenY);
+  void drawVerticalWall(float screenX, float screenY);
+  void drawHorizontalWall(float screenX, float screenY);
 };

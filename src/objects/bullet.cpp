@@ -1,12 +1,61 @@
-// bullet.cpp -- placeholder bodies until the bullets are built.
+// bullet.cpp -- the plugger's shot: straight flight, facing its motion, with a flickering trail.
 #include "objects/bullet.h"
+
+#include <cmath>
+
+#include "engine/gamex.h"
+#include "objects/sprite.h"
 
 ImageX* bullet::bulletImage = nullptr;
 ImageX* bullet::trailStrip = nullptr;
 
-void bullet::init(gameclass* owner) { gameobject::init(owner); }
+namespace {
+constexpr int trailFrames = 3;
+constexpr float trailDistance = 20;  // pixels behind the bullet
+}  // namespace
+
+void bullet::init(gameclass* owner) {
+  beforeInit();
+  game = owner;
+  image = bulletImage;
+  width = 2;
+  height = 2;
+  trailFrame = 0;
+}
+
 int32_t bullet::getType() { return typeBullet; }
-void bullet::update() { motionStep(); }
-void bullet::draw(float, float) {}
-void bullet::loadImages() {}
-void bullet::freeImages() {}
+
+void bullet::update() {
+  motionStep();
+  if (vx > 0) {
+    dir = 1;
+  } else if (vx < 0) {
+    dir = -1;
+  }
+}
+
+void bullet::draw(float cameraX, float cameraY) {
+  if (bulletImage) {
+    GameX.SetDrawFlags(spriteFlags(false));
+    GameX.DrawImage(bulletImage, std::floor(x + cameraX), std::floor(y + cameraY));
+  }
+  // Every bullet shows the same trail frame: it follows the engine's step counter.
+  trailFrame = (GameX.runCounter / 5) % trailFrames;
+  if (!trailStrip) return;
+  const int cell = trailStrip->GetWidth() / trailFrames;
+  const int frame = static_cast<int>(trailFrame);
+  GameX.SetSourcePart(frame * cell, 0, (frame + 1) * cell, trailStrip->GetHeight());
+  // The strip trails a bullet flying left; mirrored, one flying right.
+  GameX.SetDrawFlags(spriteFlags(dir == 1));
+  GameX.DrawImage(trailStrip, std::floor(x + cameraX - trailDistance * dir), std::floor(y + cameraY));
+}
+
+void bullet::loadImages() {
+  bulletImage = loadImage("images/bullet.tif", 1);
+  trailStrip = loadImage("images/bullet_follow.tif", 1);
+}
+
+void bullet::freeImages() {
+  freeImage(bulletImage);
+  freeImage(trailStrip);
+}

@@ -1,32 +1,224 @@
-// enemy.cpp -- placeholder bodies until the enemies are built.
+// enemy.cpp -- an enemy's set-up and its step: timed states, running, random stops, knock-back, shot.
 #include "objects/enemy.h"
 
-ImageX* enemy::enemyImages[6][4] = {};
-int32_t enemy::enemyFrameCounts[6][4] = {};
-ImageX* enemy::flamerScaredSheet = nullptr;
-ImageX* enemy::flamerAttackSheet = nullptr;
-ImageX* enemy::lumberjackPrepareSheet = nullptr;
-ImageX* enemy::lumberjackHitSheet = nullptr;
-ImageX* enemy::minerHitSheet = nullptr;
-ImageX* enemy::minerStuckSheet = nullptr;
-ImageX* enemy::pluggerShootSheet = nullptr;
-ImageX* enemy::pluggerScaredSheet = nullptr;
-ImageX* enemy::coolforkerDashSheet = nullptr;
-SoundX* enemy::enemyStunSound = nullptr;
-SoundX* enemy::enemyShotSound = nullptr;
-SoundX* enemy::enemySwingerSound = nullptr;
-SoundX* enemy::enemyMinerSound = nullptr;
-SoundX* enemy::enemyFlamerSound = nullptr;
+#include <cmath>
 
-enemy::enemy(int32_t k) : kind(k) {}
-void enemy::init(gameclass* owner) { gameobject::init(owner); }
+#include "engine/gamex.h"
+#include "level/level.h"
+#include "objects/skorvin.h"
+#include "objects/sprite.h"
+#include "shell/gameclass.h"
+
+namespace {
+
+struct kindTraits {
+  float width, height, speed, range;
+};
+
+// Box, running speed and sight range per kind; the last row is for a kind outside 0 to 5.
+constexpr kindTraits kindTable[7] = {
+    {60, 86, 2, 300}, {50, 125, 2, 300}, {75, 140, 2, 300}, {75, 110, 2, 300},
+    {60, 100, 3, 700}, {70, 120, 3, 300}, {50, 100, 2, 300},
+};
+
+const kindTraits& traitsOf(int32_t kind) {
+  return (kind >= 0 && kind < 6) ? kindTable[kind] : kindTable[6];
+}
+
+}  // namespace
+
+enemy::enemy(int32_t k) : gameobject() {
+  kind = k;
+  range = 300;
+  speed = 2;
+  state = standing;
+  prevState = standing;
+  animTime = 0;
+  timerA = 0;
+  timerB = 0;
+  shotIndex = 0;
+  bounces = 0;
+}
+
+ImageX* enemy::basicImage(int32_t kind, int32_t state) {
+  if (kind < 0 || kind >= 6 || state < 0 || state >= 4) return nullptr;
+  return enemyImages[kind][state];
+}
+
+void enemy::init(gameclass* owner) {
+  beforeInit();
+  spin = 0;
+  timerB = 0;
+  timerC = 0;
+  timerD = 0;
+  game = owner;
+  dir = 1;
+  shotIndex = 0;
+  sawPlayer = false;
+  noBlocks = false;
+  fleeCooldown = 0;
+  knockTime = 0;
+  idleTime = 0;
+  alertTime = 0;
+  image = basicImage(kind, state);
+  const kindTraits& traits = traitsOf(kind);
+  width = traits.width;
+  height = traits.height;
+  // Only the plugger and the coolforker run faster; only the plugger sees farther.
+  if (kind == plugger || kind == coolforker) speed = traits.speed;
+  if (kind == plugger) range = traits.range;
+  baseWidth = width;
+  baseHeight = height;
+  runDelay = 0;
+  airborne = true;
+  heldWidth = width * 0.5;
+  heldHeight = height / 3;
+}
+
 int32_t enemy::getType() { return typeEnemy; }
-void enemy::update() { motionStep(); }
-void enemy::sensePlayer(skorvin*) {}
-void enemy::knockBack(int32_t) {}
-void enemy::shoot() {}
-void enemy::draw(float, float) {}
-void enemy::loadImages() {}
-void enemy::loadSounds() {}
-void enemy::freeImages() {}
-void enemy::freeSounds() {}
+
+void enemy::advanceTimers() {
+  timerA = timerA + 0.2;
+  timerB = timerB + 0.2;
+  timerC = timerC + 0.2;
+  timerD = timerD + 0.2;
+}
+
+// Each attack or special state ends when its clock reaches its limit; the clock restarts at 0.
+void enemy::timedExits() {
+  auto leaveWhen = [this](float& timer, float limit, int32_t next) {
+    if (timer >= limit) {
+      timer = 0;
+      state = next;
+      return true;
+    }
+    return false;
+  };
+  switch (state) {
+    case 7:
+      if (leaveWhen(timerC, shotIndex == 2 ? 30.0f : 5.0f, standing)) shotIndex = (shotIndex + 1) % 3;
+      break;
+    case 8: leaveWhen(timerC, 40, standing); break;
+    case 4: leaveWhen(timerA, 16, 5); break;
+    case 5: leaveWhen(timerA, 3, 6); break;
+    case 6: leaveWhen(timerA, 25, standing); break;
+    case 12: leaveWhen(timerB, 8, 13); break;
+    case 13: leaveWhen(timerB, 4, 14); break;
+    case 14: leaveWhen(timerB, 20, standing); break;
+    case 9: leaveWhen(timerD, 70, standing); break;
+    case 10: leaveWhen(timerD, 10, standing); break;
+    default: break;
+  }
+}
+
+void enemy::update() {
+  if (state == held) vy = 0;
+  if (knockTime > 0) {
+    knockTime -= 1;
+  } else if (vx < 0) {
+    dir = -1;
+  } else if (vx > 0) {
+    dir = 1;
+  }
+  if (alertTime > 0) alertTime -= 1;
+  if (fleeCooldown > 0) fleeCooldown -= 1;
+  spin = spin + 8;
+  if (spin > 360) spin = spin - 360;
+  advanceTimers();
+  timedExits();
+  if (runDelay > 0) runDelay -= 1;
+
+  // A held enemy is placed by the player: it neither moves, animates nor counts as active.
+  if (state == held) {
+    prevX = x;
+    prevY = y;
+  } else {
+    behave();
+    move();
+  }
+
+  if (state == held || state == thrown) {
+    width = heldWidth;
+    height = heldHeight;
+  } else {
+    width = baseWidth;
+    height = baseHeight;
+  }
+  if (state < 4) image = basicImage(kind, state);
+  sawPlayer = false;
+  prevState = state;
+}
+
+void enemy::behave() {
+  if (knockTime <= 0 && state == running) vx = dir * speed;
+  animTime = animTime + 0.15;
+  if (state == standing) {
+    idleTime += 1;
+    if (idleTime > 100) {  // a standing enemy looks the other way now and then
+      dir = -dir;
+      idleTime = 0;
+    }
+  }
+  if (state == running) {
+    const int r = GameX.GetRandomInt(0, 500);
+    if (r > 495 && !sawPlayer && alertTime == 0) state = standing;
+  }
+  if (kind == coolforker) {
+    if (state == 11) {
+      vx = (speed - 1) * dir;
+    } else if (state == standing) {
+      const int r = GameX.GetRandomInt(0, 100);
+      if (r > 98 && !sawPlayer) state = 11;
+    }
+  }
+  if (state != prevState) animTime = 0;
+}
+
+void enemy::move() {
+  motionStep();
+  if (airborne) {
+    vy = vy + 0.25;
+  } else {
+    vy = 0;
+    vx = vx * 0.6;  // ground friction
+    if (std::fabs(vx) < 1) vx = 0;
+  }
+  if (state != thrown) return;
+  // A thrown enemy is mirrored back at the level's sides with a fifth of its speed.
+  const float levelWidth = game->levelWidth;
+  if (x > levelWidth - radius) {
+    x = 2 * (levelWidth - radius) - x;
+    vx = -0.2 * vx;
+  } else if (x < radius) {
+    x = 2 * radius - x;
+    vx = -0.2 * vx;
+  }
+}
+
+void enemy::knockBack(int32_t d) {
+  if (knockTime > 0) return;
+  dir = -d;  // it faces whoever knocked it
+  vx = 3 * d;
+  vy = -3;
+  y = y - 2;
+  airborne = true;
+  knockTime = 20;
+  if (kind == flamer) {
+    state = 9;
+    timerD = 0;
+  } else if (kind == plugger) {
+    state = 8;
+    timerC = 0;
+  } else {
+    state = standing;
+    runDelay = 120;
+  }
+}
+
+void enemy::shoot() {
+  level* current = game->level;
+  if (!current || current->players.empty()) return;
+  const skorvin* player = current->players[0];
+  playSound(enemyShotSound, 1.3 - std::fabs(player->x - x) / 1000);
+  game->addBullet(x, y - 10, 4.0f * dir, 0);
+}

@@ -75,4 +75,18 @@ class enemy : public gameobject {
   static SoundX* enemySwingerSound;
   static SoundX* enemyMinerSound;
   static SoundX* enemyFlamerSound;
+
+ private:
+  // The table picture of a basic state; null for a kind or state outside the table.
+  static ImageX* basicImage(int32_t kind, int32_t state);
+  void advanceTimers();
+  void timedExits();
+  void behave();
+  void move();
+  enum band { fullHeight, upperHalf, lowerHalf };
+  // The player overlaps the rectangle from x to x + distance x dir over the band of the box.
+  bool playerAhead(skorvin* player, float distance, band b);
+  void drawBasic(float cameraX, float cameraY);
+  void drawAttack(float cameraX, float cameraY);
+  int attackCell();
 };

@@ -30,7 +30,8 @@ void gameobject::draw() {
 void gameobject::kill() { dead = true; }
 
 void gameobject::motionStep() {
-  lastUpdateTick = game->level->tick;
+  // The screen creatures can be stepped with no level loaded; they then simply stay inactive.
+  if (game && game->level) lastUpdateTick = game->level->tick;
   prevX = x;
   prevY = y;
   x = x + vx;

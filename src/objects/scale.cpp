@@ -1,11 +1,44 @@
-// scale.cpp -- placeholder bodies until the scales are built.
+// scale.cpp -- the balance scale: three class-wide pictures that nothing loads, drawn when present.
 #include "objects/scale.h"
+
+#include <cmath>
+
+#include "engine/gamex.h"
+#include "objects/sprite.h"
 
 ImageX* scale::scaleLeftPanImage = nullptr;
 ImageX* scale::scaleRightPanImage = nullptr;
 ImageX* scale::scaleBodyImage = nullptr;
 
-void scale::init(gameclass* owner) { gameobject::init(owner); }
+namespace {
+
+// Nothing ever loads the scale's pictures: an empty handle draws nothing.
+void drawPart(ImageX* picture, float screenX, float screenY) {
+  if (!picture) return;
+  GameX.SetDrawFlags(DrawCentered);
+  GameX.SetDrawAngle(0.0f);
+  GameX.SetDrawScale(1.0f);
+  GameX.DrawImage(picture, std::floor(screenX), std::floor(screenY));
+}
+
+}  // namespace
+
+void scale::init(gameclass* owner) {
+  beforeInit();
+  game = owner;
+  image = scaleBodyImage;
+}
+
 int32_t scale::getType() { return typeScale; }
-void scale::draw(float, float) {}
-void scale::freeImages() {}
+
+void scale::draw(float cameraX, float cameraY) {
+  drawPart(scaleLeftPanImage, x + cameraX - 40, y + cameraY - 45 * tilt);
+  drawPart(scaleRightPanImage, x + cameraX + 40, y + cameraY + 45 * tilt);
+  drawPart(scaleBodyImage, x + cameraX, y + cameraY);
+}
+
+void scale::freeImages() {
+  freeImage(scaleLeftPanImage);
+  freeImage(scaleRightPanImage);
+  freeImage(scaleBodyImage);
+}

@@ -1,29 +1,255 @@
-// skorvin.cpp -- placeholder bodies until the player is built.
+// skorvin.cpp -- the player's step: hearts, roar freeze, walking, jumping, carrying and throwing.
 #include "objects/skorvin.h"
 
-ImageX* skorvin::walkCycleImage = nullptr;
-ImageX* skorvin::grabImage = nullptr;
-ImageX* skorvin::standingImage = nullptr;
-ImageX* skorvin::jumpImage = nullptr;
-ImageX* skorvin::roarStrip = nullptr;
-ImageX* skorvin::breathStrip = nullptr;
-SoundX* skorvin::jumpSound = nullptr;
-SoundX* skorvin::roarSound = nullptr;
-SoundX* skorvin::throwSound = nullptr;
-SoundX* skorvin::landOnEnemySound = nullptr;
-SoundX* skorvin::hurtSound = nullptr;
-SoundX* skorvin::healSound = nullptr;
+#include "engine/gamex.h"
+#include "level/level.h"
+#include "objects/enemy.h"
+#include "objects/sprite.h"
+#include "shell/gameclass.h"
 
-void skorvin::init(gameclass* owner) { gameobject::init(owner); }
+namespace {
+
+constexpr int32_t fullHealth = 5;
+constexpr int32_t heartAnimIdle = 9;
+constexpr float standingHeight = 70;
+constexpr float carryingHeight = 40;
+
+bool walkRightHeld() { return keyDown(DIK_RIGHT) || keyDown(DIK_NUMPAD6); }
+bool walkLeftHeld() { return keyDown(DIK_LEFT) || keyDown(DIK_NUMPAD4); }
+bool aimUpHeld() { return keyDown(DIK_UP) || keyDown(DIK_NUMPAD8); }
+bool aimDownHeld() { return keyDown(DIK_DOWN) || keyDown(DIK_NUMPAD5) || keyDown(DIK_NUMPAD2); }
+
+}  // namespace
+
+void skorvin::init(gameclass* owner) {
+  beforeInit();
+  game = owner;
+  radius = 50;
+  height = standingHeight;
+  width = 60;
+  image = walkCycleImage;
+  dir = 1;
+  airborne = false;
+  health = fullHealth;
+  heartAnim = heartAnimIdle;
+  heartsLost = 0;
+  invulnerable = 0;
+  knockedBack = false;
+  jumpHold = 0;
+  grabPoseTimer = 0;
+  roarTimer = 0;
+  walking = 0;
+  walkAnim = 0;
+  holding = false;
+  heldEnemy = nullptr;
+  throwArmed = false;
+}
+
 int32_t skorvin::getType() { return typeSkorvin; }
-void skorvin::update() { motionStep(); }
-void skorvin::jumpKey() {}
-void skorvin::grab(enemy*) {}
-void skorvin::hurt(int32_t) {}
-void skorvin::letGo() {}
-void skorvin::draw(float, float) {}
-void skorvin::walkOffscreen() {}
-void skorvin::loadImages() {}
-void skorvin::loadSounds() {}
-void skorvin::freeImages() {}
-void skorvin::freeSounds() {}
+
+void skorvin::letGo() {
+  holding = false;
+  heldEnemy = nullptr;
+  throwArmed = false;
+  height = standingHeight;
+}
+
+void skorvin::update() {
+  // A carried enemy that something else killed is about to be deleted: never write through it.
+  if (holding && (!heldEnemy || heldEnemy->dead)) letGo();
+
+  const float levelWidth = game->levelWidth;
+  const float levelHeight = game->levelHeight;
+
+  if (health == 0) {
+    if (invulnerable == 40 && game->level) GameX.StopMusic(game->level->musicTrack, 2.0f);
+    if (invulnerable < 20) {
+      GameX.cyclesPerSecond = 60;
+      game->playerDied();
+    }
+  }
+
+  if (heartAnim >= 0 && heartAnim < heartAnimIdle) {
+    if (GameX.runCounter % 9 == 0) heartAnim += 1;
+    if (heartAnim == 8) {
+      heartsLost += 1;
+      heartAnim = heartAnimIdle;
+    }
+  }
+
+  if (invulnerable == 90) vx = 0;
+  if (invulnerable > 0) {
+    invulnerable -= 1;
+  } else {
+    knockedBack = false;
+  }
+
+  // Frozen while roaring: no motion step either, so the level counts the player as inactive.
+  if (roarTimer > 0) {
+    roarTimer = roarTimer - 0.5;
+    return;
+  }
+
+  if (invulnerable == 2) vx = 0;
+  motionStep();
+
+  if (grabPoseTimer > 0) {
+    grabPoseTimer -= 1;
+    if (grabPoseTimer == 0) image = walkCycleImage;
+  }
+
+  walkAnim = walkAnim + 0.25;
+  if (walkAnim >= 10) walkAnim = walkAnim - 10;
+
+  if (airborne) vy = vy + 0.33;
+
+  if (holding) {
+    heldEnemy->x = x;
+    heldEnemy->y = y;
+    heldEnemy->dir = dir;
+  }
+
+  if (x > levelWidth - radius) x = levelWidth - radius;
+  if (x < radius) x = radius;
+
+  // Knock-back flight: twice the velocity, no control.
+  if (knockedBack && invulnerable >= 90) {
+    airborne = true;
+    motionStep();
+    return;
+  }
+
+  if (walkRightHeld()) {
+    if (dir == -1) walkAnim = 0;
+    dir = 1;
+    walking = 1;
+  } else if (walkLeftHeld()) {
+    if (dir == 1) walkAnim = 0;
+    dir = -1;
+    walking = 1;
+  } else {
+    walking = 0;
+  }
+
+  // With an enemy in hand on the ground only Caps Lock lets the player walk.
+  if (!holding || airborne || GetKeyState(VK_CAPITAL) != 0) {
+    if (keyDown(DIK_RIGHT)) {
+      x = x + 4;
+    } else if (keyDown(DIK_NUMPAD6) && x < levelWidth - radius) {
+      x = x + 4;
+    }
+    if (keyDown(DIK_LEFT)) {
+      x = x - 4;
+    } else if (keyDown(DIK_NUMPAD4) && x > radius) {
+      x = x - 4;
+    }
+  }
+
+  if (y > levelHeight - 45) {
+    y = levelHeight - 45;
+    airborne = false;
+    vy = 0;
+  }
+
+  if (holding && !airborne && carryJumps == 0) {
+    heldEnemy->kill();
+    letGo();
+  }
+
+  if (keyDown(DIK_SPACE)) {
+    jumpKey();
+    spaceWasDown = true;
+  } else {
+    spaceWasDown = false;
+  }
+
+  if ((keyDown(DIK_RETURN) || keyDown(DIK_RMENU)) && !airborne && !holding) {
+    playSound(roarSound, 1.0f);
+    roarTimer = 30;
+  }
+}
+
+void skorvin::jumpKey() {
+  if (airborne) {
+    if (throwArmed && !spaceWasDown && holding && heldEnemy) {
+      throwHeldEnemy();
+    } else if (jumpHold < 25) {
+      jumpHold += 1;
+      vy = vy - 0.22;
+    }
+    return;
+  }
+  vy = -8;
+  airborne = true;
+  vx = 0;
+  if (holding) {
+    playSound(jumpSound, 1.0f);
+    carryJumps -= 1;
+    throwArmed = true;
+  }
+  jumpHold = 0;
+}
+
+void skorvin::throwHeldEnemy() {
+  enemy* e = heldEnemy;
+  playSound(throwSound, 1.0f);
+  e->airborne = true;
+  const bool up = aimUpHeld();
+  const bool down = aimDownHeld();
+  const bool sideways = walkRightHeld() || walkLeftHeld();
+  if (up) {
+    e->vy = -8;
+  } else if (down) {
+    e->vy = 10;
+  } else {
+    e->vy = -3;
+  }
+  // Only up or down alone lets the enemy keep its own horizontal speed.
+  if (sideways || (!up && !down)) e->vx = 10 * dir + vx;
+  e->bounces = 2;
+  e->state = enemy::thrown;
+  letGo();
+  grabPoseTimer = 12;
+}
+
+void skorvin::grab(enemy* e) {
+  // A dead enemy is about to be deleted; carrying it would leave a dangling pointer.
+  if (!e || e->dead || holding) return;
+  playSound(landOnEnemySound, 1.0f);
+  heldEnemy = e;
+  image = grabImage;
+  holding = true;
+  grabPoseTimer = 0;
+  e->airborne = false;
+  e->state = enemy::held;
+  e->vx = 0;
+  e->vy = 0;
+  carryJumps = 3;
+  height = carryingHeight;
+}
+
+void skorvin::hurt(int32_t direction) {
+  if (invulnerable > 0 || health <= 0) return;
+  // An earlier heart-loss animation still playing counts its heart as lost at once.
+  if (heartAnim != heartAnimIdle) heartsLost += 1;
+  playSound(hurtSound, 0.3f);
+  health -= 1;
+  heartAnim = 0;
+  vx = 2.5f * direction;
+  vy = -2;
+  if (health == 0) {
+    GameX.cyclesPerSecond = 20;  // the last heart goes in slow motion
+    invulnerable = 50;
+  } else {
+    invulnerable = 120;
+  }
+  knockedBack = true;
+}
+
+void skorvin::walkOffscreen() {
+  motionStep();
+  walking = 1;
+  walkAnim = walkAnim + 0.25;
+  if (walkAnim >= 10) walkAnim = walkAnim - 10;
+  x = x + 5;
+}

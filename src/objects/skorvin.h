@@ -53,4 +53,9 @@ class skorvin : public gameobject {
   static SoundX* landOnEnemySound;
   static SoundX* hurtSound;
   static SoundX* healSound;
+
+ private:
+  void throwHeldEnemy();
+  void drawPose(float cameraX, float cameraY);
+  void drawBreath(float cameraX, float cameraY);
 };

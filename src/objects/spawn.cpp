@@ -1,15 +1,69 @@
-// spawn.cpp -- placeholder bodies until the spawners are built.
+// spawn.cpp -- the porta-potty spawner: its door sequence, its sound, and noticing enemies nearby.
 #include "objects/spawn.h"
+
+#include <cmath>
+
+#include "engine/gamex.h"
+#include "objects/enemy.h"
+#include "objects/sprite.h"
 
 ImageX* spawn::spawnIdleImage = nullptr;
 ImageX* spawn::spawnDoorSheet = nullptr;
 SoundX* spawn::spawnSound = nullptr;
 
-spawn::spawn(int32_t k) : kind(k) {}
-void spawn::init(gameclass* owner) { gameobject::init(owner); }
+namespace {
+constexpr int doorFrames = 9;
+}
+
+spawn::spawn(int32_t k) : gameobject() {
+  range = 580;
+  kind = k;
+  enemyNear = true;
+}
+
+void spawn::init(gameclass* owner) {
+  beforeInit();
+  game = owner;
+  image = spawnIdleImage;
+  frame = 0;
+  countdown = 0;
+}
+
 int32_t spawn::getType() { return typeSpawn; }
-void spawn::update() { motionStep(); }
-void spawn::noticeEnemy(enemy*) {}
-void spawn::draw(float, float) {}
-void spawn::loadResources() {}
-void spawn::freeResources() {}
+
+void spawn::update() {
+  motionStep();
+  if (countdown > 0) {
+    if (!soundPlaying(spawnSound)) playSound(spawnSound, 1.0f);
+    countdown -= 1;
+  }
+  frame = countdown > 0 ? 8 - countdown / 10 : 0;
+}
+
+void spawn::noticeEnemy(enemy* e) {
+  const float dx = x - e->x;
+  const float dy = y - e->y;
+  if (std::fabs(dx) < range && std::fabs(dy) < 100) enemyNear = true;
+}
+
+void spawn::draw(float cameraX, float cameraY) {
+  if (!spawnDoorSheet) return;
+  const int cell = spawnDoorSheet->GetWidth() / doorFrames;
+  GameX.SetSourcePart(frame * cell, 0, (frame + 1) * cell, spawnDoorSheet->GetHeight());
+  GameX.SetDrawFlags(DrawCentered);
+  GameX.SetDrawAngle(0.0f);
+  GameX.SetDrawScale(1.0f);
+  GameX.DrawImage(spawnDoorSheet, std::floor(x + cameraX), std::floor(y + cameraY));
+}
+
+void spawn::loadResources() {
+  spawnIdleImage = loadImage("images/porta-potty.tif", 1);
+  spawnDoorSheet = loadImage("images/spawnpotty.tif", 1);
+  spawnSound = loadSound("sounds/portapotty.wav");
+}
+
+void spawn::freeResources() {
+  freeImage(spawnIdleImage);
+  freeImage(spawnDoorSheet);
+  freeSound(spawnSound);
+}

@@ -1,20 +1,150 @@
-// star.cpp -- placeholder bodies until the babies are built.
+// star.cpp -- a baby's life: hunger, starving, wandering, eating; and the screen creatures' steps.
 #include "objects/star.h"
 
-ImageX* star::babySheet = nullptr;
-SoundX* star::eatSound = nullptr;
-SoundX* star::burpSound = nullptr;
+#include "engine/gamex.h"
+#include "level/level.h"
+#include "objects/enemy.h"
+#include "objects/sprite.h"
+#include "shell/gameclass.h"
 
-void star::init(gameclass* owner) { gameobject::init(owner); }
+namespace {
+constexpr float walkSpeed = 3;
+constexpr int32_t musicStopsAt = 90;  // steps of dying
+constexpr int32_t starvedAt = 110;
+}  // namespace
+
+void star::init(gameclass* owner) {
+  fullness = 0.5;
+  dir = 1;
+  beforeInit();
+  game = owner;
+  anim = 0;
+  image = babySheet;
+  babyColour = colourRed;
+  width = 50;
+  height = 100;
+  feedAmount = 0.3;
+  hunger = 0.0001;
+  eatTimer = -1;
+  dialShown = 360.0;
+  airborne = true;  // falls until it lands on a block
+  walking = false;
+  cutsceneDone = false;
+  dying = -1;
+}
+
 int32_t star::getType() { return typeStar; }
-void star::update() { motionStep(); }
-void star::eat(enemy*) {}
-void star::startWalking(int32_t) {}
-void star::draw(float, float) {}
-void star::walkOffscreen() {}
-void star::updateCutscene() {}
-void star::drawCutscene(float, float) {}
-void star::loadImages() {}
-void star::loadSounds() {}
-void star::freeImages() {}
-void star::freeSounds() {}
+
+void star::advanceAnim() {
+  anim = anim + 0.1;
+  if (anim >= 4) anim = 0;
+}
+
+void star::update() {
+  if (dying >= 0) {
+    dying += 1;
+    if (dying >= starvedAt) game->babyStarved();
+    if (dying >= musicStopsAt && game->level) GameX.StopMusic(game->level->musicTrack, 2.0f);
+  } else if (fullness <= 0) {
+    dying = 0;
+  }
+
+  if (fullness > 0 && fullness < 1) fullness = fullness - hunger;
+  if (fullness > 1) fullness = 1;
+
+  motionStep();
+
+  if (x > game->levelWidth - 40) {
+    vx = -walkSpeed;
+    dir = -1;
+    walking = true;
+  }
+  if (x < 40) {
+    vx = walkSpeed;
+    dir = 1;
+    walking = true;
+  }
+
+  if (airborne) {
+    vy = vy + 0.25;
+  } else {
+    vy = 0;
+  }
+
+  advanceAnim();
+
+  if (eatTimer >= 0) {
+    walking = false;
+    eatTimer = eatTimer + 0.2;
+    vx = 0;
+    if (eatTimer >= 9) {
+      eatTimer = -1;
+      anim = 0;
+    }
+  }
+
+  if (eatTimer < 0) wander();
+}
+
+void star::wander() {
+  if (walking) {
+    vx = walkSpeed * dir;
+    dir = vx > 0 ? 1 : -1;
+    if (GameX.GetRandomInt(0, 40) == 0) {
+      walking = false;
+      vx = 0;
+    }
+  } else if (!airborne) {
+    vx = 0;
+    if (GameX.GetRandomInt(0, 40) == 0) startWalking(dir);
+  }
+}
+
+void star::startWalking(int32_t direction) {
+  if (direction == 1 || direction == -1) {
+    dir = direction;
+    vx = walkSpeed * direction;
+    walking = true;
+  } else {
+    walking = false;
+    vx = 0;
+  }
+}
+
+void star::eat(enemy* e) {
+  if (eatTimer != -1 || dying != -1) return;  // an eating or dying baby lets it fly on
+  eatTimer = 0;
+  e->kill();
+  const float sum = fullness + feedAmount;
+  if (sum >= 1) {
+    fullness = 1;
+    playSound(burpSound, 1.0f);
+  } else {
+    fullness = sum;
+    playSound(eatSound, 1.0f);
+  }
+}
+
+void star::walkOffscreen() {
+  motionStep();
+  walking = true;
+  vx = 5;
+  advanceAnim();
+}
+
+void star::updateCutscene() {
+  advanceAnim();
+  if (eatTimer >= 0) {
+    walking = false;
+    eatTimer = eatTimer + 0.2;
+    vx = 0;
+  }
+  if (static_cast<int>(eatTimer) == 8) {
+    cutsceneDone = true;
+    eatTimer = 9;
+  }
+  if (eatTimer >= 10) {
+    eatTimer = -1;
+    anim = 0;
+  }
+}

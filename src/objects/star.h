@@ -46,4 +46,9 @@ class star : public gameobject {
   static ImageX* babySheet;
   static SoundX* eatSound;
   static SoundX* burpSound;
+
+ private:
+  void advanceAnim();
+  void wander();
+  int32_t frameForDraw(bool cutscene) const;
 };

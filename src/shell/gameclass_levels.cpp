@@ -1,9 +1,66 @@
-// gameclass_levels.cpp -- placeholder until level switching is built.
+// gameclass_levels.cpp -- level switching: the tutorial, restart, next level and a chosen stage.
+#include "engine/gamex.h"
+#include "level/level.h"
 #include "shell/gameclass.h"
 
 const char* const levelFileNames[7] = {"tutorial.xml", "levelone.xml",  "leveltwo.xml",
                                        "levelthree.xml", "levelfour.xml", "levelfive.xml",
                                        "levelsix.xml"};
 
-void gameclass::startTutorial() {}
-void gameclass::loadLevel(int32_t) {}
+namespace {
+
+void disposeLevel(gameclass& g) {
+  if (!g.level) return;
+  if (g.level->musicTrack) GameX.StopMusic(g.level->musicTrack, 2.0f);
+  g.level->clear();
+  delete g.level;
+  g.level = nullptr;
+}
+
+// Makes the level just read the current one and enters play.
+void enterLoadedLevel(gameclass& g) {
+  g.level = g.loadedLevel;
+  // A death sequence cut short by the switch would otherwise leave the game in slow motion.
+  GameX.cyclesPerSecond = 60;
+  if (g.level->musicTrack) GameX.PlayMusic(g.level->musicTrack, 1.0f, 1.0f, 1.0f, 1.0f);
+  g.levelHeight = g.level->levelHeight;
+  g.levelWidth = g.level->levelWidth;
+  g.level->tutorial = g.levelIndex == 0;
+  g.state = statePlay;
+}
+
+}  // namespace
+
+void gameclass::startTutorial() {
+  if (!readLevelFile(levelFileNames[0])) {
+    // The intro has ended and there is no level to play: back to the title.
+    state = stateTitle;
+    return;
+  }
+  levelIndex = 0;
+  enterLoadedLevel(*this);
+}
+
+void gameclass::loadLevel(int32_t mode) {
+  int32_t index = mode == 1 ? levelIndex + 1 : levelIndex;
+  if (index > 6) {
+    // Skipping on from the last level ends the game as its tally would: on to the outro.
+    disposeLevel(*this);
+    outroSlide = 0;
+    revealAlpha = 0;
+    state = stateOutro;
+    return;
+  }
+  if (index < 0 || !readLevelFile(levelFileNames[index])) {
+    if (index < 0) GameX.Report("there is no level %d", index);
+    // The tally has already ended: with no next level to enter, go back to the title.
+    if (state == stateTally) {
+      disposeLevel(*this);
+      state = stateTitle;
+    }
+    return;
+  }
+  levelIndex = index;
+  disposeLevel(*this);
+  enterLoadedLevel(*this);
+}

@@ -8,14 +8,40 @@
 #include <thread>
 
 #include "bake.h"
+#include "draw/contact_sheet.h"
 
 namespace {
 
 void usage() {
   std::fprintf(stderr,
                "usage: bake --assets DIR --out DIR [--jobs N] [--only PREFIX]... [--list]\n"
-               "  writes every picture, sound and music file of the game under --out\n"
-               "  (with --only, just the files whose path starts with a PREFIX)\n");
+               "       bake [--assets DIR] --out DIR --contact-sheet FILE.png [--match TEXT] [--zoom Z]\n"
+               "  writes every picture, sound and music file of the game under --out;\n"
+               "  --contact-sheet also lays every baked picture (or those whose path holds TEXT)\n"
+               "  out on one labelled PNG; without --assets it only reads what --out holds;\n"
+               "  --only keeps just the files whose path starts with a PREFIX\n");
+}
+
+// Returns the number of jobs that failed.
+int runJobs(const std::vector<BakeJob>& jobs, const BakeContext& ctx, unsigned threads) {
+  std::atomic<size_t> next{0};
+  std::atomic<int> failures{0};
+  std::mutex errLock;
+  auto worker = [&] {
+    for (size_t i = next++; i < jobs.size(); i = next++) {
+      try {
+        jobs[i].run(ctx);
+      } catch (const std::exception& e) {
+        std::lock_guard<std::mutex> lock(errLock);
+        std::fprintf(stderr, "bake: %s: %s\n", jobs[i].path.c_str(), e.what());
+        ++failures;
+      }
+    }
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < (threads ? threads : 1); ++t) pool.emplace_back(worker);
+  for (std::thread& t : pool) t.join();
+  return failures;
 }
 
 }  // namespace
@@ -25,6 +51,8 @@ int main(int argc, char** argv) {
   unsigned threads = std::thread::hardware_concurrency();
   bool listOnly = false;
   std::vector<std::string> only;
+  std::string sheetPath;
+  ContactSheetOptions sheet;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--assets") && i + 1 < argc) {
       ctx.assetsDir = argv[++i];
@@ -36,6 +64,16 @@ int main(int argc, char** argv) {
       only.push_back(argv[++i]);
     } else if (!std::strcmp(argv[i], "--list")) {
       listOnly = true;
+    } else if (!std::strcmp(argv[i], "--contact-sheet") && i + 1 < argc) {
+      sheetPath = argv[++i];
+    } else if (!std::strcmp(argv[i], "--match") && i + 1 < argc) {
+      sheet.match = argv[++i];
+    } else if (!std::strcmp(argv[i], "--zoom") && i + 1 < argc) {
+      sheet.zoom = std::atof(argv[++i]);
+      if (!(sheet.zoom > 0 && sheet.zoom <= 16)) {
+        usage();
+        return 2;
+      }
     } else {
       usage();
       return 2;
@@ -60,27 +98,22 @@ int main(int argc, char** argv) {
     for (const BakeJob& job : jobs) std::printf("%s\n", job.path.c_str());
     return 0;
   }
-  if (ctx.assetsDir.empty() || ctx.outDir.empty()) {
+  if (ctx.outDir.empty() || (ctx.assetsDir.empty() && sheetPath.empty())) {
     usage();
     return 2;
   }
 
-  std::atomic<size_t> next{0};
-  std::atomic<int> failures{0};
-  std::mutex errLock;
-  auto worker = [&] {
-    for (size_t i = next++; i < jobs.size(); i = next++) {
-      try {
-        jobs[i].run(ctx);
-      } catch (const std::exception& e) {
-        std::lock_guard<std::mutex> lock(errLock);
-        std::fprintf(stderr, "bake: %s: %s\n", jobs[i].path.c_str(), e.what());
-        ++failures;
-      }
+  if (!ctx.assetsDir.empty() && runJobs(jobs, ctx, threads) != 0) return 1;
+  if (!sheetPath.empty()) {
+    std::vector<std::string> paths;
+    for (const BakeJob& job : jobs) paths.push_back(job.path);
+    try {
+      int placed = writeContactSheet(ctx.outDir, paths, sheetPath, sheet);
+      std::printf("bake: %d pictures on %s\n", placed, sheetPath.c_str());
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "bake: %s\n", e.what());
+      return 1;
     }
-  };
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < (threads ? threads : 1); ++t) pool.emplace_back(worker);
-  for (std::thread& t : pool) t.join();
-  return failures ? 1 : 0;
+  }
+  return 0;
 }

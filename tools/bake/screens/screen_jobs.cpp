@@ -1,4 +1,24 @@
-// screen_jobs.cpp -- placeholder until this family of assets is baked.
+// screen_jobs.cpp -- turns every picture of the menus, the tally and the cut-scenes into a bake job.
 #include "bake.h"
+#include "screens/screen_pictures.h"
 
-void addScreenImageJobs(std::vector<BakeJob>& jobs) { (void)jobs; }
+namespace screens {
+
+Picture screenPicture(const std::string& path, int width, int height, std::function<void(Draw&)> draw) {
+  return Picture{path, Grid::single(width, height), [draw](Canvas& canvas, int, const Palette& palette) {
+                   Draw d(canvas, palette);
+                   draw(d);
+                 }};
+}
+
+}  // namespace screens
+
+void addScreenImageJobs(std::vector<BakeJob>& jobs) {
+  std::vector<Picture> pictures;
+  screens::addMenuPictures(pictures);
+  screens::addTallyPictures(pictures);
+  screens::addScenePictures(pictures);
+  addPictureJobs(jobs, pictures);
+  screens::addCaptionJobs(jobs);
+  jobs.push_back({"images/Interface/babynames/", screens::writeNameLabels});
+}

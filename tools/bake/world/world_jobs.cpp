@@ -1,4 +1,15 @@
-// world_jobs.cpp -- placeholder until this family of assets is baked.
+// world_jobs.cpp -- every picture of the world: objects, blocks, level backgrounds and the HUD.
 #include "bake.h"
+#include "world/world_pictures.h"
 
-void addWorldImageJobs(std::vector<BakeJob>& jobs) { (void)jobs; }
+void addWorldImageJobs(std::vector<BakeJob>& jobs) {
+  std::vector<Picture> pictures;
+  addPlayerPictures(pictures);
+  addBabyPictures(pictures);
+  addEnemyPictures(pictures);
+  addBlockPictures(pictures);
+  addObjectPictures(pictures);
+  addBackgroundPictures(pictures);
+  addHudPictures(pictures);
+  addPictureJobs(jobs, pictures);
+}

@@ -1,0 +1,270 @@
+// canvas.cpp -- drawing through SDL's renderer into the screen texture or an image.
+#include "engine/canvas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+SDL_BlendMode BlendFor(int flags) {
+  if (flags & DrawAdditive) return SDL_BLENDMODE_ADD;
+  if (flags & DrawMultiply) return SDL_BLENDMODE_MUL;
+  return SDL_BLENDMODE_BLEND;  // DrawAlphaBlend, and a blend mode of 0
+}
+
+Uint8 Channel(int v) { return static_cast<Uint8>(std::clamp(v, 0, 255)); }
+
+SDL_Color ToSdl(const ColorX& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+// The rectangle's corners (top-left, top-right, bottom-right, bottom-left), turned about its centre;
+// positive degrees turn counter-clockwise on the screen, whose y grows downward.
+void Corners(const CanvasRect& r, float degrees, SDL_FPoint out[4]) {
+  const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+  const float hw = r.w / 2, hh = r.h / 2;
+  const float offsets[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+  const double rad = degrees * M_PI / 180.0;
+  const float c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
+  for (int i = 0; i < 4; ++i) {
+    const float dx = offsets[i][0], dy = offsets[i][1];
+    out[i] = {cx + dx * c + dy * s, cy - dx * s + dy * c};
+  }
+}
+
+const int quadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+}  // namespace
+
+bool Canvas::OpenHeadless(int width, int height) {
+  Close();
+  backing_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, SDL_PIXELFORMAT_RGB565);
+  if (!backing_) return false;
+  renderer_ = SDL_CreateSoftwareRenderer(backing_);
+  if (!renderer_) {
+    Close();
+    return false;
+  }
+  width_ = width;
+  height_ = height;
+  screen_ = CreateTarget(width, height, true);
+  if (!screen_) {
+    Close();
+    return false;
+  }
+  Clear(screen_);
+  UseTarget(nullptr);
+  return true;
+}
+
+bool Canvas::OpenWindow(SDL_Window* window, int width, int height, bool vsync) {
+  Close();
+  window_ = window;
+  width_ = width;
+  height_ = height;
+  const Uint32 accelerated =
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  for (Uint32 flags : {accelerated, static_cast<Uint32>(SDL_RENDERER_SOFTWARE)}) {
+    renderer_ = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer_) continue;
+    screen_ = CreateTarget(width, height, true);
+    // Some accelerated renderers have no 16-bit targets; 24-bit keeps every 16-bit colour.
+    if (!screen_) screen_ = CreateTarget(width, height, false);
+    if (screen_) break;
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
+  if (!renderer_) {
+    window_ = nullptr;
+    return false;
+  }
+  Clear(screen_);
+  UseTarget(nullptr);
+  return true;
+}
+
+void Canvas::Close() {
+  if (screen_) SDL_DestroyTexture(screen_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (backing_) SDL_FreeSurface(backing_);
+  screen_ = nullptr;
+  renderer_ = nullptr;
+  backing_ = nullptr;
+  window_ = nullptr;
+  target_ = nullptr;
+  width_ = height_ = 0;
+}
+
+void Canvas::UseTarget(SDL_Texture* target) {
+  target_ = target;
+  SDL_SetRenderTarget(renderer_, target ? target : screen_);
+}
+
+SDL_Texture* Canvas::CreateTarget(int width, int height, bool rgb565) {
+  const Uint32 format = rgb565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_ARGB8888;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, rgb565 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, texture);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, rgb565 ? 255 : 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderTarget(renderer_, previous);
+  return texture;
+}
+
+SDL_Texture* Canvas::CreateStatic(SDL_Surface* argbSurface) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, argbSurface);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
+                         const DrawSettings& s) {
+  if (!renderer_ || !texture || s.Invisible()) return;
+  SDL_SetTextureBlendMode(texture, BlendFor(s.flags));
+  SDL_SetTextureScaleMode(texture, (s.flags & DrawNoSmoothing) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  const bool mirrored = (s.flags & DrawMirrored) != 0;
+  if (s.SameColors()) {
+    const SDL_Color c = ToSdl(s.colors[0]);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const SDL_Rect srcRect = {static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
+                              static_cast<int>(src.h)};
+    const SDL_FRect dstRect = {dst.x, dst.y, dst.w, dst.h};
+    if (s.angle == 0 && !mirrored) {
+      SDL_RenderCopyF(renderer_, texture, &srcRect, &dstRect);
+    } else {
+      // SDL turns clockwise.
+      SDL_RenderCopyExF(renderer_, texture, &srcRect, &dstRect, -s.angle, nullptr,
+                        mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+    return;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (tw <= 0 || th <= 0) return;
+  float u0 = src.x / tw, u1 = (src.x + src.w) / tw;
+  const float v0 = src.y / th, v1 = (src.y + src.h) / th;
+  if (mirrored) std::swap(u0, u1);
+  const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  SDL_FPoint corners[4];
+  Corners(dst, s.angle, corners);
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) vertices[i] = {corners[i], ToSdl(s.colors[i]), uv[i]};
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, quadIndices, 6);
+}
+
+void Canvas::CopyExact(SDL_Texture* texture, const CanvasRect& dst) {
+  if (!renderer_ || !texture) return;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  const SDL_FRect dstRect = {dst.x, dst.y, dst.w, dst.h};
+  SDL_RenderCopyF(renderer_, texture, nullptr, &dstRect);
+}
+
+void Canvas::Fill(const CanvasRect& dst, const DrawSettings& s) {
+  if (!renderer_ || s.Invisible()) return;
+  SDL_SetRenderDrawBlendMode(renderer_, BlendFor(s.flags));
+  if (s.SameColors()) {
+    const SDL_Color c = ToSdl(s.colors[0]);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FRect rect = {dst.x, dst.y, dst.w, dst.h};
+    SDL_RenderFillRectF(renderer_, &rect);
+    return;
+  }
+  SDL_FPoint corners[4];
+  Corners(dst, 0, corners);
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) vertices[i] = {corners[i], ToSdl(s.colors[i]), {0, 0}};
+  SDL_RenderGeometry(renderer_, nullptr, vertices, 4, quadIndices, 6);
+}
+
+void Canvas::Clear(SDL_Texture* target) {
+  if (!renderer_) return;
+  SDL_SetRenderTarget(renderer_, target ? target : screen_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderTarget(renderer_, target_ ? target_ : screen_);
+}
+
+bool Canvas::ReadPixels(SDL_Texture* texture, int width, int height, std::vector<uint32_t>& argb) {
+  if (!renderer_) return false;
+  argb.assign(static_cast<size_t>(width) * height, 0);
+  SDL_SetRenderTarget(renderer_, texture ? texture : screen_);
+  const int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4);
+  SDL_SetRenderTarget(renderer_, target_ ? target_ : screen_);
+  return rc == 0;
+}
+
+bool Canvas::WritePixels(SDL_Texture* texture, int width, int height, const std::vector<uint32_t>& argb) {
+  if (!renderer_) return false;
+  SDL_Texture* t = texture ? texture : screen_;
+  Uint32 format = 0;
+  SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr);
+  const int bpp = SDL_BYTESPERPIXEL(format);
+  std::vector<uint8_t> converted(static_cast<size_t>(width) * height * bpp);
+  if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4, format,
+                        converted.data(), width * bpp) != 0) {
+    return false;
+  }
+  return SDL_UpdateTexture(t, nullptr, converted.data(), width * bpp) == 0;
+}
+
+void Canvas::Letterbox(int& x, int& y, int& w, int& h) const {
+  int ow = width_, oh = height_;
+  if (window_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  const double scale = std::min(static_cast<double>(ow) / width_, static_cast<double>(oh) / height_);
+  w = static_cast<int>(width_ * scale);
+  h = static_cast<int>(height_ * scale);
+  x = (ow - w) / 2;
+  y = (oh - h) / 2;
+}
+
+void Canvas::Present(bool dimmed) {
+  if (!renderer_ || !window_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  int x, y, w, h;
+  Letterbox(x, y, w, h);
+  const SDL_Rect box = {x, y, w, h};
+  SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(screen_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(screen_, 255);
+  SDL_SetTextureScaleMode(screen_, SDL_ScaleModeLinear);
+  SDL_RenderCopy(renderer_, screen_, nullptr, &box);
+  if (dimmed) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 144);
+    SDL_RenderFillRect(renderer_, &box);
+  }
+  SDL_RenderPresent(renderer_);
+  SDL_SetRenderTarget(renderer_, target_ ? target_ : screen_);
+}
+
+// Mouse events come in window points, which may differ from the renderer's output pixels.
+void Canvas::WindowToView(int wx, int wy, int& vx, int& vy) const {
+  int ww = width_, wh = height_;
+  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  const double scale = std::min(static_cast<double>(ww) / width_, static_cast<double>(wh) / height_);
+  const double ox = (ww - width_ * scale) / 2, oy = (wh - height_ * scale) / 2;
+  vx = std::clamp(static_cast<int>(std::floor((wx - ox) / scale)), 0, width_ - 1);
+  vy = std::clamp(static_cast<int>(std::floor((wy - oy) / scale)), 0, height_ - 1);
+}
+
+void Canvas::ViewToWindow(int vx, int vy, int& wx, int& wy) const {
+  int ww = width_, wh = height_;
+  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  const double scale = std::min(static_cast<double>(ww) / width_, static_cast<double>(wh) / height_);
+  const double ox = (ww - width_ * scale) / 2, oy = (wh - height_ * scale) / 2;
+  wx = static_cast<int>(ox + (vx + 0.5) * scale);
+  wy = static_cast<int>(oy + (vy + 0.5) * scale);
+}

@@ -1,0 +1,64 @@
+// canvas.h -- the SDL renderer and the persistent 800 x 600 RGB565 screen it draws into.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/drawsettings.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Surface;
+
+// A rectangle in float pixels of the destination.
+struct CanvasRect {
+  float x = 0, y = 0, w = 0, h = 0;
+};
+
+class Canvas {
+ public:
+  // No window: the software renderer over a surface of its own; same pixels on every machine.
+  bool OpenHeadless(int width, int height);
+  // A window's renderer, in a fallback chain that ends with the software renderer.
+  bool OpenWindow(SDL_Window* window, int width, int height, bool vsync);
+  void Close();
+  bool IsOpen() const { return renderer_ != nullptr; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+  SDL_Texture* Screen() const { return screen_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // Makes `target` (nullptr: the screen) the destination of the following calls.
+  void UseTarget(SDL_Texture* target);
+  SDL_Texture* CreateTarget(int width, int height, bool rgb565);
+  SDL_Texture* CreateStatic(SDL_Surface* argbSurface);
+
+  // Draws texture part `src` into `dst`, turned and coloured by `s`.
+  void DrawTexture(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
+                   const DrawSettings& s);
+  // Copies a texture unblended (a screen capture).
+  void CopyExact(SDL_Texture* texture, const CanvasRect& dst);
+  void Fill(const CanvasRect& dst, const DrawSettings& s);
+  void Clear(SDL_Texture* target);  // black
+
+  // Pixels as 0xAARRGGBB; a target texture of `width` x `height` (nullptr: the screen).
+  bool ReadPixels(SDL_Texture* texture, int width, int height, std::vector<uint32_t>& argb);
+  bool WritePixels(SDL_Texture* texture, int width, int height, const std::vector<uint32_t>& argb);
+
+  // Window only: the screen scaled into the window, letterboxed, optionally dimmed.
+  void Present(bool dimmed);
+  // Maps window pixels back to view pixels (the inverse of Present's letterbox).
+  void WindowToView(int wx, int wy, int& vx, int& vy) const;
+  void ViewToWindow(int vx, int vy, int& wx, int& wy) const;
+
+ private:
+  void Letterbox(int& x, int& y, int& w, int& h) const;
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* backing_ = nullptr;  // headless only
+  SDL_Window* window_ = nullptr;
+  SDL_Texture* screen_ = nullptr;
+  SDL_Texture* target_ = nullptr;
+  int width_ = 0, height_ = 0;
+};

@@ -1,0 +1,407 @@
+// enginecore.cpp -- the engine's run: start and stop, directories, images and their queue, handles.
+#include "engine/enginecore.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include "engine/gamewindow.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* fontFile = "fonts/DejaVuSans-Bold.ttf";
+constexpr int placeholderSize = 32;
+constexpr int maxImageSide = 16384;
+
+bool HoldsData(const std::string& dir) {
+  std::error_code ec;
+  return !dir.empty() && fs::is_directory(dir, ec) && !fs::is_empty(dir, ec);
+}
+
+std::string MakeTempDir() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/frostmaw-user-XXXXXX";
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  if (!mkdtemp(buffer.data())) return "";
+  return buffer.data();
+}
+
+// Decoding touches no engine state, so it may run on a worker thread.
+SDL_Surface* Decode(const std::string& path, int keepAlpha, std::string& error) {
+  if (path.empty()) {
+    error = "no such file";
+    return nullptr;
+  }
+  SDL_Surface* raw = IMG_Load(path.c_str());
+  if (!raw) {
+    error = IMG_GetError();
+    return nullptr;
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  if (!argb) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  if (!keepAlpha) {
+    for (int y = 0; y < argb->h; ++y) {
+      Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+      for (int x = 0; x < argb->w; ++x) row[x] |= 0xFF000000u;
+    }
+  }
+  return argb;
+}
+
+// Magenta and black squares: plainly not part of the game's art.
+SDL_Surface* Placeholder() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, placeholderSize, placeholderSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  for (int y = 0; y < s->h; ++y) {
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) row[x] = ((x / 8 + y / 8) % 2) ? 0xFF000000u : 0xFFFF00FFu;
+  }
+  return s;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Start and stop
+
+void EngineCore::EnsureLibraries() {
+  if (librariesUp_) return;
+  SDL_Init(0);
+  IMG_Init(IMG_INIT_JPG | IMG_INIT_TIF | IMG_INIT_PNG);
+  TTF_Init();
+  librariesUp_ = true;
+}
+
+std::string EngineCore::DefaultDataDir() {
+  std::vector<std::string> candidates;
+  if (const char* env = std::getenv("FROSTMAW_DATA_DIR")) candidates.push_back(env);
+  if (char* base = SDL_GetBasePath()) {
+    candidates.push_back(std::string(base) + "data");
+    candidates.push_back(std::string(base) + "../share/frostmaw");
+    SDL_free(base);
+  }
+  candidates.push_back(FROSTMAW_INSTALL_DATA_DIR);
+  candidates.push_back(FROSTMAW_BUILD_DATA_DIR);
+  for (const std::string& dir : candidates) {
+    if (HoldsData(dir)) return fs::weakly_canonical(dir).string();
+  }
+  return FROSTMAW_BUILD_DATA_DIR;
+}
+
+std::string EngineCore::DefaultUserDir() {
+  char* pref = SDL_GetPrefPath("", "frostmaw");
+  if (!pref) return MakeTempDir();
+  std::string dir = pref;
+  SDL_free(pref);
+  return dir;
+}
+
+bool EngineCore::Start(const StartOptions& options) {
+  Stop();
+  EnsureLibraries();
+  mode_ = options.mode;
+  windowed_ = options.windowed;
+  std::string userDir = options.userDir;
+  if (userDir.empty()) {
+    tempUserDir_ = MakeTempDir();
+    userDir = tempUserDir_;
+  } else {
+    std::error_code ec;
+    fs::create_directories(userDir, ec);
+  }
+  files.SetDirectories(userDir, options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+
+  std::memset(GameX.keyHeld, 0, sizeof GameX.keyHeld);
+  std::memset(GameX.keyPressed, 0, sizeof GameX.keyPressed);
+  std::memset(GameX.mousePressed, 0, sizeof GameX.mousePressed);
+  GameX.mouseX = GameX.mouseY = 0;
+  GameX.clientWidth = 800;
+  GameX.clientHeight = 600;
+  GameX.runCounter = 0;
+  GameX.cyclesPerSecond = 60;
+  GameX.screenWidth = GameX.screenHeight = 0;
+
+  input.Reset();
+  runRandom.Seed(1);
+  drawRandom.Seed(2);
+  settings_ = DrawSettings();
+  destination_ = nullptr;
+  drawing_ = queueing_ = false;
+  audio.Open(options.openAudio || mode_ == Mode::Window, mode_ != Mode::Window);
+  return true;
+}
+
+void EngineCore::Stop() {
+  if (mode_ == Mode::None) return;
+  for (ImageX::Impl* image : queue_) image->queued = false;
+  queue_.clear();
+  // Keeps what the game can still ask of a handle (name, size); only SDL's part goes.
+  for (ImageX::Impl* image : images_) {
+    if (image->texture) SDL_DestroyTexture(image->texture);
+    if (image->pending) SDL_FreeSurface(image->pending);
+    image->texture = nullptr;
+    image->pending = nullptr;
+  }
+  for (SoundX::Impl* sound : sounds_) audio.FreeSound(*sound);
+  for (MusicX::Impl* music : musics_) audio.FreeMusic(*music);
+  text.Close();
+  canvas.Close();
+  audio.Close();
+  if (window_) {
+    window_->Close();
+    delete window_;
+    window_ = nullptr;
+  }
+  if (!tempUserDir_.empty()) {
+    std::error_code ec;
+    fs::remove_all(tempUserDir_, ec);
+    tempUserDir_.clear();
+  }
+  input.Reset();
+  settings_ = DrawSettings();
+  destination_ = nullptr;
+  drawing_ = queueing_ = tracing_ = false;
+  trace_.clear();
+  reportedImages_.clear();
+  title_.clear();
+  mode_ = Mode::None;
+}
+
+void EngineCore::Shutdown() {
+  Stop();
+  if (!librariesUp_) return;
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+  librariesUp_ = false;
+}
+
+bool EngineCore::OpenScreen(const std::string& title, int width, int height) {
+  title_ = title;
+  if (mode_ == Mode::None) Start(StartOptions());
+  if (canvas.IsOpen() && canvas.Width() == width && canvas.Height() == height) return true;
+  bool opened = false;
+  if (mode_ == Mode::Window) {
+    if (!window_) window_ = new GameWindow(windowed_);
+    opened = window_->Open(title, width, height) && canvas.OpenWindow(window_->Sdl(), width, height, true);
+  } else {
+    opened = canvas.OpenHeadless(width, height);
+  }
+  if (!opened) {
+    GameX.Report("cannot open the screen: %s", SDL_GetError());
+    return false;
+  }
+  const std::string font = files.Resolve(fontFile);
+  if (font.empty()) GameX.Report("cannot find the font \"%s\": text is not drawn", fontFile);
+  text.Open(canvas.Renderer(), font);
+  for (ImageX::Impl* image : images_) ReadyImage(*image);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Images
+
+void EngineCore::Unregister(ImageX::Impl* image) {
+  ReleaseImage(*image);
+  images_.erase(image);
+}
+
+void EngineCore::ReportImageOnce(const std::string& name, const std::string& reason) {
+  if (!reportedImages_.insert(name).second) return;
+  GameX.Report("cannot load image \"%s\": %s; showing a placeholder", name.c_str(), reason.c_str());
+}
+
+void EngineCore::UsePlaceholder(ImageX::Impl& image) {
+  image.placeholder = true;
+  SDL_Surface* surface = Placeholder();
+  image.width = surface ? surface->w : 0;
+  image.height = surface ? surface->h : 0;
+  image.pending = surface;
+}
+
+void EngineCore::FinishImage(ImageX::Impl& image, SDL_Surface* surface, const std::string& error) {
+  if (surface) {
+    image.width = surface->w;
+    image.height = surface->h;
+    image.pending = surface;
+  } else {
+    ReportImageOnce(image.name, error);
+    UsePlaceholder(image);
+  }
+  ReadyImage(image);
+}
+
+void EngineCore::LoadImage(ImageX::Impl& image) {
+  ReleaseImage(image);
+  image.path = files.Resolve(image.name);
+  if (queueing_) {
+    image.queued = true;
+    queue_.push_back(&image);
+    return;
+  }
+  std::string error;
+  SDL_Surface* surface = Decode(image.path, image.keepAlpha, error);
+  FinishImage(image, surface, error);
+}
+
+void EngineCore::ReadyImage(ImageX::Impl& image) {
+  if (image.queued) {
+    image.queued = false;
+    queue_.erase(std::remove(queue_.begin(), queue_.end(), &image), queue_.end());
+    std::string error;
+    SDL_Surface* surface = Decode(image.path, image.keepAlpha, error);
+    FinishImage(image, surface, error);
+    return;
+  }
+  if (!canvas.IsOpen()) return;
+  if (image.pending) {
+    image.texture = canvas.CreateStatic(image.pending);
+    SDL_FreeSurface(image.pending);
+    image.pending = nullptr;
+  } else if (image.isTarget && !image.texture && image.width > 0 && image.height > 0) {
+    image.texture = canvas.CreateTarget(image.width, image.height, image.rgb565);
+  }
+}
+
+void EngineCore::SizeImage(ImageX::Impl& image, int width, int height, bool rgb565) {
+  ReleaseImage(image);
+  image.name.clear();
+  image.path.clear();
+  if (width <= 0 || height <= 0 || width > maxImageSide || height > maxImageSide) return;
+  image.width = width;
+  image.height = height;
+  image.rgb565 = rgb565;
+  image.isTarget = true;
+  ReadyImage(image);
+}
+
+void EngineCore::ReleaseImage(ImageX::Impl& image) {
+  if (image.queued) queue_.erase(std::remove(queue_.begin(), queue_.end(), &image), queue_.end());
+  if (image.texture) SDL_DestroyTexture(image.texture);
+  if (image.pending) SDL_FreeSurface(image.pending);
+  if (destination_ == &image) destination_ = nullptr;
+  image.texture = nullptr;
+  image.pending = nullptr;
+  image.queued = image.placeholder = image.rgb565 = image.isTarget = false;
+  image.width = image.height = 0;
+}
+
+bool EngineCore::MakeTarget(ImageX::Impl& image) {
+  ReadyImage(image);
+  if (!image.texture) return false;
+  if (image.isTarget) return true;
+  SDL_Texture* target = canvas.CreateTarget(image.width, image.height, false);
+  if (!target) return false;
+  canvas.UseTarget(target);
+  SDL_SetRenderDrawBlendMode(canvas.Renderer(), SDL_BLENDMODE_NONE);
+  canvas.CopyExact(image.texture, {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)});
+  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+  SDL_DestroyTexture(image.texture);
+  image.texture = target;
+  image.isTarget = true;
+  Aim();
+  return true;
+}
+
+void EngineCore::CompleteQueue(const std::function<void(int)>& progress) {
+  std::vector<ImageX::Impl*> items;
+  items.swap(queue_);
+  for (ImageX::Impl* image : items) image->queued = false;
+  const size_t n = items.size();
+  if (n == 0) return;
+  std::vector<SDL_Surface*> surfaces(n, nullptr);
+  std::vector<std::string> errors(n);
+  std::atomic<size_t> next{0}, done{0};
+  auto work = [&] {
+    for (size_t i = next++; i < n; i = next++) {
+      surfaces[i] = Decode(items[i]->path, items[i]->keepAlpha, errors[i]);
+      ++done;
+    }
+  };
+  const size_t workers = std::min<size_t>(n, std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8));
+  std::vector<std::thread> threads;
+  for (size_t t = 1; t < workers; ++t) threads.emplace_back(work);
+  if (progress) {
+    while (done < n && threads.size() > 0) {
+      progress(static_cast<int>(done * 100 / n));
+      std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
+  }
+  work();
+  for (std::thread& t : threads) t.join();
+  if (progress) progress(100);
+  // Textures and messages in the order the game asked, whatever order the workers finished in.
+  for (size_t i = 0; i < n; ++i) FinishImage(*items[i], surfaces[i], errors[i]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sounds and music
+
+void EngineCore::Unregister(SoundX::Impl* sound) {
+  audio.FreeSound(*sound);
+  sounds_.erase(sound);
+}
+
+void EngineCore::Unregister(MusicX::Impl* music) {
+  audio.FreeMusic(*music);
+  musics_.erase(music);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing state
+
+DrawSettings EngineCore::TakeSettings() {
+  DrawSettings taken = settings_;
+  settings_ = DrawSettings();
+  return taken;
+}
+
+void EngineCore::Record(const DrawTraceEntry& entry) {
+  if (tracing_) trace_.push_back(entry);
+}
+
+bool EngineCore::Permit(DrawTraceEntry& entry) {
+  entry.target = destination_ ? destination_->name : "VIEWPORT";
+  entry.refused = destination_ == nullptr && !drawing_;
+  Record(entry);
+  if (entry.refused || !canvas.IsOpen()) return false;
+  if (destination_ && !destination_->texture) return false;
+  Aim();
+  return true;
+}
+
+void EngineCore::Aim() { canvas.UseTarget(destination_ ? destination_->texture : nullptr); }
+
+void EngineCore::SetDestination(ImageX* image) {
+  // An image that cannot take drawing stays the destination, so its draws do not land on the screen.
+  destination_ = image ? image->impl() : nullptr;
+  if (image) MakeTarget(*image->impl());
+  if (canvas.IsOpen()) Aim();
+}
+
+void EngineCore::DrawFrame() {
+  if (HasQueue()) CompleteQueue();
+  drawing_ = true;
+  GameDraw();
+  drawing_ = false;
+}
+
+void EngineCore::RunStep() {
+  GameRun();
+  audio.AdvanceStep();
+}

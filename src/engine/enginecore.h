@@ -1,0 +1,132 @@
+// enginecore.h -- the engine's inner state behind GameX: mode, directories, input, generators,
+// draw settings, renderer, audio, the image queue and every live handle.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/canvas.h"
+#include "engine/drawsettings.h"
+#include "engine/filelookup.h"
+#include "engine/frameloop.h"
+#include "engine/gamex.h"
+#include "engine/imageximpl.h"
+#include "engine/inputstate.h"
+#include "engine/randomgenerator.h"
+#include "engine/textpainter.h"
+
+class GameWindow;
+
+class EngineCore {
+ public:
+  enum class Mode { None, Headless, Window };
+
+  struct StartOptions {
+    Mode mode = Mode::Headless;
+    std::string dataDir;  // empty: found as DefaultDataDir says
+    std::string userDir;  // empty: a fresh temporary directory, removed by Stop
+    bool openAudio = false;
+    bool windowed = false;  // Window mode: a window rather than the full desktop
+  };
+
+  // Starts a run of the engine; Stop ends it and frees what SDL holds for the live handles, which
+  // stay safe to use and delete.
+  bool Start(const StartOptions& options);
+  void Stop();
+  // The very end: after Stop, SDL itself.
+  void Shutdown();
+  Mode CurrentMode() const { return mode_; }
+
+  // The data directory: next to the executable's ../share/frostmaw, the install prefix's, or the
+  // build tree's, whichever holds the game's data first.
+  static std::string DefaultDataDir();
+  static std::string DefaultUserDir();
+
+  // GameX.Initialize's work: the screen, the font.
+  bool OpenScreen(const std::string& title, int width, int height);
+  const std::string& Title() const { return title_; }
+  void SetWindow(GameWindow* window) { window_ = window; }
+  GameWindow* Window() const { return window_; }
+
+  // ---- images
+  void Register(ImageX::Impl* image) { images_.insert(image); }
+  void Unregister(ImageX::Impl* image);
+  void LoadImage(ImageX::Impl& image);  // queues while GameInit runs
+  void ReadyImage(ImageX::Impl& image);  // completes a queued load, makes a pending texture
+  void SizeImage(ImageX::Impl& image, int width, int height, bool rgb565);
+  void ReleaseImage(ImageX::Impl& image);
+  bool MakeTarget(ImageX::Impl& image);
+  void SetQueueing(bool on) { queueing_ = on; }
+  bool HasQueue() const { return !queue_.empty(); }
+  // Decodes every queued image, on worker threads; `progress` gets the share done, 0 to 100.
+  void CompleteQueue(const std::function<void(int)>& progress = {});
+
+  // ---- sounds and music
+  void Register(SoundX::Impl* sound) { sounds_.insert(sound); }
+  void Unregister(SoundX::Impl* sound);
+  void Register(MusicX::Impl* music) { musics_.insert(music); }
+  void Unregister(MusicX::Impl* music);
+
+  // ---- drawing
+  DrawSettings TakeSettings();  // the pending settings; the next draw starts from the defaults
+  DrawSettings& Settings() { return settings_; }
+  // Records the draw in the trace and says whether it may go ahead: a draw to the screen outside
+  // the drawing phase is refused (ClearScreen is the caller's exception).
+  bool Permit(DrawTraceEntry& entry);
+  void Record(const DrawTraceEntry& entry);
+  // Points the renderer at the current destination; nullptr image: the screen.
+  void Aim();
+  ImageX::Impl* Destination() const { return destination_; }
+  void SetDestination(ImageX* image);
+  void SetDrawingPhase(bool on) { drawing_ = on; }
+  bool DrawingPhase() const { return drawing_; }
+  void SetTracing(bool on) { tracing_ = on; trace_.clear(); }
+  std::vector<DrawTraceEntry>& Trace() { return trace_; }
+
+  // One frame as the loop makes it: the queue done, GameDraw in the drawing phase.
+  void DrawFrame();
+  // One step as the loop makes it, after the input refresh: GameRun, then the step clock.
+  void RunStep();
+  // The loop over GameX's counters with the real callbacks and SDL's clock.
+  FrameLoop& Loop() { return loop_; }
+
+  int lifetimes = 0;  // gamex::Lifetime objects alive; the last one shuts SDL down
+  FileLookup files;
+  InputState input;
+  RandomGenerator runRandom;
+  RandomGenerator drawRandom;
+  Canvas canvas;
+  TextPainter text;
+  Audio audio;
+
+ private:
+  void ReportImageOnce(const std::string& name, const std::string& reason);
+  void UsePlaceholder(ImageX::Impl& image);
+  void FinishImage(ImageX::Impl& image, SDL_Surface* surface, const std::string& error);
+  void EnsureLibraries();
+
+  Mode mode_ = Mode::None;
+  bool librariesUp_ = false;
+  bool queueing_ = false;
+  bool drawing_ = false;
+  bool tracing_ = false;
+  bool windowed_ = false;
+  std::string title_;
+  std::string tempUserDir_;
+  GameWindow* window_ = nullptr;
+  DrawSettings settings_;
+  ImageX::Impl* destination_ = nullptr;  // nullptr: the screen
+  std::vector<ImageX::Impl*> queue_;
+  std::set<ImageX::Impl*> images_;
+  std::set<SoundX::Impl*> sounds_;
+  std::set<MusicX::Impl*> musics_;
+  std::set<std::string> reportedImages_;
+  std::vector<DrawTraceEntry> trace_;
+  PerformanceClock clock_;
+  FrameLoop loop_{FrameCallbacks{[this] { input.Refresh(GameX); }, [this] { RunStep(); }, [this] { DrawFrame(); },
+                                 [this] { canvas.Present(false); }},
+                  clock_, GameX.runCounter, GameX.cyclesPerSecond};
+};

@@ -1,0 +1,27 @@
+// filelookup.h -- where the game's files are: the user directory, then the data directory, with
+// letter case folded per path component.
+#pragma once
+
+#include <string>
+
+class FileLookup {
+ public:
+  void SetDirectories(const std::string& userDir, const std::string& dataDir);
+  const std::string& UserDir() const { return userDir_; }
+  const std::string& DataDir() const { return dataDir_; }
+
+  // The path of an existing file for a relative name, or "" when it is nowhere.
+  std::string Resolve(const std::string& name) const;
+  std::string UserPath(const std::string& name) const;
+  // Writes through "<name>.tmp" renamed into place, so a crash never leaves half a file; the
+  // error text in `error` when it fails.
+  bool WriteUserFile(const std::string& name, const std::string& contents, std::string& error) const;
+
+  // Within `dir`: the exact path when it exists, else each missing component matched ignoring
+  // letter case; "" when a component matches nothing.
+  static std::string FoldedPath(const std::string& dir, const std::string& relative);
+
+ private:
+  std::string userDir_;
+  std::string dataDir_;
+};

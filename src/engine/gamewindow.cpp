@@ -1,0 +1,137 @@
+// gamewindow.cpp -- the window, its events and the exit question.
+#include "engine/gamewindow.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/enginecore.h"
+#include "engine/keymap.h"
+
+bool GameWindow::Open(const std::string& title, int width, int height) {
+  title_ = title;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  // A message box over a full screen window must not minimise it.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  const Uint32 flags = windowed_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!window_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
+  SDL_ShowCursor(SDL_ENABLE);
+  GameX.Core().input.SetCapsLock((SDL_GetModState() & KMOD_CAPS) != 0);
+  return true;
+}
+
+void GameWindow::Close() {
+  if (!window_) return;
+  SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool GameWindow::IsExitKey(const SDL_Event& event) const {
+  const SDL_Keymod mods = static_cast<SDL_Keymod>(event.key.keysym.mod);
+  const bool ctrl = (mods & KMOD_CTRL) != 0, shift = (mods & KMOD_SHIFT) != 0, alt = (mods & KMOD_ALT) != 0;
+  switch (event.key.keysym.scancode) {
+    case SDL_SCANCODE_ESCAPE: return !(shift && ctrl);
+    case SDL_SCANCODE_Q: return ctrl;
+    case SDL_SCANCODE_F4: return alt;
+    default: return false;
+  }
+}
+
+bool GameWindow::ConfirmExit() {
+  if (windowed_) return true;
+  EngineCore& core = GameX.Core();
+  core.DrawFrame();
+  core.canvas.Present(true);
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+  };
+  const SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION, window_, title_.c_str(),
+                                  "Are you sure you want to exit?", 2, buttons, nullptr};
+  int answer = 1;
+  // With no way to ask, the player's request to leave stands.
+  if (SDL_ShowMessageBox(&box, &answer) != 0) answer = 1;
+  // Keys that went up while the box had the focus never reached us.
+  for (int k = 0; k < 256; ++k) core.input.SetKey(k, false);
+  core.Loop().Restart();
+  return answer == 1;
+}
+
+bool GameWindow::HandleEvents() {
+  EngineCore& core = GameX.Core();
+  SDL_Event event;
+  while (!quit_ && SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        quit_ = ConfirmExit();
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = ConfirmExit();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          for (int k = 0; k < 256; ++k) core.input.SetKey(k, false);
+        }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        core.input.SetCapsLock((event.key.keysym.mod & KMOD_CAPS) != 0);
+        const bool down = event.type == SDL_KEYDOWN;
+        if (down && IsExitKey(event)) {
+          if (!event.key.repeat) quit_ = ConfirmExit();
+          break;
+        }
+        const int code = keymap::FromSdlScancode(event.key.keysym.scancode);
+        if (code) core.input.SetKey(code, down);
+        break;
+      }
+      case SDL_MOUSEMOTION: {
+        int vx, vy;
+        core.canvas.WindowToView(event.motion.x, event.motion.y, vx, vy);
+        core.input.SetMouse(vx, vy);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) core.input.Click(0);
+        if (event.button.button == SDL_BUTTON_RIGHT) core.input.Click(1);
+        break;
+      default:
+        break;
+    }
+  }
+  return !quit_;
+}
+
+void GameWindow::WarpMouse(int viewX, int viewY) {
+  if (!window_) return;
+  int wx, wy;
+  GameX.Core().canvas.ViewToWindow(viewX, viewY, wx, wy);
+  SDL_WarpMouseInWindow(window_, wx, wy);
+}
+
+void GameWindow::ShowProgress(int percent) {
+  EngineCore& core = GameX.Core();
+  SDL_Renderer* renderer = core.canvas.Renderer();
+  if (!renderer || !window_) return;
+  char line[64];
+  std::snprintf(line, sizeof line, "Loading Images %d%%...", percent);
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  const TextPainter::Rendered text = core.text.Render(line, 24);
+  if (text.texture) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    SDL_SetTextureColorMod(text.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(text.texture, 255);
+    SDL_SetTextureBlendMode(text.texture, SDL_BLENDMODE_BLEND);
+    const SDL_Rect at = {(ow - text.width) / 2, (oh - text.height) / 2, text.width, text.height};
+    SDL_RenderCopy(renderer, text.texture, nullptr, &at);
+  }
+  SDL_RenderPresent(renderer);
+  SDL_PumpEvents();
+  core.Aim();
+}

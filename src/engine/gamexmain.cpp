@@ -1,0 +1,75 @@
+// gamexmain.cpp -- the program: the command line, then the game in a window or headless.
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/commandline.h"
+#include "engine/enginecore.h"
+#include "engine/gamewindow.h"
+#include "engine/scriptrunner.h"
+
+namespace {
+
+int RunHeadless(const CommandLine& cl) {
+  ScriptRunner runner;
+  std::string error;
+  if (!runner.Load(cl.script, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return ScriptRunner::Unusable;
+  }
+  gamex::HostOptions options;
+  options.dataDir = cl.dataDir;
+  options.userDir = cl.userDir.empty() ? EngineCore::DefaultUserDir() : cl.userDir;
+  if (!gamex::HostStart(options)) return ScriptRunner::Failed;
+  const int status = runner.Run();
+  // The game object's destructor follows when the program ends; the engine outlives it.
+  GameCleanup();
+  return status;
+}
+
+bool CapsLockOn() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  SDL_PumpEvents();
+  const bool on = (SDL_GetModState() & KMOD_CAPS) != 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return on;
+}
+
+int RunWindow(const CommandLine& cl) {
+  EngineCore& core = GameX.Core();
+  EngineCore::StartOptions start;
+  start.mode = EngineCore::Mode::Window;
+  start.windowed = cl.window || CapsLockOn();
+  start.dataDir = cl.dataDir;
+  start.userDir = cl.userDir.empty() ? EngineCore::DefaultUserDir() : cl.userDir;
+  core.Start(start);
+  core.SetQueueing(true);
+  GameInit();
+  core.SetQueueing(false);
+  GameWindow* window = core.Window();
+  if (!window || !core.canvas.IsOpen()) return 1;
+  core.CompleteQueue([window](int percent) { window->ShowProgress(percent); });
+  core.Loop().Restart();
+  while (window->HandleEvents()) core.Loop().Pass();
+  GameCleanup();
+  return 0;
+}
+
+}  // namespace
+
+int GameXMain(int argc, char** argv) {
+  const CommandLine cl = CommandLine::Parse(argc, argv);
+  if (!cl.error.empty()) {
+    std::fprintf(stderr, "frostmaw: %s\n%s", cl.error.c_str(), CommandLine::Usage());
+    return 2;
+  }
+  if (cl.help) {
+    std::fputs(CommandLine::Usage(), stdout);
+    return 0;
+  }
+  if (cl.version) {
+    std::printf("frostmaw %s\n", FROSTMAW_VERSION);
+    return 0;
+  }
+  return cl.headless ? RunHeadless(cl) : RunWindow(cl);
+}

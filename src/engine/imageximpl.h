@@ -1,0 +1,22 @@
+// imageximpl.h -- what an ImageX holds inside the engine.
+#pragma once
+
+#include <string>
+
+#include "engine/gamex.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+struct ImageX::Impl {
+  std::string name;  // as the game asked for it
+  std::string path;  // resolved, "" when missing
+  int keepAlpha = 1;
+  bool queued = false;       // waiting for the queue to be decoded
+  bool placeholder = false;  // the file could not be loaded
+  bool rgb565 = false;       // a 16-bit image made by Size
+  bool isTarget = false;     // may be drawn into
+  SDL_Surface* pending = nullptr;  // decoded before there was a renderer to take it
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+};

@@ -1,0 +1,117 @@
+// gameclass_levelexport.cpp -- the editor's export "newlevel.xml", filled from a built-in template.
+#include <tinyxml.h>
+
+#include <cstring>
+
+#include "engine/gamex.h"
+#include "files/xmlfile.h"
+#include "level/level.h"
+#include "objects/block.h"
+#include "objects/enemy.h"
+#include "objects/spawn.h"
+#include "objects/star.h"
+#include "shell/gameclass.h"
+
+using xmlfile::truncate;
+
+namespace {
+
+// Each group's first item is the pattern that every object of its list is written through.
+const char newLevelTemplate[] =
+    "<?xml version=\"1.0\"  standalone='no' >\n"
+    "<Blocks>\n"
+    "<Block />\n"
+    "</Blocks>\n"
+    "<Decorations>\n"
+    "<Block />\n"
+    "</Decorations>\n"
+    "<Enemies><Enemy /></Enemies><Babies><Baby /></Babies><SpawnPoints><SpawnPoint /></SpawnPoints>"
+    "<Skorvin />";
+static_assert(sizeof newLevelTemplate - 1 == 212, "the template is 212 characters");
+
+// Fills the pattern from every object and appends a copy per object; then drops the pattern.
+template <class T, class Fill>
+void writeGroup(TiXmlDocument& doc, const char* groupName, const char* itemName,
+                const std::vector<T*>& list, Fill fill) {
+  TiXmlElement* group = doc.FirstChildElement(groupName);
+  TiXmlElement* pattern = group->FirstChildElement(itemName);
+  for (T* object : list) {
+    fill(pattern, object);
+    group->InsertEndChild(*pattern);
+  }
+  group->RemoveChild(pattern);
+}
+
+void setPosition(TiXmlElement* item, const gameobject* object) {
+  item->SetAttribute("positionX", truncate(object->x));
+  item->SetAttribute("positionY", truncate(object->y));
+}
+
+void setTiles(TiXmlElement* item, const block* b) {
+  setPosition(item, b);
+  item->SetAttribute("type", b->piece);
+  item->SetAttribute("image", b->type);
+}
+
+}  // namespace
+
+bool gameclass::writeLevelFile(std::vector<block*> blocks, std::vector<enemy*> enemies,
+                               std::vector<star*> babies, std::vector<spawn*> spawns,
+                               std::vector<block*> decorations, float width, float height,
+                               float playerX, float playerY, float sangX, float sangY) {
+  const char* const fileName = "newlevel.xml";
+  TiXmlDocument doc(fileName);
+  doc.Parse(newLevelTemplate);
+
+  writeGroup(doc, "Blocks", "Block", blocks, [](TiXmlElement* item, block* b) {
+    item->SetAttribute("moving", b->moving ? 1 : 0);
+    const char* bounds[4] = {"topBound", "bottomBound", "leftBound", "rightBound"};
+    const float values[4] = {b->minY, b->maxY, b->minX, b->maxX};
+    for (int i = 0; i < 4; ++i) {
+      if (b->moving) {
+        item->SetAttribute(bounds[i], truncate(values[i]));
+      } else {
+        item->RemoveAttribute(bounds[i]);
+      }
+    }
+    setTiles(item, b);
+    if (b->type == 15) {
+      item->SetAttribute("steamDir", truncate(static_cast<double>(b->angle) * 100));
+    } else {
+      item->RemoveAttribute("steamDir");
+    }
+  });
+  writeGroup(doc, "Decorations", "Block", decorations,
+             [](TiXmlElement* item, block* b) { setTiles(item, b); });
+  writeGroup(doc, "Enemies", "Enemy", enemies, [](TiXmlElement* item, enemy* e) {
+    setPosition(item, e);
+    item->SetAttribute("type", e->kind);
+  });
+  writeGroup(doc, "Babies", "Baby", babies, [](TiXmlElement* item, star* s) {
+    setPosition(item, s);
+    item->SetAttribute("type", s->babyColour);
+    item->SetAttribute("startFullness", 50);
+    item->SetAttribute("depleteSpeed", truncate(static_cast<double>(s->hunger) * 100000));
+  });
+  writeGroup(doc, "SpawnPoints", "SpawnPoint", spawns, [](TiXmlElement* item, spawn* s) {
+    setPosition(item, s);
+    item->SetAttribute("type", s->kind);
+    item->SetAttribute("radius", truncate(s->range));
+  });
+
+  TiXmlElement* wide = doc.FirstChildElement("Skorvin");
+  wide->SetAttribute("positionX", truncate(playerX));
+  wide->SetAttribute("positionY", truncate(playerY));
+  wide->SetAttribute("sangPositionX", truncate(sangX));
+  wide->SetAttribute("sangPositionY", truncate(sangY));
+  wide->SetAttribute("levelWidth", truncate(width));
+  wide->SetAttribute("levelHeight", truncate(height));
+  wide->SetAttribute("background", level ? level->background : 0);
+  wide->SetAttribute("music", level ? level->music : 0);
+
+  if (!GameX.WriteUserFile(fileName, xmlfile::print(doc))) {
+    GameX.Report("the level was not exported: \"%s\" cannot be written", fileName);
+    return false;
+  }
+  return true;
+}

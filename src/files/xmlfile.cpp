@@ -1,0 +1,181 @@
+// xmlfile.cpp -- number rules, safe loading and printing of the game's XML files.
+#include "files/xmlfile.h"
+
+#include <tinyxml.h>
+
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/gamex.h"
+
+namespace xmlfile {
+
+int32_t parseInt(const char* text) {
+  if (!text) return 0;
+  const char* p = text;
+  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = (*p++ == '-');
+  // Accumulate past the limit only as far as saturation needs.
+  const int64_t limit = negative ? -static_cast<int64_t>(INT32_MIN) : INT32_MAX;
+  int64_t value = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    value = value * 10 + (*p - '0');
+    if (value > limit) value = limit;
+  }
+  return static_cast<int32_t>(negative ? -value : value);
+}
+
+float parseReal(const char* text) {
+  if (!text) return 0.0f;
+  double value = std::strtod(text, nullptr);
+  if (value > FLT_MAX) return FLT_MAX;
+  if (value < -FLT_MAX) return -FLT_MAX;
+  return static_cast<float>(value);
+}
+
+int32_t readInt(const TiXmlElement* element, const char* name) {
+  return parseInt(element->Attribute(name));
+}
+
+float readReal(const TiXmlElement* element, const char* name) {
+  return parseReal(element->Attribute(name));
+}
+
+int32_t truncate(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 2147483647.0) return INT32_MAX;
+  if (value <= -2147483648.0) return INT32_MIN;
+  return static_cast<int32_t>(value);
+}
+
+namespace {
+
+// Skips from p to just past the terminator, or to the end of the text.
+size_t skipPast(const std::string& text, size_t p, const char* terminator) {
+  size_t found = text.find(terminator, p);
+  return found == std::string::npos ? text.size() : found + std::strlen(terminator);
+}
+
+// The deepest element nesting of the text, counted the way the parser will meet it; stops
+// counting once the limit is passed.
+int nestingDepth(const std::string& text) {
+  int depth = 0, deepest = 0;
+  size_t p = 0;
+  while (p < text.size() && deepest <= maxNesting) {
+    if (text[p] != '<') {
+      ++p;
+    } else if (text.compare(p, 4, "<!--") == 0) {
+      p = skipPast(text, p + 4, "-->");
+    } else if (text.compare(p, 9, "<![CDATA[") == 0) {
+      p = skipPast(text, p + 9, "]]>");
+    } else if (text.compare(p, 2, "<?") == 0 || text.compare(p, 2, "<!") == 0) {
+      p = skipPast(text, p + 2, ">");
+    } else if (text.compare(p, 2, "</") == 0) {
+      if (depth > 0) --depth;
+      p = skipPast(text, p + 2, ">");
+    } else {
+      // A start tag: find its end outside quoted attribute values.
+      char quote = 0;
+      size_t q = p + 1;
+      for (; q < text.size(); ++q) {
+        char c = text[q];
+        if (quote) {
+          if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+          quote = c;
+        } else if (c == '>') {
+          break;
+        }
+      }
+      bool selfClosing = q < text.size() && text[q - 1] == '/';
+      if (!selfClosing && ++depth > deepest) deepest = depth;
+      p = q + 1;
+    }
+  }
+  return deepest;
+}
+
+}  // namespace
+
+bool parse(const std::string& raw, TiXmlDocument& doc, std::string& why) {
+  if (raw.find_first_not_of(" \t\r\n") == std::string::npos) {
+    why = "the file is empty";
+    return false;
+  }
+  if (raw.find('\0') != std::string::npos) {
+    why = "it is not a text file";
+    return false;
+  }
+  if (nestingDepth(raw) > maxNesting) {
+    why = "its elements are nested more than " + std::to_string(maxNesting) + " deep";
+    return false;
+  }
+  // Line ends as TinyXML's own file loading normalises them.
+  std::string text;
+  text.reserve(raw.size());
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\r') {
+      text += '\n';
+      if (i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
+    } else {
+      text += raw[i];
+    }
+  }
+  doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+  if (doc.Error()) {
+    why = std::string("it is not well-formed XML (") + doc.ErrorDesc() + " at line " +
+          std::to_string(doc.ErrorRow()) + ", column " + std::to_string(doc.ErrorCol()) + ")";
+    return false;
+  }
+  return true;
+}
+
+bool load(const std::string& name, TiXmlDocument& doc, std::string& why) {
+  std::string path = GameX.ResolveReadPath(name);
+  if (path.empty()) {
+    why = "it was not found";
+    return false;
+  }
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    why = std::string("it cannot be opened (") + std::strerror(errno) + ")";
+    return false;
+  }
+  std::string text;
+  char buffer[65536];
+  size_t got;
+  while (text.size() <= maxFileSize && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    text.append(buffer, got);
+  }
+  bool failed = std::ferror(file) != 0;
+  int error = errno;
+  std::fclose(file);
+  if (failed) {
+    why = std::string("it cannot be read (") + std::strerror(error) + ")";
+    return false;
+  }
+  if (text.size() > maxFileSize) {
+    why = "it is larger than " + std::to_string(maxFileSize >> 20) + " MiB";
+    return false;
+  }
+  return parse(text, doc, why);
+}
+
+std::string print(TiXmlDocument& doc) {
+  char* data = nullptr;
+  size_t size = 0;
+  FILE* stream = open_memstream(&data, &size);
+  if (!stream) return std::string();
+  doc.SaveFile(stream);
+  std::fclose(stream);
+  std::string text(data, size);
+  std::free(data);
+  return text;
+}
+
+}  // namespace xmlfile

@@ -1,0 +1,152 @@
+// blockindex.cpp -- blocks sorted into columns by their horizontal reach.
+#include "level/blockindex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "objects/block.h"
+
+namespace {
+
+constexpr float minColumnWidth = 64.0f;
+constexpr int32_t maxColumns = 4096;
+// More changed blocks than this and filing them all anew is quicker.
+constexpr size_t maxChanges = 64;
+
+// Widens a span past any rounding the overlap tests make on boxes' edges.
+float margin(float a, float b) { return 1.0f + 1e-5f * (std::fabs(a) + std::fabs(b)); }
+
+struct Reach {
+  float left, right;
+};
+
+Reach reachOf(float x, float width) {
+  const float half = 0.5f * std::fabs(width);
+  const float pad = margin(x, half);
+  return {x - half - pad, x + half + pad};
+}
+
+bool finite(Reach r) { return std::isfinite(r.left) && std::isfinite(r.right); }
+
+void eraseSorted(std::vector<uint32_t>& list, uint32_t value) {
+  const auto at = std::lower_bound(list.begin(), list.end(), value);
+  if (at != list.end() && *at == value) list.erase(at);
+}
+
+void insertSorted(std::vector<uint32_t>& list, uint32_t value) {
+  list.insert(std::lower_bound(list.begin(), list.end(), value), value);
+}
+
+}  // namespace
+
+// A reach beyond the grid's ends falls into its end columns, so it is still found there.
+int32_t blockIndex::columnOf(float x) const {
+  const float c = std::floor((x - originX) / columnWidth);
+  const int32_t count = static_cast<int32_t>(columns.size());
+  if (!(c >= 0.0f)) return 0;
+  if (c >= static_cast<float>(count - 1)) return count - 1;
+  return static_cast<int32_t>(c);
+}
+
+void blockIndex::file(uint32_t i, const block* b) {
+  filedBlock[i] = b;
+  filedX[i] = b->x;
+  filedWidth[i] = b->width;
+  const Reach r = reachOf(b->x, b->width);
+  if (!finite(r)) {
+    firstColumn[i] = 1;
+    lastColumn[i] = 0;
+    insertSorted(everywhere, i);
+    return;
+  }
+  firstColumn[i] = columnOf(r.left);
+  lastColumn[i] = columnOf(r.right);
+  for (int32_t c = firstColumn[i]; c <= lastColumn[i]; ++c) insertSorted(columns[c], i);
+}
+
+void blockIndex::unfile(uint32_t i) {
+  if (lastColumn[i] < firstColumn[i]) eraseSorted(everywhere, i);
+  for (int32_t c = firstColumn[i]; c <= lastColumn[i]; ++c) eraseSorted(columns[c], i);
+}
+
+void blockIndex::rebuild(const std::vector<block*>& blocks) {
+  const size_t n = blocks.size();
+  float lo = INFINITY, hi = -INFINITY;
+  for (const block* b : blocks) {
+    const Reach r = reachOf(b->x, b->width);
+    if (!finite(r)) continue;
+    lo = std::min(lo, r.left);
+    hi = std::max(hi, r.right);
+  }
+  originX = lo <= hi ? lo : 0.0f;
+  const float span = lo <= hi ? hi - lo : 0.0f;
+  int32_t count = 1;
+  if (std::isfinite(span)) {
+    columnWidth = std::max(minColumnWidth, span / static_cast<float>(maxColumns));
+    count = std::min(maxColumns, static_cast<int32_t>(span / columnWidth) + 1);
+  } else {
+    columnWidth = std::numeric_limits<float>::max();  // blocks at both ends of the float range
+  }
+  columns.resize(count);
+  for (std::vector<uint32_t>& column : columns) column.clear();
+  everywhere.clear();
+  filedBlock.resize(n);
+  filedX.resize(n);
+  filedWidth.resize(n);
+  firstColumn.resize(n);
+  lastColumn.resize(n);
+  // In list order, so every insertion lands at the end of its column.
+  for (uint32_t i = 0; i < n; ++i) file(i, blocks[i]);
+  seen.assign(n, 0);
+  query = 0;
+}
+
+void blockIndex::refresh(const std::vector<block*>& blocks) {
+  if (blocks.size() != filedBlock.size() || columns.empty()) {
+    rebuild(blocks);
+    return;
+  }
+  changed.clear();
+  for (uint32_t i = 0; i < blocks.size(); ++i) {
+    const block* b = blocks[i];
+    // Compared as bits, so that a position that is not a number still counts as unchanged.
+    if (b != filedBlock[i] || std::memcmp(&b->x, &filedX[i], sizeof(float)) != 0 ||
+        std::memcmp(&b->width, &filedWidth[i], sizeof(float)) != 0) {
+      changed.push_back(i);
+      if (changed.size() > maxChanges) {
+        rebuild(blocks);
+        return;
+      }
+    }
+  }
+  for (uint32_t i : changed) {
+    unfile(i);
+    file(i, blocks[i]);
+  }
+}
+
+const std::vector<uint32_t>& blockIndex::near(float left, float right) {
+  answer.clear();
+  const uint32_t n = static_cast<uint32_t>(filedBlock.size());
+  if (!(left <= right)) {  // not a number, or given the wrong way round: take every block
+    for (uint32_t i = 0; i < n; ++i) answer.push_back(i);
+    return answer;
+  }
+  if (++query == 0) {
+    std::fill(seen.begin(), seen.end(), 0);
+    query = 1;
+  }
+  const float pad = margin(left, right);
+  for (int32_t c = columnOf(left - pad), last = columnOf(right + pad); c <= last; ++c) {
+    for (uint32_t i : columns[c]) {
+      if (seen[i] == query) continue;
+      seen[i] = query;
+      answer.push_back(i);
+    }
+  }
+  answer.insert(answer.end(), everywhere.begin(), everywhere.end());
+  std::sort(answer.begin(), answer.end());
+  return answer;
+}

@@ -1,0 +1,37 @@
+// blockindex.h -- blocks sorted into columns by their horizontal reach, to find those an object may touch.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class block;
+
+// Brought up to date with the block list at the start of the collision passes, while no block
+// moves. It only ever answers with too many blocks, never too few: every block whose box could
+// share a point with the span asked about is in the answer, in list order.
+class blockIndex {
+ public:
+  // Re-files the blocks that moved, changed size or changed places in the list since last time.
+  void refresh(const std::vector<block*>& blocks);
+  // Indices into the block list, ascending; valid until the next query.
+  const std::vector<uint32_t>& near(float left, float right);
+
+ private:
+  void rebuild(const std::vector<block*>& blocks);
+  void file(uint32_t i, const block* b);
+  void unfile(uint32_t i);
+  int32_t columnOf(float x) const;
+
+  float originX = 0;
+  float columnWidth = 1;
+  std::vector<std::vector<uint32_t>> columns;  // each ascending
+  std::vector<uint32_t> everywhere;            // blocks with no finite reach: always answered
+  // Per block, what it was filed under.
+  std::vector<const block*> filedBlock;
+  std::vector<float> filedX, filedWidth;
+  std::vector<int32_t> firstColumn, lastColumn;  // last < first: in no column
+  std::vector<uint32_t> changed;
+  std::vector<uint32_t> seen;  // per block, the query that last took it
+  uint32_t query = 0;
+  std::vector<uint32_t> answer;
+};

@@ -1,0 +1,308 @@
+// leveleditor.cpp -- the built-in level editor: its step, the brush and its label, the export.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "engine/gamex.h"
+#include "level/geometry.h"
+#include "level/level.h"
+#include "objects/block.h"
+#include "objects/enemy.h"
+#include "objects/skorvin.h"
+#include "objects/spawn.h"
+#include "objects/star.h"
+#include "shell/gameclass.h"
+
+namespace {
+
+bool held(int scanCode) { return (GameX.keyHeld[scanCode] & 0x80) != 0; }
+bool pressed(int scanCode) { return (GameX.keyPressed[scanCode] & 0x80) != 0; }
+bool clicked(int button) { return (GameX.mousePressed[button] & 0x80) != 0; }
+
+int mouseViewX() {
+  return GameX.clientWidth > 0 ? (GameX.mouseX * GameX.screenWidth) / GameX.clientWidth : 0;
+}
+int mouseViewY() {
+  return GameX.clientHeight > 0 ? (GameX.mouseY * GameX.screenHeight) / GameX.clientHeight : 0;
+}
+
+const int32_t typeCycle[] = {0, 1, 10, 11, 19, 20, 30, 34};
+const int32_t typeFamilies[][3] = {{3, 4, 5},    {6, 7, 8},    {16, 17, 18}, {21, 22, 23},
+                                   {24, 25, 26}, {27, 28, 29}, {31, 32, 33}};
+
+// The plain type keys, in the order in which the first one held wins.
+struct TypeKey {
+  int scanCode;
+  int32_t type;
+};
+const TypeKey typeKeys[] = {
+    {DIK_1, 2},  {DIK_2, 3},  {DIK_3, 6},  {DIK_4, 9},  {DIK_5, 16},
+    {DIK_6, 21}, {DIK_7, 24}, {DIK_8, 27}, {DIK_9, 31}, {DIK_0, 35},
+};
+
+int32_t stepInCycle(int32_t type, int step) {
+  const int32_t* end = std::end(typeCycle);
+  const int32_t* at = std::find(std::begin(typeCycle), end, type);
+  if (at == end) return step > 0 ? 0 : 1;
+  const int n = static_cast<int>(std::size(typeCycle));
+  return typeCycle[(static_cast<int>(at - typeCycle) + step + n) % n];
+}
+
+// The next member of the type's three-type family, or the type itself when it has none.
+int32_t nextInFamily(int32_t type) {
+  for (const auto& family : typeFamilies) {
+    for (int k = 0; k < 3; ++k) {
+      if (family[k] == type) return family[(k + 1) % 3];
+    }
+  }
+  return type;
+}
+
+block* newBlock(gameclass* game, int32_t piece, int32_t type) {
+  block* b = new block();
+  b->init(game);
+  b->piece = piece;
+  b->setType(type);
+  return b;
+}
+
+template <class T, class... Args>
+T* newObject(gameclass* game, Args... args) {
+  T* o = new T(args...);
+  o->init(game);
+  return o;
+}
+
+const char* pieceLabel(int32_t piece) {
+  switch (piece) {
+    case block::middlePiece: return "M";
+    case block::leftEnd: return "L";
+    case block::rightEnd: return "R";
+    case block::freeStanding: return "I";
+    default: return "O";
+  }
+}
+
+}  // namespace
+
+// The new brush takes the old one's place under the mouse at once, not only from the next step:
+// a click in the same step then lands where the player points.
+void level::replaceBrush(gameobject* replacement) {
+  replacement->x = brush->x;
+  replacement->y = brush->y;
+  delete brush;
+  brush = replacement;
+}
+
+void level::editorStep() {
+  const int mx = mouseViewX(), my = mouseViewY();
+  positionBrush(mx, my);
+  if (pressed(DIK_X)) save();
+  if (clickDelay > 0) clickDelay -= 1;
+  if (keyDelay > 0) keyDelay -= 1;
+  chooseEnemyKind();
+  chooseBlockType();
+  if (brush->getType() == typeBlock && held(DIK_DELETE) && keyDelay == 0) {
+    decorationMode = !decorationMode;
+    keyDelay = 10;
+  }
+  choosePiece();
+  if (clicked(0) && clickDelay == 0) {
+    if (eraseMode) {
+      eraseAt(mx, my);
+    } else {
+      placeBrush(mx, my);
+    }
+    clickDelay = 20;
+  }
+  if (clicked(1)) cycleBrush();
+}
+
+void level::positionBrush(int mx, int my) {
+  if (held(DIK_LSHIFT) || held(DIK_RSHIFT)) {
+    // Integer division snaps negative world coordinates toward zero too.
+    const int32_t wx = truncatedToInt(mx - cameraX), wy = truncatedToInt(my - cameraY);
+    brush->x = (wx / 10) * 10 + cameraX;
+    brush->y = (wy / 10) * 10 + cameraY;
+  } else {
+    brush->x = static_cast<float>(mx);
+    brush->y = static_cast<float>(my);
+  }
+}
+
+void level::chooseEnemyKind() {
+  if (brush->getType() != typeEnemy) return;
+  for (int32_t kind = 0; kind < 6; ++kind) {
+    if (held(DIK_1 + kind)) {
+      replaceBrush(newObject<enemy>(game, kind));
+      return;
+    }
+  }
+}
+
+void level::chooseBlockType() {
+  if (brush->getType() != typeBlock) return;
+  block* b = static_cast<block*>(brush);
+  for (const TypeKey& key : typeKeys) {
+    if (held(key.scanCode)) {
+      b->setType(key.type);
+      return;
+    }
+  }
+  if (held(DIK_MINUS) || held(DIK_EQUALS)) {
+    int32_t type = b->type;
+    if (keyDelay == 0) {
+      type = stepInCycle(type, held(DIK_MINUS) ? -1 : 1);
+      keyDelay = 10;
+    }
+    b->setType(type);
+    return;
+  }
+  const TypeKey fixed[] = {{DIK_LBRACKET, 12}, {DIK_RBRACKET, 14}, {DIK_BACKSLASH, 15}};
+  for (const TypeKey& key : fixed) {
+    if (held(key.scanCode)) {
+      b->setType(key.type);
+      return;
+    }
+  }
+  if (held(DIK_Q)) {
+    b->setType(15);
+    if (keyDelay == 0) {
+      b->angle = b->angle + 0.25f;
+      if (b->angle >= 1.0f) b->angle = 0.0f;
+      keyDelay = 10;
+    }
+  }
+}
+
+void level::choosePiece() {
+  if (brush->getType() != typeBlock) return;
+  if (!held(DIK_INSERT) && !held(DIK_HOME) && !held(DIK_PRIOR) && !held(DIK_END)) return;
+  const int32_t type = static_cast<block*>(brush)->type;
+  bool variant = false;
+  const struct { int scanCode; int32_t piece; } pieceKeys[] = {
+      {DIK_INSERT, block::leftEnd}, {DIK_HOME, block::middlePiece}, {DIK_PRIOR, block::rightEnd}};
+  for (const auto& key : pieceKeys) {
+    if (!held(key.scanCode)) continue;
+    if (static_cast<block*>(brush)->piece == key.piece) {
+      variant = true;
+    } else {
+      replaceBrush(newBlock(game, key.piece, type));
+    }
+    break;
+  }
+  if (held(DIK_END)) replaceBrush(newBlock(game, block::freeStanding, type));
+  if (variant && keyDelay == 0) {
+    const int32_t next = nextInFamily(type);
+    if (next != type) static_cast<block*>(brush)->setType(next);
+    keyDelay = 10;
+  }
+}
+
+void level::eraseAt(int mx, int my) {
+  const auto underMouse = [&](const block* b) {
+    return std::fabs(b->x + cameraX - mx) < b->width / 2 &&
+           std::fabs(b->y + cameraY - my) < b->height / 2;
+  };
+  for (block* b : blocks) {
+    if (underMouse(b)) b->kill();
+  }
+  size_t i = 0;
+  while (i < decorations.size()) {
+    if (!underMouse(decorations[i])) {
+      ++i;
+      continue;
+    }
+    delete decorations[i];
+    decorations[i] = decorations.back();
+    decorations.pop_back();
+  }
+}
+
+void level::placeBrush(int mx, int my) {
+  gameobject* placed = brush;
+  const float screenX = placed->x, screenY = placed->y;
+  placed->x -= cameraX;
+  placed->y -= cameraY;
+  addObject(placed);
+  switch (placed->getType()) {
+    case typeStar: {
+      const size_t i = babies.size() - 1;
+      babies[i]->babyColour = babyColourOrder[i % 6];
+      brush = newObject<star>(game);
+      break;
+    }
+    case typeBlock: {
+      const block* b = static_cast<block*>(placed);
+      if (b->piece == block::middlePiece || b->piece == block::leftEnd) {
+        GameX.SetMousePosition(truncatedToInt(mx + b->width), my);
+      }
+      brush = newBlock(game, b->piece, b->type);
+      break;
+    }
+    case typeEnemy: brush = newObject<enemy>(game, enemy::forker); break;
+    case typeSpawn: brush = newObject<spawn>(game, enemy::forker); break;
+    default: brush = newBlock(game, block::freeStanding, 0); break;
+  }
+  brush->x = screenX;
+  brush->y = screenY;
+}
+
+void level::cycleBrush() {
+  decorationMode = false;
+  switch (brush->getType()) {
+    case typeStar: replaceBrush(newBlock(game, block::leftEnd, 0)); break;
+    case typeBlock: {
+      const block* b = static_cast<block*>(brush);
+      const int32_t type = b->type;
+      switch (b->piece) {
+        case block::middlePiece: replaceBrush(newBlock(game, block::rightEnd, type)); break;
+        case block::leftEnd: replaceBrush(newBlock(game, block::middlePiece, type)); break;
+        case block::rightEnd: replaceBrush(newBlock(game, block::freeStanding, type)); break;
+        case block::freeStanding:
+          replaceBrush(newObject<enemy>(game, enemy::forker));
+          eraseMode = true;
+          break;
+        default: break;
+      }
+      break;
+    }
+    case typeEnemy:
+      if (eraseMode) {
+        eraseMode = false;
+      } else {
+        replaceBrush(newObject<spawn>(game, enemy::forker));
+      }
+      break;
+    case typeSpawn: replaceBrush(newObject<star>(game)); break;
+    default: break;
+  }
+}
+
+bool level::save() {
+  const skorvin* p = players.front();
+  return game->writeLevelFile(blocks, enemies, babies, spawns, decorations, levelWidth,
+                              levelHeight, p->x, p->y, sangPositionX, sangPositionY);
+}
+
+void level::drawEditorBrush() {
+  const float x = static_cast<float>(truncatedToInt(brush->x));
+  const float y = static_cast<float>(truncatedToInt(brush->y));
+  if (eraseMode) {
+    GameX.SetDrawFlags(DrawCentered);
+    GameX.DrawOutlinedText("X", x, y, 24.0f);
+    return;
+  }
+  switch (brush->getType()) {
+    case typeStar: static_cast<star*>(brush)->draw(0.0f, 0.0f); break;
+    case typeEnemy: static_cast<enemy*>(brush)->draw(0.0f, 0.0f); break;
+    case typeSpawn: static_cast<spawn*>(brush)->draw(0.0f, 0.0f); break;
+    case typeBlock: {
+      const block* b = static_cast<block*>(brush);
+      static_cast<block*>(brush)->draw(0.0f, 0.0f);
+      GameX.DrawOutlinedText(decorationMode ? "D" : pieceLabel(b->piece), x, y, 24.0f);
+      break;
+    }
+    default: break;
+  }
+}

@@ -1,0 +1,180 @@
+// levelpasses.cpp -- the collision passes, the spawner cycle and the thrown-enemy sweep.
+#include <algorithm>
+#include <cmath>
+
+#include "level/geometry.h"
+#include "level/level.h"
+#include "objects/block.h"
+#include "objects/bullet.h"
+#include "objects/collisions.h"
+#include "objects/enemy.h"
+#include "objects/skorvin.h"
+#include "objects/spawn.h"
+#include "objects/star.h"
+
+bool level::isActive(const gameobject* o) const { return o->lastUpdateTick == tick; }
+
+void level::collisionPasses() {
+  for (block* b : blocks) {
+    if (!isActive(b)) continue;
+    for (skorvin* p : players) collide(p, b);
+    for (size_t k = 0; k < bullets.size(); ++k) collide(bullets[k], b);
+  }
+
+  for (size_t i = 0; i < enemies.size(); ++i) {
+    if (!isActive(enemies[i])) continue;
+    for (size_t j = i + 1; j < enemies.size(); ++j) {
+      if (isActive(enemies[j])) collide(enemies[i], enemies[j]);
+    }
+  }
+
+  for (skorvin* p : players) {
+    if (!isActive(p)) continue;
+    for (size_t k = 0; k < enemies.size(); ++k) {
+      if (isActive(enemies[k])) collide(p, enemies[k]);
+    }
+    // A plugger's shot fired above lands here too, but is not active yet.
+    for (size_t k = 0; k < bullets.size(); ++k) {
+      if (isActive(bullets[k])) collide(p, bullets[k]);
+    }
+  }
+
+  spawnerPass();
+
+  // No block moves from here to the list updates.
+  nearBlocks.refresh(blocks);
+  for (size_t i = 0; i < enemies.size(); ++i) {
+    enemy* e = enemies[i];
+    if (e->state == enemy::thrown) {
+      if (!e->noBlocks) sweepThrownEnemy(e);
+    } else if (isActive(e)) {
+      e->airborne = true;
+      collideWithBlocks(e);
+    }
+  }
+
+  for (star* baby : babies) {
+    for (size_t k = 0; k < enemies.size(); ++k) collide(baby, enemies[k]);
+    collideWithBlocks(baby);
+  }
+}
+
+namespace {
+
+float leftOf(const gameobject* o) { return o->x - 0.5f * std::fabs(o->width); }
+float rightOf(const gameobject* o) { return o->x + 0.5f * std::fabs(o->width); }
+
+}  // namespace
+
+// The enemy and baby responses to a block act only on boxes that share a point, so the blocks
+// out of reach are left out; a response that moves the object sideways widens the search anew
+// for the blocks after the one that moved it.
+template <class Object>
+void level::collideWithBlocks(Object* o) {
+  uint32_t next = 0;
+  for (;;) {
+    const float x = o->x, width = o->width;
+    bool moved = false;
+    for (uint32_t i : nearBlocks.near(leftOf(o), rightOf(o))) {
+      if (i < next) continue;
+      collide(o, blocks[i]);
+      next = i + 1;
+      if (o->x != x || o->width != width) {
+        moved = true;
+        break;
+      }
+    }
+    if (!moved) return;
+  }
+}
+
+void level::spawnerPass() {
+  for (spawn* s : spawns) {
+    const bool active = isActive(s);
+    if (active) {
+      s->enemyNear = false;
+      for (size_t k = 0; k < enemies.size(); ++k) collide(enemies[k], s);
+      if (!s->enemyNear && s->countdown == 0) s->countdown = 80;
+    }
+    // The count only moves while the spawner is updated: one frozen at 2 outside the window
+    // must not bring out an enemy in every step, so only a spawner updated last step may.
+    if (s->countdown == 2 && active) {
+      enemy* e = new enemy(s->kind);
+      e->init(game);
+      e->x = s->x + 5.0f;
+      e->y = s->y;
+      enemies.push_back(e);
+    }
+  }
+}
+
+namespace {
+
+struct Edge {
+  float fromX, fromY, toX, toY;
+  float pushX, pushY;
+  float normalX, normalY;
+};
+
+// A velocity component sent along the crossed edge's normal; 0 leaves it alone.
+float reflected(float v, float normal) { return normal != 0.0f ? std::fabs(v) * normal : v; }
+
+}  // namespace
+
+void level::sweepThrownEnemy(enemy* e) {
+  float nearest = 1.0f;
+  float hitX = 0, hitY = 0, normalX = 0, normalY = 0;
+  block* crossed = nullptr;
+
+  // A motion with no known extent asks for every block.
+  const bool known = !std::isnan(e->prevX) && !std::isnan(e->x);
+  const float fromX = known ? std::min(e->prevX, e->x) : NAN;
+  const float toX = known ? std::max(e->prevX, e->x) : NAN;
+  for (uint32_t i : nearBlocks.near(fromX, toX)) {
+    block* b = blocks[i];
+    const float left = b->x - 0.5f * b->width, right = b->x + 0.5f * b->width;
+    const float top = b->y - 0.5f * b->height, bottom = b->y + 0.5f * b->height;
+    const Edge edges[4] = {
+        {left, top, right, top, 0, -5, 0, -1},
+        {right, bottom, left, bottom, 0, 5, 0, 1},
+        {right, top, right, bottom, 5, 0, 1, 0},
+        {left, bottom, left, top, -5, 0, -1, 0},
+    };
+    for (const Edge& edge : edges) {
+      float ox = 0, oy = 0;
+      if (intersectSegments(e->prevX, e->prevY, e->x, e->y, edge.fromX, edge.fromY, edge.toX,
+                            edge.toY, ox, oy) != 1) {
+        continue;
+      }
+      const float t = e->x != e->prevX ? (ox - e->prevX) / (e->x - e->prevX)
+                                       : (oy - e->prevY) / (e->y - e->prevY);
+      // A later crossing at the same fraction does not replace the first; NaN fails too.
+      if (t >= 0.0f && t < nearest) {
+        nearest = t;
+        hitX = ox + edge.pushX;
+        hitY = oy + edge.pushY;
+        normalX = edge.normalX;
+        normalY = edge.normalY;
+        crossed = b;
+      }
+    }
+  }
+  if (!(nearest < 1.0f)) return;
+
+  e->x = hitX;
+  e->y = hitY;
+  const float newVx = reflected(e->vx, normalX);
+  const float newVy = reflected(e->vy, normalY);
+  if (e->bounces < 1) {
+    e->airborne = false;
+    e->vx = 0.5f * newVx;
+    e->vy = 0.0f;
+    e->bounces = 0;
+  } else {
+    e->bounces -= 1;
+    e->vx = 0.5f * newVx;
+    e->vy = 0.5f * newVy;
+    if (e->bounces == 0) e->noBlocks = true;
+  }
+  if (crossed->destructible) crossed->hit(-e->vx);
+}

@@ -1,0 +1,141 @@
+// block_draw.cpp -- the 96 block pictures and the shatter sound, and the blocks' drawing.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/gamex.h"
+#include "objects/block.h"
+#include "objects/sprite.h"
+
+const char* const block::imageNames[block::imageCount] = {
+    "tinybricks", "big box 120x120", "small box 80x80", "log_L", "log_M", "log_R",
+    "mountain_top-L", "mountain_top-M", "mountain_top-R", "mountain_mid-L", "mountain_mid-M",
+    "mountain_mid-R", "mountain_bottom-L", "mountain_bottom-M", "mountain_bottom-R",
+    "dirt_top-L", "dirt_top-M", "dirt_top-R", "dirt_mid-L", "dirt_mid-M", "dirt_mid-R",
+    "dirt_bottom-L", "dirt_bottom-M", "dirt_bottom-R", "dirt_single-L", "dirt_single-M",
+    "dirt_single-R", "spikes", "leftdestructible", "rightdestructible", "steamstrip",
+    "sanguiniteshard", "mine_top-L", "mine_top-M", "mine_top-R", "mine_mid-L", "mine_mid-M",
+    "mine_mid-R", "mine_bottom-L", "mine_bottom-M", "mine_bottom-R", "mining cart", "throwbox",
+    "brick_top-L", "brick_top-M", "brick_top-R", "brick_mid-L", "brick_mid-M", "brick_mid-R",
+    "brick_bottom-L", "brick_bottom-M", "brick_bottom-R", "green_top-L", "green_top-M",
+    "green_top-R", "green_mid-L", "green_mid-M", "green_mid-R", "green_bottom-L",
+    "green_bottom-M", "green_bottom-R", "red_top-L", "red_top-M", "red_top-R", "red_mid-L",
+    "red_mid-M", "red_mid-R", "red_bottom-L", "red_bottom-M", "red_bottom-R", "redcitytopdeco",
+    "yellow_top-L", "yellow_top-M", "yellow_top-R", "yellow_mid-L", "yellow_mid-M",
+    "yellow_mid-R", "yellow_bottom-L", "yellow_bottom-M", "yellow_bottom-R", "green_single-L",
+    "green_single-M", "green_single-R", "red_single-L", "red_single-M", "red_single-R",
+    "yellow_single-L", "yellow_single-M", "yellow_single-R", "propellertilestrip", "cloud_L",
+    "cloud_M", "cloud_R", "cloud_independent-bird", "verttop", "vertmid",
+};
+ImageX* block::images[block::imageCount] = {};
+SoundX* block::shatterSound = nullptr;
+
+namespace {
+
+constexpr int leftHalf = 28;
+constexpr int rightHalf = 29;
+constexpr int steamFrames = 14;
+constexpr int propellerFrames = 3;
+
+// Three mine tiles are drawn opaque.
+bool opaqueTile(const char* name) {
+  return std::strcmp(name, "mine_top-M") == 0 || std::strcmp(name, "mine_mid-L") == 0 ||
+         std::strcmp(name, "mine_bottom-M") == 0;
+}
+
+// Source columns of an animation strip, with the float column width the strips use.
+void setStripFrame(ImageX* strip, int frames, int frame) {
+  const double columnWidth = strip->GetWidth() / static_cast<double>(frames);
+  GameX.SetSourcePart(static_cast<int>(columnWidth * frame), 0,
+                      static_cast<int>(columnWidth * (frame + 1)), strip->GetHeight());
+}
+
+}  // namespace
+
+void block::draw(float cameraX, float cameraY) {
+  if (type < 0 || !image) return;  // a type below the table has nothing to show
+  const float screenX = x + cameraX;
+  const float screenY = y + cameraY;
+  switch (type) {
+    case 15: drawSteam(screenX, screenY); return;
+    case 34: drawPropeller(screenX, screenY); return;
+    case 12: drawVerticalWall(screenX, screenY); return;
+    case 13: drawHorizontalWall(screenX, screenY); return;
+    default:
+      GameX.SetDrawFlags(DrawCentered | DrawAlphaBlend);
+      GameX.SetDrawScale(1.0f);
+      GameX.DrawImage(image, std::floor(screenX), std::floor(screenY));
+      return;
+  }
+}
+
+void block::drawSteam(float screenX, float screenY) {
+  // The jet is drawn 60 pixels out from the vent in its direction; other directions show nothing.
+  float offsetX = 0, offsetY = 0;
+  if (angle == 0.0f) {
+    offsetY = -60;
+  } else if (angle == 0.5f) {
+    offsetY = 60;
+  } else if (angle == 0.25f) {
+    offsetX = -60;
+  } else if (angle == 0.75f) {
+    offsetX = 60;
+  } else {
+    return;
+  }
+  setStripFrame(image, steamFrames, std::clamp(static_cast<int>(frame), 0, steamFrames - 1));
+  GameX.SetDrawFlags(DrawCentered | DrawAlphaBlend);
+  GameX.DrawImageRotated(image, std::floor(screenX + offsetX), std::floor(screenY + offsetY),
+                         angle * 360, 1.0f);
+}
+
+void block::drawPropeller(float screenX, float screenY) {
+  setStripFrame(image, propellerFrames, (GameX.runCounter / 3) % propellerFrames);
+  GameX.SetDrawFlags(DrawCentered | DrawAlphaBlend);
+  GameX.SetDrawScale(1.0f);
+  GameX.DrawImage(image, std::floor(screenX), std::floor(screenY));
+}
+
+void block::drawVerticalWall(float screenX, float screenY) {
+  // At rest both halves stand turned 270 degrees; a break turns them apart, 3 degrees a step.
+  const int32_t c = counter;
+  const float upperAngle = 3.0f * (c > 0 ? 115 - c : 65 - c);
+  const float lowerAngle = 3.0f * (c > 0 ? c + 65 : c + 115);
+  if (images[leftHalf]) {
+    GameX.SetDrawFlags(DrawCentered | DrawAlphaBlend);
+    GameX.DrawImageRotated(images[leftHalf], std::floor(screenX), std::floor(screenY - height / 4),
+                           upperAngle, 1.0f);
+  }
+  if (images[rightHalf]) {
+    GameX.SetDrawFlags(DrawCentered | DrawAlphaBlend);
+    GameX.DrawImageRotated(images[rightHalf], std::floor(screenX),
+                           std::floor(screenY + height / 4 - 1), lowerAngle, 1.0f);
+  }
+}
+
+void block::drawHorizontalWall(float screenX, float screenY) {
+  if (images[leftHalf]) {
+    GameX.SetDrawFlags(DrawCentered | DrawAlphaBlend);
+    GameX.SetDrawScale(1.0f);
+    GameX.DrawImage(images[leftHalf], std::floor(screenX - width / 4), std::floor(screenY));
+  }
+  if (images[rightHalf]) {
+    GameX.SetDrawFlags(DrawCentered | DrawAlphaBlend);
+    GameX.SetDrawScale(1.0f);
+    GameX.DrawImage(images[rightHalf], std::floor(screenX + width / 4 - 1), std::floor(screenY));
+  }
+}
+
+void block::loadImages() {
+  for (int i = 0; i < imageCount; ++i) {
+    const std::string file = std::string("Images/") + imageNames[i] + ".tif";
+    images[i] = loadImage(file.c_str(), opaqueTile(imageNames[i]) ? 0 : 1);
+  }
+  shatterSound = loadSound("Sounds/shatter.wav");
+}
+
+void block::freeImages() {
+  for (ImageX*& image : images) freeImage(image);
+  freeSound(shatterSound);
+}

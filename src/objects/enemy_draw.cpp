@@ -1,0 +1,209 @@
+// enemy_draw.cpp -- the enemies' pictures and sounds, and their drawing: strips, attack cells, sounds.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/gamex.h"
+#include "objects/enemy.h"
+#include "objects/sprite.h"
+
+ImageX* enemy::enemyImages[6][4] = {};
+int32_t enemy::enemyFrameCounts[6][4] = {
+    {3, 8, 1, 1}, {3, 10, 1, 1}, {3, 8, 1, 1}, {3, 7, 1, 1}, {3, 8, 1, 1}, {3, 10, 1, 1},
+};
+ImageX* enemy::flamerScaredSheet = nullptr;
+ImageX* enemy::flamerAttackSheet = nullptr;
+ImageX* enemy::lumberjackPrepareSheet = nullptr;
+ImageX* enemy::lumberjackHitSheet = nullptr;
+ImageX* enemy::minerHitSheet = nullptr;
+ImageX* enemy::minerStuckSheet = nullptr;
+ImageX* enemy::pluggerShootSheet = nullptr;
+ImageX* enemy::pluggerScaredSheet = nullptr;
+ImageX* enemy::coolforkerDashSheet = nullptr;
+SoundX* enemy::enemyStunSound = nullptr;
+SoundX* enemy::enemyShotSound = nullptr;
+SoundX* enemy::enemySwingerSound = nullptr;
+SoundX* enemy::enemyMinerSound = nullptr;
+SoundX* enemy::enemyFlamerSound = nullptr;
+
+namespace {
+
+const char* const kindNames[6] = {"forker", "flamer", "lumberjack", "miner", "plugger", "coolforker"};
+const char* const basicStateNames[4] = {"standing", "running", "held", "thrown"};
+
+constexpr int prepareCells[16] = {0, 1, 2, 3, 4, 5, 5, 5, 5, 5, 5, 5, 6, 7, 8, 9};
+constexpr int stuckCells[25] = {1, 1, 2, 3, 4, 4, 4, 4, 4, 4, 7, 7, 7, 7, 7, 7, 8, 7, 8, 7, 8, 8, 8, 8, 8};
+constexpr int pickCells[20] = {0, 1, 2, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 5, 5, 5, 5, 5, 5, 5};
+
+// How each attack state draws its sheet: grid, float column bounds (the miner's), offset.
+struct attackLook {
+  ImageX** sheet;
+  int columns, rows;
+  bool floatColumns;
+  int offsetX;  // times dir
+  int offsetY;
+};
+
+const attackLook* lookOf(int32_t state) {
+  static const attackLook looks[11] = {
+      {&enemy::lumberjackPrepareSheet, 5, 2, false, 0, -25},  // 4 wind-up
+      {&enemy::lumberjackHitSheet, 5, 2, false, 62, -19},     // 5 swing
+      {&enemy::lumberjackHitSheet, 5, 2, false, 62, -19},     // 6 axe stuck
+      {&enemy::pluggerShootSheet, 5, 1, false, 10, -10},      // 7 shooting
+      {&enemy::pluggerScaredSheet, 2, 1, false, -10, 0},      // 8 scared
+      {&enemy::flamerScaredSheet, 3, 1, false, 0, 0},         // 9 scared
+      {&enemy::flamerAttackSheet, 3, 1, false, 0, 0},         // 10 flaming
+      {&enemy::coolforkerDashSheet, 10, 1, false, 0, 0},      // 11 dash
+      {&enemy::minerHitSheet, 3, 1, true, 40, -18},           // 12 wind-up
+      {&enemy::minerHitSheet, 3, 1, true, 40, -18},           // 13 strike
+      {&enemy::minerStuckSheet, 7, 1, true, 40, -18},         // 14 pick stuck
+  };
+  return (state >= 4 && state <= 14) ? &looks[state - 4] : nullptr;
+}
+
+int whole(float clock) { return static_cast<int>(clock); }
+
+void playIfSilent(SoundX* sound, float volume) {
+  if (!soundPlaying(sound)) playSound(sound, volume);
+}
+
+}  // namespace
+
+void enemy::draw(float cameraX, float cameraY) {
+  // A kind outside the image table has nothing to show.
+  if (kind < 0 || kind >= 6) return;
+  if (state >= 0 && state < 4) {
+    drawBasic(cameraX, cameraY);
+  } else {
+    drawAttack(cameraX, cameraY);
+  }
+}
+
+void enemy::drawBasic(float cameraX, float cameraY) {
+  if (!image) return;
+  const int w = image->GetWidth();
+  const int h = image->GetHeight();
+  const int frames = std::max(1, enemyFrameCounts[kind][state]);
+  const int frameWidth = w / frames;
+  const int frame = whole(animTime) % frames;
+  GameX.SetSourcePart(frame * frameWidth, 0, (frame + 1) * frameWidth, h);
+  GameX.SetDrawFlags(spriteFlags(dir == -1));
+  GameX.SetDrawAngle(state == thrown ? spin * -dir : 0.0f);
+  GameX.SetDrawScale(1.0f);
+  GameX.DrawImage(image, std::floor(x + cameraX), std::floor(y + cameraY + 5));
+}
+
+// The cell of the current attack state, playing the state's sound where it belongs.
+int enemy::attackCell() {
+  switch (state) {
+    case 4: {
+      const int cell = prepareCells[whole(timerA) % 16];
+      if (cell == 7) playIfSilent(enemySwingerSound, 1.0f);
+      return cell;
+    }
+    case 5: return 0;
+    case 6: return stuckCells[whole(timerA) % 25];
+    case 7: return std::min(whole(timerC), 4);  // after a long pause it stays on the last cell
+    case 8: return whole(timerC) % 2;
+    case 9: {
+      const int t = whole(timerD);
+      return t == 0 ? 0 : 1 + (t - 1) % 2;
+    }
+    case 10: {
+      playIfSilent(enemyFlamerSound, 0.5f);
+      const int cell = whole(timerD) % 4;
+      return cell == 3 ? 1 : cell;
+    }
+    case 11: return whole(animTime) % 10;
+    case 12: return 0;
+    case 13: {
+      const int cell = whole(timerB) / 2 + 1;
+      if (cell == 1) playIfSilent(enemyMinerSound, 1.0f);
+      return cell;
+    }
+    case 14: return pickCells[std::clamp(whole(timerB), 0, 19)];
+    default: return 0;
+  }
+}
+
+void enemy::drawAttack(float cameraX, float cameraY) {
+  const attackLook* look = lookOf(state);
+  if (!look) return;
+  image = *look->sheet;
+  const int cell = attackCell();
+  if (!image) return;
+  const int w = image->GetWidth();
+  const int h = image->GetHeight();
+  const int column = cell % look->columns;
+  const int row = std::min(cell / look->columns, look->rows - 1);
+  int left = column * (w / look->columns);
+  int right = (column + 1) * (w / look->columns);
+  if (look->floatColumns) {
+    const double columnWidth = w / static_cast<double>(look->columns);
+    left = static_cast<int>(columnWidth * column);
+    right = static_cast<int>(columnWidth * (column + 1));
+  }
+  GameX.SetSourcePart(left, (row * h) / look->rows, right, ((row + 1) * h) / look->rows);
+  GameX.SetDrawFlags(spriteFlags(dir == -1));
+  GameX.DrawImageRotated(image, std::floor(x + cameraX + look->offsetX * dir),
+                         std::floor(y + cameraY + look->offsetY), 0.0f, 1.0f);
+}
+
+void enemy::loadImages() {
+  for (int k = 0; k < 6; ++k) {
+    for (int s = 0; s < 4; ++s) enemyImages[k][s] = new ImageX();
+  }
+  auto loadStrips = [](int k) {
+    for (int s = 0; s < 4; ++s) {
+      const std::string file =
+          std::string("images/enemy_") + kindNames[k] + "_" + basicStateNames[s] + ".tif";
+      enemyImages[k][s]->Load(file.c_str(), 1);
+    }
+  };
+  loadStrips(forker);
+  loadStrips(flamer);
+  flamerScaredSheet = loadImage("images/enemy_flamer_scared.tif", 1);
+  flamerAttackSheet = loadImage("images/enemy_flamer_attack.tif", 1);
+  loadStrips(lumberjack);
+  lumberjackPrepareSheet = loadImage("images/enemy_lumberjack_special_prepare.tif", 1);
+  lumberjackHitSheet = loadImage("images/enemy_lumberjack_special_hitandstuck.tif", 1);
+  loadStrips(miner);
+  minerHitSheet = loadImage("images/enemy_miner_attack_prepareandhit.tif", 1);
+  minerStuckSheet = loadImage("images/enemy_miner_attack_stuck.tif", 1);
+  loadStrips(plugger);
+  pluggerShootSheet = loadImage("images/enemy_plugger_shoot.tif", 1);
+  pluggerScaredSheet = loadImage("images/enemy_plugger_special_scared.tif", 1);
+  loadStrips(coolforker);
+  coolforkerDashSheet = loadImage("images/enemy_coolforker_special_running.tif", 1);
+}
+
+void enemy::freeImages() {
+  for (auto& row : enemyImages) {
+    for (ImageX*& image : row) freeImage(image);
+  }
+  freeImage(flamerScaredSheet);
+  freeImage(flamerAttackSheet);
+  freeImage(lumberjackPrepareSheet);
+  freeImage(lumberjackHitSheet);
+  freeImage(minerHitSheet);
+  freeImage(minerStuckSheet);
+  freeImage(pluggerShootSheet);
+  freeImage(pluggerScaredSheet);
+  freeImage(coolforkerDashSheet);
+}
+
+void enemy::loadSounds() {
+  enemyStunSound = loadSound("sounds/stun.wav");
+  enemyShotSound = loadSound("sounds/shot.wav");
+  enemySwingerSound = loadSound("sounds/swinger.wav");
+  enemyMinerSound = loadSound("sounds/miner.wav");
+  enemyFlamerSound = loadSound("sounds/flamer.wav");
+}
+
+void enemy::freeSounds() {
+  freeSound(enemyStunSound);
+  freeSound(enemyShotSound);
+  freeSound(enemySwingerSound);
+  freeSound(enemyMinerSound);
+  freeSound(enemyFlamerSound);
+}

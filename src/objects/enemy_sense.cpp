@@ -1,0 +1,140 @@
+// enemy_sense.cpp -- each kind's reaction to a player inside its sight: hurt, grab, run, attack, shoot, flee.
+#include <cmath>
+
+#include "objects/enemy.h"
+#include "objects/overlap.h"
+#include "objects/skorvin.h"
+
+bool enemy::playerAhead(skorvin* player, float distance, band b) {
+  float top = y - height / 2;
+  float bottom = y + height / 2;
+  if (b == upperHalf) bottom = y;
+  if (b == lowerHalf) top = y;
+  return objectOverlapsRect(player, x, top, x + distance * dir, bottom);
+}
+
+void enemy::sensePlayer(skorvin* player) {
+  sawPlayer = true;
+  alertTime = 300;
+  if (!player) return;
+
+  const bool contact = objectsOverlap(this, player);
+  // Coming down more steeply than 45 degrees catches the enemy instead of touching it.
+  const bool falling = player->vy > std::fabs(player->vx);
+  const bool blocked = runDelay > 0;
+  auto hurt = [&] { player->hurt(dir); };
+  // A hurting contact may also stop the enemy.
+  auto grabOrHurt = [&](bool stop) {
+    if (falling) {
+      player->grab(this);
+    } else {
+      hurt();
+      if (stop) state = standing;
+    }
+  };
+  // Running into an attack: a hurting contact stops it; a player close ahead starts the attack.
+  auto runIntoAttack = [&](float reach, int32_t attack, float& clock) {
+    if (contact) {
+      hurt();
+      state = standing;
+    }
+    if (playerAhead(player, reach, fullHeight)) {
+      state = attack;
+      clock = 0;
+    }
+  };
+  // Stuck after a blow: the tool still hurts low ahead; otherwise the enemy can be caught.
+  auto stuckTool = [&](float reach) {
+    if (playerAhead(player, reach, lowerHalf)) {
+      hurt();
+    } else if (contact) {
+      grabOrHurt(false);
+    }
+  };
+
+  if (kind == plugger) {
+    switch (state) {
+      case standing:
+        if (contact) {
+          player->grab(this);
+        } else if (!blocked) {
+          if (fleeCooldown == 0 && playerAhead(player, 200, fullHeight)) {
+            dir = -dir;
+            state = running;
+          } else if (playerAhead(player, 2 * range, fullHeight)) {
+            timerC = 0;
+            state = 7;
+            shoot();
+          }
+        }
+        break;
+      case running:
+      case 8:
+        if (contact) player->grab(this);
+        break;
+      case 7:
+        if (contact) hurt();
+        break;
+      default: break;
+    }
+    return;
+  }
+  if (kind < forker || kind > coolforker) return;
+
+  if (state == standing) {
+    if (contact) {
+      hurt();
+    } else if (!blocked) {
+      state = running;
+    }
+    return;
+  }
+
+  switch (kind) {
+    case forker:
+    case coolforker:
+      if (state == running && contact) {
+        grabOrHurt(true);
+      } else if (kind == coolforker && state == 11) {
+        if (contact) hurt();
+        state = running;
+      }
+      break;
+    case flamer:
+      if (state == running) {
+        if (contact) {
+          hurt();
+          state = standing;
+        } else if (playerAhead(player, range / 2, fullHeight)) {
+          state = 10;
+          timerD = 0;
+        }
+      } else if ((state == 9 || state == 10) && contact) {
+        grabOrHurt(true);
+      }
+      break;
+    case lumberjack:
+      if (state == running) {
+        runIntoAttack(120, 4, timerA);
+      } else if (state == 4) {
+        if (playerAhead(player, -50, upperHalf) || contact) hurt();
+      } else if (state == 5) {
+        if (playerAhead(player, 100, fullHeight)) hurt();
+      } else if (state == 6) {
+        stuckTool(130);
+      }
+      break;
+    case miner:
+      if (state == running) {
+        runIntoAttack(80, 12, timerB);
+      } else if (state == 12) {
+        if (contact) hurt();
+      } else if (state == 13) {
+        if (playerAhead(player, 80, fullHeight)) hurt();
+      } else if (state == 14) {
+        stuckTool(80);
+      }
+      break;
+    default: break;
+  }
+}

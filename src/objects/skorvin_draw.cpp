@@ -1,0 +1,127 @@
+// skorvin_draw.cpp -- the player's pictures and sounds, and its drawing: poses, walk grid, roar and breath.
+#include <cmath>
+
+#include "engine/gamex.h"
+#include "objects/skorvin.h"
+#include "objects/sprite.h"
+
+ImageX* skorvin::walkCycleImage = nullptr;
+ImageX* skorvin::grabImage = nullptr;
+ImageX* skorvin::standingImage = nullptr;
+ImageX* skorvin::jumpImage = nullptr;
+ImageX* skorvin::roarStrip = nullptr;
+ImageX* skorvin::breathStrip = nullptr;
+SoundX* skorvin::jumpSound = nullptr;
+SoundX* skorvin::roarSound = nullptr;
+SoundX* skorvin::throwSound = nullptr;
+SoundX* skorvin::landOnEnemySound = nullptr;
+SoundX* skorvin::hurtSound = nullptr;
+SoundX* skorvin::healSound = nullptr;
+
+namespace {
+constexpr int roarFrames = 7;
+constexpr int walkColumns = 6;
+constexpr int breathFrameWidth = 150;
+}  // namespace
+
+void skorvin::draw(float cameraX, float cameraY) {
+  if (invulnerable != 0 && invulnerable % 10 < 5) return;  // blinking
+  const int flags = spriteFlags(dir == -1);
+  if (holding || grabPoseTimer > 0) {
+    if (!image) return;
+    // After a throw the grab picture makes one full turn in the facing direction.
+    GameX.SetDrawFlags(flags);
+    GameX.SetDrawAngle(30.0f * grabPoseTimer * dir);
+    GameX.SetDrawScale(1.0f);
+    GameX.DrawImage(image, std::floor(x + cameraX), std::floor(y - 10 + cameraY));
+    return;
+  }
+  drawPose(cameraX, cameraY);
+}
+
+void skorvin::drawPose(float cameraX, float cameraY) {
+  int frame = 0;
+  int frames = 1;
+  bool walkGrid = false;
+  if (roarTimer > 0) {
+    image = roarStrip;
+    frames = roarFrames;
+    frame = static_cast<int>(30 - roarTimer);
+    if (frame > 6) frame = 5 + frame % 2;  // frames 0 to 6 once, then 6 and 5 in turn
+    if (roarTimer > 10) drawBreath(cameraX, cameraY);
+  } else if (airborne) {
+    image = jumpImage;
+    walkAnim = 0;
+  } else if (!walking) {
+    image = standingImage;
+    walkAnim = 0;
+  } else {
+    image = walkCycleImage;
+    frame = static_cast<int>(walkAnim);
+    walkGrid = true;
+  }
+  if (!image) return;
+
+  const int w = image->GetWidth();
+  const int h = image->GetHeight();
+  if (walkGrid) {
+    const int column = frame % walkColumns;
+    const int row = frame / walkColumns;
+    const int cell = w / walkColumns;
+    GameX.SetSourcePart(column * cell, (row * h) / 2, (column + 1) * cell, ((row + 1) * h) / 2);
+  } else {
+    const int frameWidth = w / frames;
+    GameX.SetSourcePart(frame * frameWidth, 0, (frame + 1) * frameWidth, h);
+  }
+  GameX.SetDrawFlags(spriteFlags(dir == -1));
+  GameX.DrawImageRotated(image, std::floor(x + cameraX), std::floor(y - 14 + cameraY), 0.0f, 1.0f);
+}
+
+void skorvin::drawBreath(float cameraX, float cameraY) {
+  if (!breathStrip) return;
+  int frame = static_cast<int>(9 - (roarTimer - 10) * 0.5);
+  // A drawing right after the roar key sees frame -1, just left of the strip: show the first.
+  if (frame < 0) frame = 0;
+  GameX.SetSourcePart(breathFrameWidth * frame, 0, breathFrameWidth * frame + breathFrameWidth,
+                      imageHeight(roarStrip));
+  const float offset = dir == -1 ? -120.0f : 120.0f;
+  GameX.SetDrawFlags(spriteFlags(dir == -1));
+  GameX.DrawImageRotated(breathStrip, std::floor(x + offset + cameraX),
+                         std::floor(y - 20 + cameraY), 0.0f, 1.0f);
+}
+
+void skorvin::loadImages() {
+  walkCycleImage = loadImage("Images/skorvwalkcycle.tif", 1);
+  grabImage = loadImage("Images/newgrab.tif", 1);
+  standingImage = loadImage("Images/standingsmall.tif", 1);
+  jumpImage = loadImage("Images/newjump.tif", 1);
+  roarStrip = loadImage("Images/roar_filmstrip.tif", 1);
+  breathStrip = loadImage("Images/snowflakefilmstrip.tif", 1);
+}
+
+void skorvin::loadSounds() {
+  jumpSound = loadSound("sounds/jumpBoing.wav");
+  roarSound = loadSound("sounds/roar.wav");
+  throwSound = loadSound("sounds/throw.wav");
+  landOnEnemySound = loadSound("sounds/landOnEnemy.wav");
+  hurtSound = loadSound("sounds/hurt.wav");
+  healSound = loadSound("sounds/heal.wav");
+}
+
+void skorvin::freeImages() {
+  freeImage(walkCycleImage);
+  freeImage(grabImage);
+  freeImage(standingImage);
+  freeImage(jumpImage);
+  freeImage(roarStrip);
+  freeImage(breathStrip);
+}
+
+void skorvin::freeSounds() {
+  freeSound(jumpSound);
+  freeSound(roarSound);
+  freeSound(throwSound);
+  freeSound(landOnEnemySound);
+  freeSound(hurtSound);
+  freeSound(healSound);
+}

@@ -1,0 +1,85 @@
+// star_draw.cpp -- the baby sheet, the eat and burp sounds, and the babies' drawing.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/gamex.h"
+#include "objects/sprite.h"
+#include "objects/star.h"
+
+ImageX* star::babySheet = nullptr;
+SoundX* star::eatSound = nullptr;
+SoundX* star::burpSound = nullptr;
+
+namespace {
+
+constexpr int sheetColumns = 8;
+constexpr int32_t eatingFrames[9] = {7, 6, 9, 10, 11, 12, 5, 12, 6};
+constexpr int32_t walkingFrames[4] = {0, 1, 2, 3};
+constexpr int32_t standingFrames[4] = {4, 5, 4, 6};
+
+// The animation clocks stay inside their tables in play; clamp anyway so no value reads outside.
+int tableIndex(float clock, int size) { return std::clamp(static_cast<int>(clock), 0, size - 1); }
+
+void setSheetCell(ImageX* sheet, int frame, int top) {
+  const int w = sheet->GetWidth();
+  const int h = sheet->GetHeight();
+  const int cell = w / sheetColumns;
+  const int column = frame % sheetColumns;
+  const int row = frame / sheetColumns;
+  GameX.SetSourcePart(column * cell, top < 0 ? (row * h) / 2 : top, (column + 1) * cell,
+                      ((row + 1) * h) / 2);
+}
+
+}  // namespace
+
+int32_t star::frameForDraw(bool cutscene) const {
+  // A menu baby whose cut-scene eating was cut short sits between 9 and 10: the last eating frame.
+  if (eatTimer >= 0) return eatingFrames[tableIndex(eatTimer, 9)];
+  const int step = static_cast<int>(anim) % 4;
+  if (cutscene) return 4 + step;
+  return walking ? walkingFrames[tableIndex(anim, 4)] : standingFrames[tableIndex(anim, 4)];
+}
+
+void star::draw(float cameraX, float cameraY) {
+  if (!babySheet) return;
+  if (dying >= 0) {
+    // The starving baby falls across the screen, huge, whatever the camera shows.
+    const int frame = (2 * static_cast<int>(anim)) % 4;
+    setSheetCell(babySheet, frame, 100);
+    GameX.SetDrawFlags(DrawCentered | DrawMirrored);
+    GameX.SetDrawAngle(200.0f);
+    GameX.SetDrawScale(6.0f, 6.0f);
+    GameX.DrawImage(babySheet, static_cast<float>(GameX.screenWidth / 2 + 100),
+                    static_cast<float>(static_cast<int>(0.2 * dying * dying - 200)));
+    return;
+  }
+  setSheetCell(babySheet, frameForDraw(false), -1);
+  GameX.SetDrawFlags(spriteFlags(dir != 1));
+  GameX.SetDrawAngle(0.0f);
+  GameX.SetDrawScale(1.0f);
+  GameX.DrawImage(babySheet, std::floor(x + cameraX), std::floor(y - 30 + cameraY));
+}
+
+void star::drawCutscene(float cameraX, float cameraY) {
+  if (!babySheet) return;
+  setSheetCell(babySheet, frameForDraw(true), -1);
+  // Facing left the menu baby keeps the engine's default flags: not centred, not mirrored.
+  if (dir == 1) GameX.SetDrawFlags(DrawCentered);
+  GameX.SetDrawAngle(0.0f);
+  GameX.SetDrawScale(1.0f);
+  GameX.DrawImage(babySheet, std::floor(x + cameraX), std::floor(y + cameraY));
+}
+
+void star::loadImages() { babySheet = loadImage("images/babyfilmstrip.tif", 1); }
+
+void star::loadSounds() {
+  eatSound = loadSound("sounds/eat.wav");
+  burpSound = loadSound("sounds/burp.wav");
+}
+
+void star::freeImages() { freeImage(babySheet); }
+
+void star::freeSounds() {
+  freeSound(eatSound);
+  freeSound(burpSound);
+}

@@ -1,0 +1,352 @@
+// drawing_test.cpp -- what the engine's draws leave in the trace and on the screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "support/enginefixture.h"
+
+namespace {
+
+using testsupport::Argb;
+using testsupport::PixelAt;
+
+int Red(uint32_t p) { return (p >> 16) & 0xff; }
+int Green(uint32_t p) { return (p >> 8) & 0xff; }
+int Blue(uint32_t p) { return p & 0xff; }
+
+// The screen holds 16-bit colour: up to 8 off per channel.
+::testing::AssertionResult Near(uint32_t actual, uint32_t expected, int tolerance = 8) {
+  if (std::abs(Red(actual) - Red(expected)) <= tolerance && std::abs(Green(actual) - Green(expected)) <= tolerance &&
+      std::abs(Blue(actual) - Blue(expected)) <= tolerance) {
+    return ::testing::AssertionSuccess();
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "pixel %06X, expected about %06X", actual & 0xffffff, expected & 0xffffff);
+  return ::testing::AssertionFailure() << text;
+}
+
+constexpr uint32_t red = Argb(255, 255, 0, 0), blue = Argb(255, 0, 0, 255), black = Argb(255, 0, 0, 0),
+                   white = Argb(255, 255, 255, 255), green = Argb(255, 0, 255, 0);
+
+class Drawing : public EngineTest {
+ protected:
+  // A picture file in the user directory, loaded.
+  std::unique_ptr<ImageX> Picture(const char* name, int w, int h, const std::vector<uint32_t>& pixels) {
+    EXPECT_TRUE(testsupport::WritePicture(UserFile(name), w, h, pixels));
+    auto image = std::make_unique<ImageX>();
+    EXPECT_TRUE(image->Load(name, 1));
+    return image;
+  }
+  std::unique_ptr<ImageX> Solid(const char* name, int w, int h, uint32_t argb) {
+    return Picture(name, w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, argb));
+  }
+  // Top half red, bottom half blue.
+  std::unique_ptr<ImageX> Halves(int w, int h) {
+    std::vector<uint32_t> p(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) p[static_cast<size_t>(y) * w + x] = y < h / 2 ? red : blue;
+    return Picture("halves.png", w, h, p);
+  }
+  void Fill(int x1, int y1, int x2, int y2, ColorX c) {
+    GameX.SetDrawColor(c);
+    GameX.FillRect(x1, y1, x2, y2);
+  }
+};
+
+TEST_F(Drawing, SettingsResetAfterEveryKindOfDraw) {
+  auto pic = Solid("pic.png", 8, 8, white);
+  GameX.SetDrawTrace(true);
+  struct Op {
+    const char* name;
+    void (*draw)(ImageX*);
+  } ops[] = {
+      {"image", [](ImageX* p) { GameX.DrawImage(p, 10, 10); }},
+      {"rotated", [](ImageX* p) { GameX.DrawImageRotated(p, 10, 10, 30, 2); }},
+      {"fill", [](ImageX*) { GameX.FillRect(0, 0, 5, 5); }},
+      {"text", [](ImageX*) { GameX.DrawOutlinedText("x", 10, 10, 12); }},
+      {"tiled", [](ImageX* p) { GameX.DrawTiled(p); }},
+      {"clear", [](ImageX*) { GameX.ClearScreen(); }},
+  };
+  InDrawingPhase([&] {
+    for (const Op& op : ops) {
+      GameX.SetSourcePart(1, 2, 3, 4);
+      GameX.SetDrawScale(3, 4);
+      GameX.SetDrawAngle(45);
+      GameX.SetDrawColors({1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16});
+      GameX.SetDrawFlags(DrawCentered | DrawMirrored);
+      GameX.SetTileOffset(7, 9);
+      op.draw(pic.get());
+      GameX.DrawImage(pic.get(), 1.5f, 2.5f);
+    }
+  });
+  const auto& trace = GameX.DrawTrace();
+  ASSERT_EQ(trace.size(), 2 * std::size(ops));
+  for (size_t i = 0; i < std::size(ops); ++i) {
+    SCOPED_TRACE(ops[i].name);
+    const DrawTraceEntry& set = trace[2 * i];
+    EXPECT_EQ(set.op, ops[i].name);
+    EXPECT_EQ(set.flags, DrawCentered | DrawMirrored);
+    EXPECT_EQ(set.colors[2].g, 10);
+    const DrawTraceEntry& after = trace[2 * i + 1];
+    EXPECT_EQ(after.op, "image");
+    EXPECT_FALSE(after.hasSource);
+    EXPECT_EQ(after.scaleX, 1);
+    EXPECT_EQ(after.scaleY, 1);
+    EXPECT_EQ(after.angle, 0);
+    EXPECT_EQ(after.flags, 0);
+    for (const ColorX& c : after.colors) {
+      EXPECT_EQ(c.r + c.g + c.b + c.a, 4 * 255);
+    }
+    EXPECT_EQ(after.x, 1);
+    EXPECT_EQ(after.y, 2);
+  }
+  // DrawImageRotated's own angle and scale win over the settings.
+  EXPECT_EQ(trace[2].angle, 30);
+  EXPECT_EQ(trace[2].scaleX, 2);
+}
+
+TEST_F(Drawing, TraceRecordsTheCall) {
+  auto pic = Solid("Sprites/thing.png", 8, 8, white);
+  ImageX target;
+  target.Size(16, 16);
+  GameX.SetDrawTrace(true);
+  InDrawingPhase([&] {
+    GameX.SetSourcePart(0, 0, 4, 8);
+    GameX.SetDrawFlags(DrawMirrored);
+    GameX.DrawImage(pic.get(), -0.5f, 3.99f);
+    GameX.SetDrawFlags(DrawCentered);
+    GameX.DrawOutlinedText("Hello", 100, 200, 24);
+  });
+  GameX.SetDrawDestination(&target);
+  GameX.DrawImage(VIEWPORT, 0, 0);
+  GameX.SetDrawDestination(VIEWPORT);
+  const auto& trace = GameX.DrawTrace();
+  ASSERT_EQ(trace.size(), 3u);
+  EXPECT_EQ(trace[0].image, "Sprites/thing.png");
+  EXPECT_EQ(trace[0].target, "VIEWPORT");
+  EXPECT_TRUE(trace[0].hasSource);
+  EXPECT_EQ(trace[0].srcX2, 4);
+  EXPECT_EQ(trace[0].x, -1);  // floor, not truncation
+  EXPECT_EQ(trace[0].y, 3);
+  EXPECT_FLOAT_EQ(trace[0].fx, -0.5f);
+  EXPECT_EQ(trace[0].flags, DrawMirrored);
+  EXPECT_EQ(trace[1].op, "text");
+  EXPECT_EQ(trace[1].text, "Hello");
+  EXPECT_EQ(trace[1].size, 24);
+  EXPECT_EQ(trace[2].op, "capture");
+  EXPECT_EQ(trace[2].image, "VIEWPORT");
+  EXPECT_FALSE(trace[2].refused);
+}
+
+TEST_F(Drawing, ScreenDrawsOutsideTheDrawingPhaseAreRefused) {
+  auto pic = Solid("pic.png", 10, 10, red);
+  ImageX snapshot;
+  snapshot.Size(20, 20);
+  GameX.SetDrawTrace(true);
+  // As from GameRun: the screen is refused, an image is not, ClearScreen always works.
+  GameX.DrawImage(pic.get(), 100, 100);
+  GameX.FillRect(0, 0, 50, 50);
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 105, 105), black));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 10, 10), black));
+  GameX.SetDrawDestination(&snapshot);
+  GameX.DrawImage(pic.get(), 0, 0);
+  GameX.SetDrawDestination(VIEWPORT);
+  EXPECT_TRUE(Near(PixelAt(&snapshot, 5, 5), red));
+  const auto& trace = GameX.DrawTrace();
+  ASSERT_EQ(trace.size(), 3u);
+  EXPECT_TRUE(trace[0].refused);
+  EXPECT_TRUE(trace[1].refused);
+  EXPECT_FALSE(trace[2].refused);
+  InDrawingPhase([&] { Fill(0, 0, 800, 600, {255, 255, 255, 255}); });
+  GameX.ClearScreen();
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 400, 300), black));
+  EXPECT_FALSE(trace.back().refused);
+}
+
+TEST_F(Drawing, ScreenPersistsAndACaptureHoldsTheLastFrame) {
+  InDrawingPhase([&] { Fill(0, 0, 400, 600, {0, 255, 0, 255}); });
+  InDrawingPhase([&] { Fill(400, 0, 800, 300, {0, 0, 255, 255}); });
+  // Frames are never cleared: the first frame's fill is still there.
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 100, 100), green));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 600, 100), blue));
+  ImageX snapshot;
+  snapshot.Size(800, 600);
+  GameX.SetDrawDestination(&snapshot);
+  GameX.DrawImage(VIEWPORT, 0, 0);
+  GameX.SetDrawDestination(VIEWPORT);
+  for (auto [x, y] : {std::pair{0, 0}, {399, 599}, {400, 0}, {799, 299}, {799, 300}, {600, 500}}) {
+    EXPECT_EQ(PixelAt(&snapshot, x, y) & 0xffffff, PixelAt(VIEWPORT, x, y) & 0xffffff) << x << "," << y;
+  }
+}
+
+TEST_F(Drawing, PositionCentringSourcePartAndScale) {
+  auto pic = Halves(20, 20);
+  InDrawingPhase([&] {
+    GameX.DrawImage(pic.get(), 100, 100);  // top-left corner
+    GameX.SetDrawFlags(DrawCentered);
+    GameX.DrawImage(pic.get(), 300, 300);  // centre
+    GameX.SetSourcePart(0, 10, 20, 20);    // the blue half only
+    GameX.DrawImage(pic.get(), 500, 100);
+    GameX.SetDrawScale(2, 3);
+    GameX.DrawImage(pic.get(), 600, 300);
+  });
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 100, 100), red));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 119, 119), blue));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 120, 110), black));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 290, 290), red));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 309, 309), blue));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 289, 289), black));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 500, 100), blue));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 500, 110), black));
+  // Scaled 2 x 3 from the top-left corner: 40 x 60, red rows 300-329.
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 601, 301), red));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 638, 327), red));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 601, 333), blue));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 638, 358), blue));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 641, 331), black));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 620, 361), black));
+}
+
+TEST_F(Drawing, MirroringAndRotationCounterClockwise) {
+  std::vector<uint32_t> p(20 * 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) p[y * 20 + x] = x < 10 ? red : blue;
+  auto sides = Picture("sides.png", 20, 20, p);
+  auto halves = Halves(40, 40);
+  InDrawingPhase([&] {
+    GameX.SetDrawFlags(DrawMirrored);
+    GameX.DrawImage(sides.get(), 100, 100);
+    GameX.SetDrawFlags(DrawCentered | DrawNoSmoothing);
+    GameX.DrawImageRotated(halves.get(), 400, 300, 90, 1);
+  });
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 102, 110), blue));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 117, 110), red));
+  // Turned a quarter counter-clockwise, the red top now faces left.
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 390, 300), red));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 410, 300), blue));
+}
+
+TEST_F(Drawing, CornerColoursAndAlpha) {
+  auto pic = Solid("white.png", 100, 100, white);
+  InDrawingPhase([&] {
+    GameX.SetDrawColors({255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255});
+    GameX.FillRect(0, 0, 100, 100);
+    GameX.SetDrawColors({255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255});
+    GameX.DrawImage(pic.get(), 200, 0);
+    Fill(400, 0, 500, 100, {255, 255, 255, 255});
+    GameX.SetDrawColor({0, 0, 0, 0});  // all four alphas 0: nothing shows
+    GameX.DrawImage(pic.get(), 400, 0);
+    GameX.SetDrawColor({0, 0, 0, 128});
+    GameX.DrawImage(pic.get(), 450, 50);
+  });
+  for (int x0 : {0, 200}) {
+    SCOPED_TRACE(x0);
+    EXPECT_TRUE(Near(PixelAt(VIEWPORT, x0 + 1, 1), red, 24));
+    EXPECT_TRUE(Near(PixelAt(VIEWPORT, x0 + 98, 1), green, 24));
+    EXPECT_TRUE(Near(PixelAt(VIEWPORT, x0 + 98, 98), blue, 24));
+    EXPECT_TRUE(Near(PixelAt(VIEWPORT, x0 + 1, 98), white, 24));
+  }
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 420, 20), white));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 470, 70), Argb(255, 127, 127, 127)));
+}
+
+TEST_F(Drawing, BlendModes) {
+  auto grey = Solid("grey.png", 10, 10, Argb(255, 128, 128, 128));
+  auto halfRed = Solid("halfred.png", 10, 10, Argb(128, 255, 0, 0));
+  InDrawingPhase([&] {
+    Fill(0, 0, 800, 100, {0, 0, 200, 255});
+    struct { int flags; int x; ImageX* image; } draws[] = {
+        {0, 0, halfRed.get()}, {DrawAlphaBlend, 20, halfRed.get()}, {DrawAdditive, 40, grey.get()},
+        {DrawMultiply, 60, grey.get()}};
+    for (const auto& d : draws) {
+      GameX.SetDrawFlags(d.flags);
+      GameX.DrawImage(d.image, static_cast<float>(d.x), 0);
+    }
+  });
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 5, 5), Argb(255, 128, 0, 100)));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 25, 5), Argb(255, 128, 0, 100)));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 45, 5), Argb(255, 128, 128, 255)));
+  EXPECT_TRUE(Near(PixelAt(VIEWPORT, 65, 5), Argb(255, 0, 0, 100)));
+}
+
+TEST_F(Drawing, NoSmoothingSamplesNearest) {
+  std::vector<uint32_t> p = {black, white, black, white};
+  auto stripes = Picture("stripes.png", 4, 1, p);
+  InDrawingPhase([&] {
+    GameX.SetDrawScale(8, 8);
+    GameX.SetDrawFlags(DrawNoSmoothing);
+    GameX.DrawImage(stripes.get(), 0, 0);
+    GameX.SetDrawScale(8, 8);
+    GameX.DrawImage(stripes.get(), 0, 100);
+  });
+  auto isPure = [](uint32_t px) { return Near(px, black, 2) || Near(px, white, 2); };
+  const testsupport::Pixels screen(VIEWPORT);
+  int mixedNearest = 0, mixedLinear = 0;
+  for (int x = 0; x < 32; ++x) {
+    mixedNearest += !isPure(screen.At(x, 4));
+    mixedLinear += !isPure(screen.At(x, 104));
+  }
+  EXPECT_EQ(mixedNearest, 0);
+  EXPECT_GT(mixedLinear, 4);
+}
+
+TEST_F(Drawing, TiledCoversTheViewShiftedByTheOffset) {
+  auto pic = Halves(100, 100);
+  InDrawingPhase([&] {
+    GameX.SetDrawScale(2, 2);
+    GameX.SetDrawFlags(DrawNoSmoothing);
+    GameX.SetTileOffset(0, -50);
+    GameX.DrawTiled(pic.get(), 0, 0, TILE_UNSET, TILE_UNSET);
+  });
+  // Tiles of 200 x 200, the grid raised by 50: red rows 0-49, blue 50-149, red 150-249...
+  struct { int x, y; uint32_t colour; } probes[] = {
+      {0, 0, red}, {799, 49, red}, {0, 50, blue}, {799, 149, blue}, {400, 150, red}, {5, 599, red}, {700, 500, blue}};
+  for (const auto& p : probes) EXPECT_TRUE(Near(PixelAt(VIEWPORT, p.x, p.y), p.colour)) << p.x << "," << p.y;
+}
+
+TEST_F(Drawing, OutlinedTextHasLettersAndOutline) {
+  InDrawingPhase([&] {
+    Fill(0, 0, 800, 600, {0, 0, 255, 255});
+    GameX.DrawOutlinedText("MMMM", 100, 100, 40);
+    GameX.SetDrawFlags(DrawCentered);
+    GameX.DrawOutlinedText("MMMM", 100, 300, 40);
+  });
+  const testsupport::Pixels screen(VIEWPORT);
+  auto count = [&screen](int x0, int y0, int y1, uint32_t colour) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x0 + 150; ++x) n += Near(screen.At(x, y), colour, 16);
+    return n;
+  };
+  EXPECT_GT(count(100, 100, 150, white), 200);
+  EXPECT_GT(count(100, 100, 150, black), 100);
+  EXPECT_EQ(count(100, 40, 99, white), 0);
+  // Centred: the line straddles y = 300.
+  EXPECT_GT(count(100, 270, 300, white), 100);
+  EXPECT_GT(count(100, 300, 330, white), 100);
+}
+
+TEST_F(Drawing, AdjustSaturationMixesTowardTheWeightedGrey) {
+  ImageX image;
+  ASSERT_TRUE(image.Size(4, 1, 0));  // 32-bit: no rounding to 16-bit colour
+  const struct { int r, g, b; } colours[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {200, 100, 50}};
+  GameX.SetDrawDestination(&image);
+  for (int i = 0; i < 4; ++i) {
+    GameX.SetDrawColor({colours[i].r, colours[i].g, colours[i].b, 255});
+    GameX.FillRect(i, 0, i + 1, 1);
+  }
+  GameX.SetDrawDestination(VIEWPORT);
+  image.AdjustSaturation(0.5f, 1.0f, 0.0f);
+  for (int i = 0; i < 4; ++i) {
+    const auto& c = colours[i];
+    const double grey = 0.3086 * c.r + 0.6094 * c.g + 0.0820 * c.b;
+    const uint32_t px = PixelAt(&image, i, 0);
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(Red(px), grey + (c.r - grey) * 0.5, 1.0);
+    EXPECT_NEAR(Green(px), c.g, 1.0);
+    EXPECT_NEAR(Blue(px), grey, 1.0);
+  }
+}
+
+}  // namespace

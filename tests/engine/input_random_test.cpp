@@ -1,0 +1,149 @@
+// input_random_test.cpp -- the key tables' refresh, Caps Lock, and the two random generators.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/enginecore.h"
+#include "engine/inputstate.h"
+#include "engine/randomgenerator.h"
+#include "support/enginefixture.h"
+
+namespace {
+
+TEST(InputRefresh, HeldKeyIsPressedInExactlyOneStep) {
+  GameXEngine engine;
+  InputState input;
+  std::vector<bool> pressed, held;
+  for (int step = 0; step < 50; ++step) {
+    if (step == 3) input.SetKey(DIK_SPACE, true);
+    if (step == 40) input.SetKey(DIK_SPACE, false);
+    if (step == 45) input.SetKey(DIK_SPACE, true);
+    input.Refresh(engine);
+    pressed.push_back(engine.keyPressed[DIK_SPACE] & 0x80);
+    held.push_back(engine.keyHeld[DIK_SPACE] & 0x80);
+  }
+  for (int step = 0; step < 50; ++step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(pressed[step], step == 3 || step == 45);
+    EXPECT_EQ(held[step], (step >= 3 && step < 40) || step >= 45);
+  }
+}
+
+TEST(InputRefresh, UpAndDownBetweenRefreshesIsOneLongPress) {
+  GameXEngine engine;
+  InputState input;
+  input.SetKey(DIK_RETURN, true);
+  input.Refresh(engine);
+  EXPECT_TRUE(engine.keyPressed[DIK_RETURN] & 0x80);
+  input.SetKey(DIK_RETURN, false);
+  input.SetKey(DIK_RETURN, true);
+  input.Refresh(engine);
+  EXPECT_FALSE(engine.keyPressed[DIK_RETURN] & 0x80);
+  EXPECT_TRUE(engine.keyHeld[DIK_RETURN] & 0x80);
+}
+
+TEST(InputRefresh, ClickCountsInTheNextStepOnly) {
+  GameXEngine engine;
+  InputState input;
+  input.SetMouse(123, 456);
+  input.Click(1);
+  input.Refresh(engine);
+  EXPECT_EQ(engine.mousePressed[0], 0);
+  EXPECT_EQ(engine.mousePressed[1], 0x80);
+  EXPECT_EQ(engine.mouseX, 123);
+  EXPECT_EQ(engine.mouseY, 456);
+  input.Refresh(engine);
+  EXPECT_EQ(engine.mousePressed[1], 0);
+}
+
+TEST(RandomGenerator, StaysInRangeAndCoversIt) {
+  RandomGenerator r(1);
+  struct Case { int lo, hi; } cases[] = {{0, 0}, {0, 1}, {-5, 5}, {10, 13}, {-32768, 32767}};
+  for (const Case& c : cases) {
+    std::vector<int> seen(static_cast<size_t>(c.hi - c.lo + 1 > 16 ? 16 : c.hi - c.lo + 1));
+    for (int i = 0; i < 2000; ++i) {
+      const int v = r.InRange(c.lo, c.hi);
+      ASSERT_GE(v, c.lo);
+      ASSERT_LE(v, c.hi);
+      if (v - c.lo < static_cast<int>(seen.size())) seen[v - c.lo] = 1;
+    }
+    if (c.hi - c.lo < 16) {
+      for (int s : seen) EXPECT_TRUE(s) << c.lo << ".." << c.hi;
+    }
+  }
+}
+
+TEST(RandomGenerator, IsLoPlusFifteenBitValueModSpan) {
+  RandomGenerator a(7), b(7);
+  for (int i = 0; i < 100; ++i) {
+    const int r = a.Next15();
+    ASSERT_GE(r, 0);
+    ASSERT_LE(r, 32767);
+    EXPECT_EQ(b.InRange(-3, 9), -3 + r % 13);
+  }
+}
+
+TEST(RandomGenerator, EmptyRangeGivesLoAndKeepsTheSequence) {
+  RandomGenerator a(3), b(3);
+  EXPECT_EQ(a.InRange(5, 4), 5);
+  EXPECT_EQ(a.InRange(5, 2), 5);
+  b.Next15();
+  b.Next15();
+  EXPECT_EQ(a.Next15(), b.Next15());
+}
+
+using EngineRandom = EngineTest;
+
+TEST_F(EngineRandom, DrawingPhaseCallsNeverChangeTheRunSequence) {
+  std::vector<int> plain;
+  for (int i = 0; i < 10; ++i) plain.push_back(GameX.GetRandomInt(0, 1000));
+  gamex::HostStop();
+  gamex::HostOptions options;
+  options.runGameInit = false;
+  ASSERT_TRUE(gamex::HostStart(options));
+  std::vector<int> interleaved;
+  for (int i = 0; i < 10; ++i) {
+    interleaved.push_back(GameX.GetRandomInt(0, 1000));
+    InDrawingPhase([] {
+      for (int k = 0; k < 7; ++k) GameX.GetRandomInt(0, 1000);
+    });
+  }
+  EXPECT_EQ(plain, interleaved);
+}
+
+TEST_F(EngineRandom, EveryRunRepeatsTheSameSequence) {
+  std::vector<int> first;
+  for (int i = 0; i < 20; ++i) first.push_back(GameX.GetRandomInt(-100, 100));
+  gamex::HostStop();
+  gamex::HostOptions options;
+  options.runGameInit = false;
+  ASSERT_TRUE(gamex::HostStart(options));
+  std::vector<int> second;
+  for (int i = 0; i < 20; ++i) second.push_back(GameX.GetRandomInt(-100, 100));
+  EXPECT_EQ(first, second);
+}
+
+using EngineInput = EngineTest;
+
+TEST_F(EngineInput, CapsLockStateAndKeyBits) {
+  EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 0);
+  gamex::HostSetCapsLock(true);
+  EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 1);
+  EXPECT_EQ(GetKeyState(VK_CAPITAL) & 0x8000, 0);
+  gamex::HostSetKey(DIK_CAPITAL, true);
+  EXPECT_NE(GetKeyState(VK_CAPITAL) & 0x8000, 0);
+  EXPECT_EQ(GetKeyState(0x41), 0);
+}
+
+TEST_F(EngineInput, SetMousePositionIsSeenAtOnceAndStays) {
+  GameX.SetMousePosition(250, 175);
+  EXPECT_EQ(GameX.mouseX, 250);
+  EXPECT_EQ(GameX.mouseY, 175);
+  GameX.Core().input.Refresh(GameX);
+  EXPECT_EQ(GameX.mouseX, 250);
+  EXPECT_EQ(GameX.mouseY, 175);
+  EXPECT_EQ(GameX.clientWidth, 800);
+  EXPECT_EQ(GameX.clientHeight, 600);
+}
+
+}  // namespace

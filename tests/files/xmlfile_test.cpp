@@ -1,0 +1,93 @@
+// xmlfile_test.cpp -- the number rules and the refusal of files that are not sound XML.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "files/xmlfile.h"
+
+namespace {
+
+TEST(XmlNumbers, IntegersFollowAtoiAndSaturate) {
+  struct Case { const char* text; int32_t want; };
+  const Case cases[] = {
+      {"12.7", 12},       {"100.9", 100},      {"-40", -40},        {"x1", 0},
+      {"", 0},            {"  \t\n+7px", 7},   {"- 5", 0},          {"-0", 0},
+      {"2147483647", INT32_MAX},               {"2147483648", INT32_MAX},
+      {"-2147483648", INT32_MIN},              {"-2147483649", INT32_MIN},
+      {"999999999999999999999999", INT32_MAX}, {"0x10", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(xmlfile::parseInt(c.text), c.want) << '"' << c.text << '"';
+  EXPECT_EQ(xmlfile::parseInt(nullptr), 0);
+}
+
+TEST(XmlNumbers, RealsFollowAtofAndSaturate) {
+  struct Case { const char* text; float want; };
+  const Case cases[] = {
+      {"612.5", 612.5f}, {"", 0.0f},        {"3abc", 3.0f},       {" -2.25e1", -22.5f},
+      {"1e400", FLT_MAX}, {"-1e400", -FLT_MAX}, {"1e39", FLT_MAX}, {"abc", 0.0f},
+  };
+  for (const Case& c : cases) EXPECT_EQ(xmlfile::parseReal(c.text), c.want) << '"' << c.text << '"';
+}
+
+TEST(XmlNumbers, TruncationGoesTowardZeroAndSaturates) {
+  struct Case { double value; int32_t want; };
+  const Case cases[] = {
+      {-12.7, -12}, {12.7, 12}, {-0.5, 0}, {1e10, INT32_MAX}, {-1e10, INT32_MIN},
+      {2147483647.0, INT32_MAX}, {-2147483648.0, INT32_MIN}, {NAN, 0}, {INFINITY, INT32_MAX},
+  };
+  for (const Case& c : cases) EXPECT_EQ(xmlfile::truncate(c.value), c.want) << c.value;
+}
+
+TEST(XmlNumbers, MissingAttributesReadAsZero) {
+  TiXmlElement e("Block");
+  e.SetAttribute("positionX", "41");
+  EXPECT_EQ(xmlfile::readInt(&e, "positionX"), 41);
+  EXPECT_EQ(xmlfile::readInt(&e, "positionY"), 0);
+  EXPECT_EQ(xmlfile::readReal(&e, "radius"), 0.0f);
+}
+
+std::string nested(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += "<Baby>";
+  for (int i = 0; i < depth; ++i) text += "</Baby>";
+  return text;
+}
+
+TEST(XmlParse, RefusesWhatIsNotSoundXml) {
+  struct Case { std::string text; const char* reason; };
+  const Case cases[] = {
+      {"", "empty"},
+      {" \r\n\t", "empty"},
+      {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "not a text file"},
+      {"<Blocks><Block positionX=\"1\" />", "not well-formed"},
+      {"<Blocks><Block positionX=\"1", "not well-formed"},
+      {"<Skorvin", "not well-formed"},
+      {"just words", "not well-formed"},
+      {nested(100000), "nested"},
+      {nested(xmlfile::maxNesting + 1), "nested"},
+  };
+  for (const Case& c : cases) {
+    TiXmlDocument doc;
+    std::string why;
+    EXPECT_FALSE(xmlfile::parse(c.text, doc, why)) << c.text.substr(0, 40);
+    EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+  }
+}
+
+TEST(XmlParse, ReadsSeveralTopLevelElementsAndToleratesQuotesAndComments) {
+  const std::string text =
+      "<?xml version=\"1.0\" ?>\r\n<!-- a > b -->\r\n<Blocks><Block note=\"a > b /\" /></Blocks>\r\n"
+      "<Skorvin positionX=\"5\" />" + nested(xmlfile::maxNesting - 1);
+  TiXmlDocument doc;
+  std::string why;
+  ASSERT_TRUE(xmlfile::parse(text, doc, why)) << why;
+  ASSERT_NE(doc.FirstChildElement("Blocks"), nullptr);
+  EXPECT_STREQ(doc.FirstChildElement("Blocks")->FirstChildElement("Block")->Attribute("note"),
+               "a > b /");
+  EXPECT_EQ(xmlfile::readInt(doc.FirstChildElement("Skorvin"), "positionX"), 5);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// blockindex_test.cpp -- the block columns never leave out a block that an object's box could touch.
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "level/blockindex.h"
+#include "levelfixture.h"
+#include "objects/overlap.h"
+
+namespace {
+
+// The horizontal part of the boxes' overlap test, with the edges rounded as the game rounds them.
+bool reaches(const block* b, float left, float right) {
+  const float half = b->width / 2;
+  return rectsOverlap(b->x - half, 0, b->x + half, 0, left, 0, right, 0);
+}
+
+void expectNothingLeftOut(blockIndex& index, const std::vector<block*>& blocks, std::mt19937& rng) {
+  std::uniform_real_distribution<float> where(-2000.0f, 7000.0f), size(0.0f, 400.0f);
+  for (int q = 0; q < 400; ++q) {
+    const float left = where(rng), right = left + size(rng);
+    const std::vector<uint32_t>& answer = index.near(left, right);
+    ASSERT_TRUE(std::is_sorted(answer.begin(), answer.end()));
+    ASSERT_EQ(std::adjacent_find(answer.begin(), answer.end()), answer.end());
+    for (uint32_t i = 0; i < blocks.size(); ++i) {
+      if (!reaches(blocks[i], left, right)) continue;
+      ASSERT_TRUE(std::binary_search(answer.begin(), answer.end(), i))
+          << "block " << i << " at " << blocks[i]->x << " width " << blocks[i]->width
+          << " left out of [" << left << ", " << right << "]";
+    }
+  }
+}
+
+}  // namespace
+
+TEST(BlockColumns, AnswerEveryBlockInReachAfterMovesAndReorders) {
+  std::mt19937 rng(12345);
+  std::uniform_real_distribution<float> where(-1000.0f, 6000.0f), width(-50.0f, 300.0f);
+  std::vector<block*> blocks;
+  for (int i = 0; i < 300; ++i) {
+    block* b = new block();
+    b->x = where(rng);
+    b->width = width(rng);
+    blocks.push_back(b);
+  }
+  blocks[7]->width = 1e9f;  // reaches across the whole level
+  blocks[8]->x = NAN;        // fails every comparison, so it touches every box
+  blocks[9]->x = 50000.0f;   // far beyond the others
+  blocks[10]->width = 0.0f;
+  blocks[11]->x = -3e38f;    // the two ends of the float range
+  blocks[12]->x = 3e38f;
+
+  blockIndex index;
+  index.refresh(blocks);
+  expectNothingLeftOut(index, blocks, rng);
+
+  struct Round { const char* what; int moves; };
+  for (const Round& round : {Round{"a few moved", 5}, Round{"many moved", 200}}) {
+    SCOPED_TRACE(round.what);
+    for (int k = 0; k < round.moves; ++k) {
+      block* b = blocks[rng() % blocks.size()];
+      b->x += where(rng) / 10.0f;
+      b->width = width(rng);
+    }
+    std::swap(blocks[3], blocks[200]);
+    index.refresh(blocks);
+    expectNothingLeftOut(index, blocks, rng);
+  }
+  delete blocks.back();
+  blocks.pop_back();
+  index.refresh(blocks);
+  expectNothingLeftOut(index, blocks, rng);
+  for (block* b : blocks) delete b;
+}
+
+namespace {
+
+// Logs the enemy-block pairs whose boxes touch and, like a side push, moves the enemy far away
+// when it touches the block of type 77.
+std::vector<std::pair<gameobject*, gameobject*>> touching;
+void pushingRecorder(gameobject* first, gameobject* second) {
+  if (first->getType() != typeEnemy || second->getType() != typeBlock) return;
+  if (!objectsOverlap(first, second)) return;
+  touching.emplace_back(first, second);
+  if (static_cast<block*>(second)->type == 77) first->x = 3000.0f;
+}
+
+}  // namespace
+
+TEST_F(LevelTest, BlocksAfterASidePushAreMetAtTheObjectsNewPlace) {
+  block* farBefore = box(3000, 300, 50, 50);
+  block* pusher = box(500, 300, 50, 50);
+  pusher->type = 77;
+  block* nearAfter = box(505, 300, 50, 50);
+  block* farAfter = box(3010, 300, 50, 50);
+  enemy* e = made<enemy>(500, 300, enemy::forker);
+  e->width = 20;
+  e->height = 20;
+  build({{farBefore, pusher, nearAfter, farAfter}, {e}});
+  activate({e});
+  touching.clear();
+  lvl->collide = pushingRecorder;
+  lvl->collisionPasses();
+  // The block before the pusher is not met again, the one beside its old place not at all.
+  EXPECT_EQ(touching, (std::vector<std::pair<gameobject*, gameobject*>>{{e, pusher}, {e, farAfter}}));
+}

@@ -1,0 +1,280 @@
+// level_passes_test.cpp -- which pairs the collision passes hand over, the spawner cycle, the sweep.
+#include <cmath>
+#include <limits>
+
+#include "level/geometry.h"
+#include "levelfixture.h"
+
+namespace {
+
+using Pairs = std::vector<std::pair<gameobject*, gameobject*>>;
+
+}  // namespace
+
+TEST_F(LevelTest, PassesHandOverPairsInTheirOrderAndByActivity) {
+  // Everything overlaps, so no pair is left out for being out of reach.
+  block* activeBlock = box(520, 300, 100, 100);
+  block* idleBlock = box(520, 310, 100, 100);
+  enemy* e1 = made<enemy>(500, 300, enemy::forker);
+  enemy* e2 = made<enemy>(520, 300, enemy::miner);
+  enemy* idleEnemy = made<enemy>(540, 300, enemy::flamer);
+  star* baby = made<star>(510, 300);
+  build({{activeBlock, idleBlock}, {e1, e2, idleEnemy}, {baby}});
+  bullet* activeShot = made<bullet>(450, 200);
+  bullet* idleShot = made<bullet>(460, 200);
+  lvl->addObject(activeShot);
+  lvl->addObject(idleShot);
+  skorvin* p = player();
+
+  struct Case { const char* what; bool playerActive; Pairs expected; };
+  const Case cases[] = {
+      {"player active", true,
+       {{p, activeBlock}, {activeShot, activeBlock}, {idleShot, activeBlock},
+        {e1, e2},
+        {p, e1}, {p, e2}, {p, activeShot},
+        {e1, activeBlock}, {e1, idleBlock}, {e2, activeBlock}, {e2, idleBlock},
+        {baby, e1}, {baby, e2}, {baby, idleEnemy}, {baby, activeBlock}, {baby, idleBlock}}},
+      // A roaring player skips its update: the blocks still meet it, enemies and shots do not.
+      {"player not updated last step", false,
+       {{p, activeBlock}, {activeShot, activeBlock}, {idleShot, activeBlock},
+        {e1, e2},
+        {e1, activeBlock}, {e1, idleBlock}, {e2, activeBlock}, {e2, idleBlock},
+        {baby, e1}, {baby, e2}, {baby, idleEnemy}, {baby, activeBlock}, {baby, idleBlock}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lvl->tick = 20;
+    activate({activeBlock, e1, e2, activeShot});
+    p->lastUpdateTick = c.playerActive ? 20 : 19;
+    PairLog::pairs().clear();
+    lvl->collide = PairLog::record;
+    lvl->collisionPasses();
+    EXPECT_EQ(PairLog::pairs(), c.expected);
+  }
+}
+
+TEST_F(LevelTest, EveryUnorderedPairOfActiveEnemiesMeetsOnceEarlierFirst) {
+  std::vector<enemy*> list;
+  for (int i = 0; i < 4; ++i) list.push_back(made<enemy>(500.0f + 10 * i, 300, enemy::forker));
+  build({{}, list});
+  lvl->tick = 5;
+  activate({list[0], list[1], list[3]});
+  PairLog::pairs().clear();
+  lvl->collide = PairLog::record;
+  lvl->collisionPasses();
+  Pairs enemyPairs;
+  for (const auto& pair : PairLog::pairs()) {
+    if (pair.first->getType() == typeEnemy && pair.second->getType() == typeEnemy) {
+      enemyPairs.push_back(pair);
+    }
+  }
+  EXPECT_EQ(enemyPairs, (Pairs{{list[0], list[1]}, {list[0], list[3]}, {list[1], list[3]}}));
+}
+
+namespace {
+
+// Stands in for the enemy-near response: every enemy counts as near.
+void everyEnemyNear(gameobject* first, gameobject* second) {
+  if (first->getType() == typeEnemy && second->getType() == typeSpawn) {
+    static_cast<spawn*>(second)->enemyNear = true;
+  }
+}
+
+void nothingNear(gameobject*, gameobject*) {}
+
+}  // namespace
+
+TEST_F(LevelTest, SpawnerRestartsItsCountOnlyWhenActiveAndNoEnemyIsNear) {
+  struct Case {
+    const char* what;
+    bool active;
+    bool enemyNearby;
+    int32_t countdown;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {"idle, nothing near", true, false, 0, 80},
+      {"idle, an enemy near", true, true, 0, 0},
+      {"counting, nothing near", true, false, 40, 40},
+      {"not updated last step", false, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    spawn* s = made<spawn>(500, 300, enemy::lumberjack);
+    build({{}, {made<enemy>(5000, 300, enemy::forker)}, {}, {s}});
+    lvl->tick = 9;
+    s->countdown = c.countdown;
+    s->lastUpdateTick = c.active ? 9 : 8;
+    lvl->collide = c.enemyNearby ? everyEnemyNear : nothingNear;
+    lvl->spawnerPass();
+    EXPECT_EQ(s->countdown, c.expected);
+    if (c.active) {
+      EXPECT_EQ(s->enemyNear, c.enemyNearby);
+    }
+  }
+}
+
+TEST_F(LevelTest, SpawnerAtTwoBringsOutOneEnemyBesideIt) {
+  spawn* s = made<spawn>(500, 300, enemy::lumberjack);
+  build({{}, {}, {}, {s}});
+  lvl->tick = 4;
+  s->lastUpdateTick = 4;
+  s->countdown = 2;
+  lvl->collide = nothingNear;
+  lvl->spawnerPass();
+  ASSERT_EQ(lvl->enemies.size(), 1u);
+  EXPECT_EQ(lvl->enemies[0]->kind, enemy::lumberjack);
+  EXPECT_EQ(lvl->enemies[0]->x, 505.0f);
+  EXPECT_EQ(lvl->enemies[0]->y, 300.0f);
+  EXPECT_EQ(lvl->enemies[0]->game, &theGame);
+}
+
+TEST_F(LevelTest, SpawnerFrozenAtTwoOutsideTheWindowBringsOutOneEnemyPerCycle) {
+  // Far right of the view: never updated, so its count stays at 2.
+  spawn* s = made<spawn>(2500, 300, enemy::forker);
+  build({{}, {}, {}, {s}});
+  s->countdown = 2;
+  s->lastUpdateTick = lvl->tick;  // it reached 2 in the step before it left the window
+  for (int i = 0; i < 30; ++i) lvl->update();
+  EXPECT_EQ(s->countdown, 2);
+  EXPECT_EQ(lvl->enemies.size(), 1u);
+}
+
+namespace {
+
+enemy* thrownEnemy(float prevX, float prevY, float x, float y, float vx, float vy,
+                   int32_t bounces) {
+  enemy* e = new enemy(enemy::forker);
+  e->init(&theGame);
+  e->state = enemy::thrown;
+  e->prevX = prevX;
+  e->prevY = prevY;
+  e->x = x;
+  e->y = y;
+  e->vx = vx;
+  e->vy = vy;
+  e->bounces = bounces;
+  e->airborne = true;
+  return e;
+}
+
+struct SweepCase {
+  const char* what;
+  float prevX, prevY, x, y, vx, vy;
+  int32_t bounces;
+  float endX, endY, endVx, endVy;
+  int32_t endBounces;
+  bool noBlocks, airborne;
+};
+
+// One block: left 100, right 200, top 50, bottom 150.
+const SweepCase sweepCases[] = {
+    {"left edge, first bounce", 90, 100, 110, 100, 20, 0.25f, 2, 95.5f, 100.5f, -10, 0.125f, 1,
+     false, true},
+    {"left edge, last bounce", 90, 100, 110, 100, 20, 0.25f, 1, 95.5f, 100.5f, -10, 0.125f, 0,
+     true, true},
+    {"left edge, no bounce left", 90, 100, 110, 100, 20, 0.25f, 0, 95.5f, 100.5f, -10, 0, 0,
+     false, false},
+    {"top edge sends it up", 150, 40, 150, 60, 1, 8, 2, 150.5f, 45.5f, 0.5f, -4, 1, false, true},
+    {"beside the block", 210, 100, 230, 100, 6, 0, 2, 230, 100, 6, 0, 2, false, true},
+    {"right edge", 210, 100, 190, 100, -20, 1, 2, 205.5f, 100.5f, 10, 0.5f, 1, false, true},
+    {"bottom edge", 150, 160, 150, 140, 0, -12, 2, 150.5f, 155.5f, 0, 6, 1, false, true},
+    {"corner: the top edge wins the tie", 90, 40, 110, 60, 4, 4, 2, 100.5f, 45.5f, 2, -2, 1,
+     false, true},
+    {"sliding along the top edge's line", 120, 50, 140, 50, 20, 0, 2, 140, 50, 20, 0, 2, false,
+     true},
+    // The top edge's line runs into the left edge's end point, which counts as a crossing.
+    {"sliding onto the corner", 90, 50, 110, 50, 20, 0, 2, 95.5f, 50.5f, -10, 0, 1, false, true},
+    {"no motion", 100, 100, 100, 100, 0, 0, 2, 100, 100, 0, 0, 2, false, true},
+};
+
+}  // namespace
+
+TEST_F(LevelTest, ThrownEnemySweepBouncesOffTheCrossedEdge) {
+  for (const SweepCase& c : sweepCases) {
+    SCOPED_TRACE(c.what);
+    build({{box(150, 100, 100, 100)}});
+    enemy* e = thrownEnemy(c.prevX, c.prevY, c.x, c.y, c.vx, c.vy, c.bounces);
+    lvl->addObject(e);
+    lvl->collide = nothingNear;
+    lvl->collisionPasses();
+    EXPECT_FLOAT_EQ(e->x, c.endX);
+    EXPECT_FLOAT_EQ(e->y, c.endY);
+    EXPECT_FLOAT_EQ(e->vx, c.endVx);
+    EXPECT_FLOAT_EQ(e->vy, c.endVy);
+    EXPECT_EQ(e->bounces, c.endBounces);
+    EXPECT_EQ(e->noBlocks, c.noBlocks);
+    EXPECT_EQ(e->airborne, c.airborne);
+    EXPECT_EQ(e->prevX, c.prevX);
+  }
+}
+
+TEST_F(LevelTest, ThrownEnemyStopsAtTheNearerCrossingWhateverTheListOrder) {
+  struct Case { const char* what; float firstX, secondX; float endX; };
+  const Case cases[] = {
+      {"nearer block second in the list", 350, 250, 195.5f},
+      {"nearer block first in the list", 250, 350, 195.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    build({{box(c.firstX, 100, 100, 100), box(c.secondX, 100, 100, 100)}});
+    enemy* e = thrownEnemy(150, 100, 450, 100, 300, 0, 2);
+    lvl->addObject(e);
+    lvl->collide = nothingNear;
+    lvl->collisionPasses();
+    EXPECT_FLOAT_EQ(e->x, c.endX);
+  }
+}
+
+TEST_F(LevelTest, EnemyOutOfBouncesPassesThroughBlocks) {
+  enemy* e = thrownEnemy(90, 100, 110, 100, 20, 0, 0);
+  e->noBlocks = true;
+  build({{box(150, 100, 100, 100)}, {e}});
+  lvl->collide = nothingNear;
+  lvl->collisionPasses();
+  EXPECT_EQ(e->x, 110.0f);
+  EXPECT_EQ(e->vx, 20.0f);
+}
+
+TEST(SegmentCrossing, GivesThePointHalfAPixelFartherFromZero) {
+  struct Case {
+    const char* what;
+    float x1, y1, x2, y2, x3, y3, x4, y4;
+    int32_t result;
+    float ox, oy;
+  };
+  const Case cases[] = {
+      {"the sweep's left edge", 90, 100, 110, 100, 100, 150, 100, 50, 1, 100.5f, 100.5f},
+      {"crossing at the origin side", -10, -5, 10, -5, 0, -20, 0, 20, 1, 0.5f, -5.5f},
+      {"touching at an end point", 0, 0, 10, 0, 10, 0, 10, 10, 1, 10.5f, 0.5f},
+      {"both ends on one side", 0, 0, 10, 0, 5, 1, 5, 10, 0, 0, 0},
+      {"parallel, off the line", 0, 0, 10, 0, 0, 5, 10, 5, 0, 0, 0},
+      {"on one line", 0, 0, 10, 0, 5, 0, 20, 0, -1, 0, 0},
+      {"zero length on the line", 5, 0, 5, 0, 0, 0, 10, 0, -1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    float ox = -777, oy = -777;
+    EXPECT_EQ(intersectSegments(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, ox, oy), c.result);
+    if (c.result == 1) {
+      EXPECT_FLOAT_EQ(ox, c.ox);
+      EXPECT_FLOAT_EQ(oy, c.oy);
+    } else {
+      EXPECT_EQ(ox, -777.0f);
+      EXPECT_EQ(oy, -777.0f);
+    }
+  }
+}
+
+TEST(SegmentCrossing, SignClassesPutNotANumberWithZero) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case { float a, b; bool same; };
+  const Case cases[] = {
+      {-1, -2, true}, {3, 0.5f, true}, {0, 0, true}, {0, nan, true}, {nan, nan, true},
+      {-1, 1, false}, {0, 1, false},   {nan, -1, false}, {-0.0f, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.b);
+    EXPECT_EQ(sameSign(c.a, c.b), c.same);
+  }
+}

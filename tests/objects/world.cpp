@@ -1,0 +1,129 @@
+// world.cpp -- the object tests' world: one headless engine per run, a fresh game and level per test.
+#include "world.h"
+
+#include <cstring>
+
+namespace {
+
+class EngineEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    gamex::HostOptions options;
+    options.runGameInit = false;
+    ASSERT_TRUE(gamex::HostStart(options));
+  }
+  void TearDown() override { gamex::HostStop(); }
+};
+
+const auto* const engineEnvironment = ::testing::AddGlobalTestEnvironment(new EngineEnvironment);
+
+}  // namespace
+
+void World::SetUp() {
+  releaseAll();
+  gamex::HostSetCapsLock(false);
+  GameX.runCounter = 0;
+  GameX.cyclesPerSecond = 60;
+  game = new gameclass();
+  game->levelWidth = 2000;
+  game->levelHeight = 1000;
+  lvl = new level({}, {}, {}, {}, {}, {}, game->levelWidth, game->levelHeight, 0, 0, game, 400, 300,
+                  1000, 500);
+  game->level = lvl;
+  game->state = statePlay;
+}
+
+void World::TearDown() {
+  releaseAll();
+  GameX.SetDrawTrace(false);
+  // Give the class-wide handles back before the game object frees what they hold.
+  for (auto it = handles_.rbegin(); it != handles_.rend(); ++it) *it->handle = it->previous;
+  handles_.clear();
+  delete game;  // deletes the level too
+  for (ImageX* p : pictures_) delete p;
+  pictures_.clear();
+}
+
+skorvin* World::playerAt(float x, float y) {
+  skorvin* p = player();
+  p->x = x;
+  p->y = y;
+  p->vx = 0;
+  p->vy = 0;
+  return p;
+}
+
+enemy* World::addEnemy(int32_t kind, float x, float y) {
+  enemy* e = new enemy(kind);
+  e->init(game);
+  e->x = x;
+  e->y = y;
+  lvl->addObject(e);
+  return e;
+}
+
+star* World::addBaby(float x, float y) {
+  star* baby = new star();
+  baby->init(game);
+  baby->x = x;
+  baby->y = y;
+  lvl->addObject(baby);
+  return baby;
+}
+
+spawn* World::addSpawn(int32_t kind, float x, float y) {
+  spawn* s = new spawn(kind);
+  s->init(game);
+  s->x = x;
+  s->y = y;
+  lvl->addObject(s);
+  return s;
+}
+
+block* World::makeBlock(int32_t type, int32_t piece, float x, float y) {
+  block* b = new block();
+  b->init(game);
+  b->piece = piece;
+  b->x = x;
+  b->y = y;
+  b->setType(type);
+  return b;
+}
+
+block* World::addBlock(int32_t type, int32_t piece, float x, float y) {
+  block* b = makeBlock(type, piece, x, y);
+  lvl->addObject(b);
+  return b;
+}
+
+void World::hold(std::initializer_list<int> keys) {
+  for (int k : keys) GameX.keyHeld[k] = 0x80;
+}
+
+void World::hold(const std::vector<int>& keys) {
+  for (int k : keys) GameX.keyHeld[k] = 0x80;
+}
+
+void World::releaseAll() {
+  std::memset(GameX.keyHeld, 0, sizeof GameX.keyHeld);
+  std::memset(GameX.keyPressed, 0, sizeof GameX.keyPressed);
+}
+
+ImageX* World::picture(ImageX*& handle, int width, int height) {
+  ImageX* p = new ImageX();
+  p->Size(width, height);
+  pictures_.push_back(p);
+  handles_.push_back({&handle, handle});
+  handle = p;
+  return p;
+}
+
+bool World::traceDraws() {
+  GameX.SetDrawTrace(true);
+  ImageX probe;
+  probe.Size(4, 4);
+  GameX.DrawImage(&probe, 0, 0);
+  const bool recording = !GameX.DrawTrace().empty();
+  GameX.SetDrawTrace(true);  // clears the probe
+  return recording;
+}

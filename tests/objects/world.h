@@ -1,0 +1,86 @@
+// world.h -- a small world for the object tests: the engine, a game object, a level, fixture pictures.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/gamex.h"
+#include "level/level.h"
+#include "objects/block.h"
+#include "objects/bullet.h"
+#include "objects/enemy.h"
+#include "objects/skorvin.h"
+#include "objects/spawn.h"
+#include "objects/star.h"
+#include "shell/gameclass.h"
+
+class World : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  skorvin* player() { return lvl->players[0]; }
+  // A player standing at (x, y), its velocity 0.
+  skorvin* playerAt(float x, float y);
+  enemy* addEnemy(int32_t kind, float x, float y);
+  star* addBaby(float x, float y);
+  spawn* addSpawn(int32_t kind, float x, float y);
+  block* addBlock(int32_t type, int32_t piece, float x, float y);
+  block* makeBlock(int32_t type, int32_t piece, float x, float y);  // in no list
+
+  // Keys of the held table: down for the next updates until released.
+  void hold(std::initializer_list<int> keys);
+  void hold(const std::vector<int>& keys);
+  void releaseAll();
+
+  // Puts a blank picture of this size into a class-wide handle for the test's length.
+  ImageX* picture(ImageX*& handle, int width, int height);
+
+  // Starts recording draws; false (and the test should skip) when the engine records none.
+  bool traceDraws();
+  const std::vector<DrawTraceEntry>& trace() { return GameX.DrawTrace(); }
+
+  gameclass* game = nullptr;
+  level* lvl = nullptr;
+
+ private:
+  struct savedHandle {
+    ImageX** handle;
+    ImageX* previous;
+  };
+  std::vector<savedHandle> handles_;
+  std::vector<ImageX*> pictures_;
+};
+
+// Names a parameterised case by its `name` field.
+struct caseName {
+  template <class P>
+  std::string operator()(const ::testing::TestParamInfo<P>& info) const {
+    return info.param.name;
+  }
+};
+
+// Steps an object n times.
+template <class T>
+void stepTimes(T* object, int n) {
+  for (int i = 0; i < n; ++i) object->update();
+}
+
+// Skips a drawing test when the engine in this build records no draws.
+#define REQUIRE_DRAW_TRACE()                                                   \
+  do {                                                                         \
+    if (!traceDraws()) GTEST_SKIP() << "this engine records no draw trace"; \
+  } while (0)
+
+// The source part of a traced draw, as {x1, y1, x2, y2}.
+inline std::vector<int> sourceOf(const DrawTraceEntry& e) {
+  return {e.srcX1, e.srcY1, e.srcX2, e.srcY2};
+}
+
+// Prints a parameterised case by its name, so that test listings stay readable.
+#define PRINT_CASE_BY_NAME(Case) \
+  [[maybe_unused]] void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }

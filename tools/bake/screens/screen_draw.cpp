@@ -1,0 +1,71 @@
+// screen_draw.cpp -- colours and centred, fitted and gradient text for the screens' pictures.
+#include "screens/screen_draw.h"
+
+namespace screens {
+
+Color hex(uint32_t rgb, double alpha) {
+  return Color(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
+}
+
+void setColour(Draw& d, const Color& c) { cairo_set_source_rgba(d.cr, c.r, c.g, c.b, c.a); }
+
+const Color& babyColour(const Draw& d, int colour) {
+  static const char* const names[6] = {"baby-red", "baby-yellow", "baby-green", "baby-blue", "baby-orange", "baby-pink"};
+  return d.palette[names[((colour % 6) + 6) % 6]];
+}
+
+TextStyle textStyle(const Draw& d, double size, const Color& fill) {
+  TextStyle s;
+  s.sizePx = size;
+  s.fill = fill;
+  s.outline = d.palette["ink"];
+  s.outlineWidth = size / 12;
+  s.align = Align::Center;
+  return s;
+}
+
+void centredText(Draw& d, const std::string& text, TextStyle style, double cx, double cy) {
+  style.align = Align::Center;
+  Point size = d.canvas.measureText(text, style);
+  d.canvas.text(text, style, cx, cy - size.y / 2);
+}
+
+TextStyle fitText(const Draw& d, const std::string& text, TextStyle style, double maxWidth, double maxHeight) {
+  const double outlineShare = style.sizePx > 0 ? style.outlineWidth / style.sizePx : 0;
+  while (style.sizePx > 8) {
+    Point size = d.canvas.measureText(text, style);
+    if (size.x <= maxWidth && size.y <= maxHeight) break;
+    style.sizePx -= 1;
+    style.outlineWidth = style.sizePx * outlineShare;
+  }
+  return style;
+}
+
+void frostyText(Draw& d, const std::string& text, TextStyle style, double cx, double cy, const Color& top,
+                const Color& bottom) {
+  style.align = Align::Center;
+  const double outline = style.outlineWidth;
+  Point size = d.canvas.measureText(text, style);
+  const double y = cy - size.y / 2;
+  TextStyle shadow = style;
+  shadow.outline = Color(0, 0, 0.05, 0.35);
+  shadow.outlineWidth = outline * 2.2;
+  shadow.fill = shadow.outline;
+  d.canvas.text(text, shadow, cx, y - outline * 1.2);
+  d.canvas.text(text, style, cx, y);
+  // The glyphs alone, as a mask for the gradient.
+  TextStyle glyphs = style;
+  glyphs.outlineWidth = 0;
+  cairo_push_group(d.cr);
+  d.canvas.text(text, glyphs, cx, y + outline);
+  cairo_pattern_t* mask = cairo_pop_group(d.cr);
+  cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y, 0, y + size.y);
+  cairo_pattern_add_color_stop_rgba(gradient, 0, top.r, top.g, top.b, top.a);
+  cairo_pattern_add_color_stop_rgba(gradient, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+  cairo_set_source(d.cr, gradient);
+  cairo_mask(d.cr, mask);
+  cairo_pattern_destroy(gradient);
+  cairo_pattern_destroy(mask);
+}
+
+}  // namespace screens

@@ -1,0 +1,41 @@
+// screen_draw.h -- what every screen drawing gets: the canvas, the palette, and centred text on top of them.
+#pragma once
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+
+#include "draw/canvas.h"
+#include "draw/palette.h"
+
+namespace screens {
+
+// The picture being drawn and the game's colours; `cr` for the drawing the canvas calls leave out.
+struct Draw {
+  Canvas& canvas;
+  const Palette& palette;
+  cairo_t* cr;
+
+  Draw(Canvas& c, const Palette& p) : canvas(c), palette(p), cr(c.cr()) {}
+  const Color& operator[](const char* name) const { return palette[name]; }
+};
+
+// 0xRRGGBB as a colour, for the shades a picture uses on its own.
+Color hex(uint32_t rgb, double alpha = 1.0);
+inline Color mix(const Color& a, const Color& b, double t) { return a.mix(b, t); }
+inline Color withAlpha(const Color& c, double alpha) { return c.withAlpha(alpha); }
+void setColour(Draw& d, const Color& c);
+// By colour index: 0 red, 1 yellow, 2 green, 3 blue, 4 orange, 5 pink.
+const Color& babyColour(const Draw& d, int colour);
+
+// A bold, outlined style of `size` pixels with an ink outline of a sixth of it.
+TextStyle textStyle(const Draw& d, double size, const Color& fill = Color(1, 1, 1));
+// Draws the text with its ink box centred on (cx, cy).
+void centredText(Draw& d, const std::string& text, TextStyle style, double cx, double cy);
+// The style at the largest size, up to its own, whose text fits within maxWidth x maxHeight.
+TextStyle fitText(const Draw& d, const std::string& text, TextStyle style, double maxWidth, double maxHeight);
+// Centred text filled with a top-to-bottom gradient over its outline and a soft shadow: headings.
+void frostyText(Draw& d, const std::string& text, TextStyle style, double cx, double cy, const Color& top,
+                const Color& bottom);
+
+}  // namespace screens

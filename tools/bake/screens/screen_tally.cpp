@@ -1,0 +1,280 @@
+// screen_tally.cpp -- the babies-saved tally: marquee, slots, speech bubble, phrases, headings, names and counts.
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "screens/screen_paint.h"
+#include "screens/screen_pictures.h"
+
+namespace screens {
+namespace {
+
+// Sizes, from where the tally draws each picture:
+// the marquee's rectangles stand every 133 pixels along the top and fill the screen's height;
+// circle, face and dial are drawn at scale 0.8 around (slot x, 190): six slots are 132 pixels apart;
+// name labels at scale 0.8 centred at (slot x, 260); tails at scale 0.7 at (slot x, 346), reaching into
+// the bubble centred at (400, 473), whose top edge is then at y 357; phrases over the bubble's middle.
+constexpr int kRectW = 131, kRectH = 600;
+constexpr int kCircle = 136;
+constexpr int kDial = 125;
+constexpr int kNameW = 160, kNameH = 44;
+constexpr int kTailW = 60, kTailH = 80;
+constexpr int kBubbleH = 240, kBubbleW = 720, kBubble6W = 790;
+constexpr int kPhraseW = 600, kPhraseH = 140;
+constexpr int kNumberW = 160, kNumberH = 120;
+
+// The tail's outline stops where it enters the bubble: screen y 357 is (357 - 318) / 0.7 rows down.
+constexpr double kTailJoin = 56;
+
+const char* const kLevelTitles[6] = {"The Pristine Peaks", "The Pointy Palisades", "The Capricious Caverns",
+                                     "The Murky Mines",    "The Gritty City",      "The Final Fling"};
+const char* const kLevelTitleFiles[6] = {"thepristinepeaks1",   "thepointypalisades2", "thecapriciouscaverns3",
+                                         "themurkymines4",      "thegrittycity5",      "thefinalfling6"};
+
+
+void marqueeRect(Draw& d, Color colour, int seed) {
+  cairo_t* cr = d.cr;
+  Color light = mix(colour, {1, 1, 1, 1}, 0.35);
+  Color dark = mix(colour, {0.1, 0.05, 0.2, 1}, 0.3);
+  fillVertical(d, 0, 0, kRectW, kRectH, light, dark);
+  // Soft stripes of light, and a few snowflakes drifting down the column.
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, kRectW, 0);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.0);
+  cairo_pattern_add_color_stop_rgba(p, 0.35, 1, 1, 1, 0.22);
+  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.0);
+  cairo_rectangle(cr, 0, 0, kRectW, kRectH);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  Rng rng(100 + seed);
+  for (int i = 0; i < 9; ++i)
+    snowflake(d, rng.range(15, kRectW - 15), 40 + i * 64 + rng.range(-12, 12), rng.range(7, 14),
+              {1, 1, 1, 0.35}, 2.2);
+  cairo_rectangle(cr, 1.5, 1.5, kRectW - 3, kRectH - 3);
+  setColour(d, {1, 1, 1, 0.55});
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+void circle(Draw& d, Color colour) {
+  cairo_t* cr = d.cr;
+  const double c = kCircle / 2.0;
+  cairo_arc(cr, c, c, c - 4, 0, 2 * M_PI);
+  cairo_pattern_t* p = cairo_pattern_create_radial(c - 18, c - 20, 6, c, c, c);
+  Color light = mix(colour, {1, 1, 1, 1}, 0.55);
+  cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, colour.r, colour.g, colour.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  setColour(d, d["ink"]);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+}
+
+// A frosted ring with ten notches, open in the middle for the face.
+void dialFrame(Draw& d) {
+  cairo_t* cr = d.cr;
+  const double c = kDial / 2.0, outer = c - 3, inner = c - 16;
+  cairo_arc(cr, c, c, outer, 0, 2 * M_PI);
+  cairo_new_sub_path(cr);
+  cairo_arc_negative(cr, c, c, inner, 2 * M_PI, 0);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, kDial, kDial);
+  cairo_pattern_add_color_stop_rgb(p, 0, 0.95, 0.98, 1.0);
+  cairo_pattern_add_color_stop_rgb(p, 0.5, 0.66, 0.78, 0.92);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.40, 0.52, 0.72);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  setColour(d, d["ink"]);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  for (int i = 0; i < 10; ++i) {
+    double a = -M_PI / 2 + i * M_PI / 5;
+    cairo_move_to(cr, c + std::cos(a) * (inner + 2), c + std::sin(a) * (inner + 2));
+    cairo_line_to(cr, c + std::cos(a) * (outer - 3), c + std::sin(a) * (outer - 3));
+  }
+  setColour(d, withAlpha(d["ink"], 0.7));
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  sparkle(d, c - outer * 0.62, c - outer * 0.62, 7, {1, 1, 1, 0.95});
+}
+
+void heading(Draw& d, const std::string& text, double size, double w, double h) {
+  TextStyle s = fitText(d, text, textStyle(d, size), w - 24, h - 12);
+  frostyText(d, text, s, w / 2, h / 2, hex(0xffffff), hex(0x9ad6ff));
+}
+
+void bubble(Draw& d, double w) {
+  cairo_t* cr = d.cr;
+  d.canvas.roundedRect(8, 4, w - 16, kBubbleH - 12, 70);
+  setColour(d, {0, 0, 0.1, 0.3});
+  cairo_save(cr);
+  cairo_translate(cr, 3, 5);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  d.canvas.roundedRect(6, 4, w - 16, kBubbleH - 14, 70);
+  setColour(d, {1, 1, 1, 1});
+  cairo_fill_preserve(cr);
+  setColour(d, d["ink"]);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+}
+
+// Points up at a baby; its lower end is plain bubble white, so it merges into the bubble it overlaps.
+void tail(Draw& d) {
+  cairo_t* cr = d.cr;
+  const double w = kTailW, h = kTailH;
+  cairo_move_to(cr, w / 2, 3);
+  cairo_curve_to(cr, w * 0.55, h * 0.4, w * 0.8, kTailJoin, w - 4, kTailJoin + 2);
+  cairo_line_to(cr, w - 4, h);
+  cairo_line_to(cr, 4, h);
+  cairo_line_to(cr, 4, kTailJoin + 2);
+  cairo_curve_to(cr, w * 0.2, kTailJoin, w * 0.45, h * 0.4, w / 2, 3);
+  cairo_close_path(cr);
+  setColour(d, {1, 1, 1, 1});
+  cairo_fill(cr);
+  cairo_move_to(cr, 3, kTailJoin + 2);
+  cairo_curve_to(cr, w * 0.2, kTailJoin, w * 0.45, h * 0.4, w / 2, 3);
+  cairo_curve_to(cr, w * 0.55, h * 0.4, w * 0.8, kTailJoin, w - 3, kTailJoin + 2);
+  setColour(d, d["ink"]);
+  cairo_set_line_width(cr, 5.5);  // 4 pixels on screen at 0.7, as thick as the bubble's edge
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+// What the babies say: cheerful words over the white bubble.
+void phrase(Draw& d, const std::string& words, int colour) {
+  TextStyle s = fitText(d, words, textStyle(d, 60), kPhraseW - 30, kPhraseH - 30);
+  Color c = babyColour(d, colour % 6);
+  frostyText(d, words, s, kPhraseW / 2.0, kPhraseH / 2.0, mix(c, {1, 1, 1, 1}, 0.3), mix(c, {0, 0, 0.1, 1}, 0.25));
+}
+
+void number(Draw& d, int n) {
+  TextStyle s = textStyle(d, 100);
+  frostyText(d, std::to_string(n), s, kNumberW / 2.0, kNumberH / 2.0, hex(0xfff3a0), hex(0xffb020));
+}
+
+void highlight(Draw& d) {
+  cairo_t* cr = d.cr;
+  for (int i = 0; i < 8; ++i) {
+    d.canvas.roundedRect(2 + i * 1.5, 2 + i * 1.5, 376 - i * 3, 136 - i * 3, 22);
+    setColour(d, hex(0xfff0a0, 0.1 + i * 0.02));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+}
+
+}  // namespace
+
+const char* levelTitleText(int index) { return kLevelTitles[index]; }
+
+std::vector<std::string> readNameLabels(const std::string& assetsDir) {
+  std::ifstream in(assetsDir + "/babies.txt");
+  if (!in) throw std::runtime_error("cannot read " + assetsDir + "/babies.txt");
+  std::vector<std::string> names;
+  std::string line;
+  bool inLabels = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    if (line[0] == '[') {
+      inLabels = line == "[labels]";
+      continue;
+    }
+    if (inLabels) names.push_back(line);
+  }
+  if (names.size() != 30) throw std::runtime_error("babies.txt: expected 30 name labels, found " + std::to_string(names.size()));
+  return names;
+}
+
+void writeNameLabels(const BakeContext& ctx) {
+  std::vector<std::string> names = readNameLabels(ctx.assetsDir);
+  std::vector<Picture> labels;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string name = names[i];
+    const int colour = static_cast<int>(i % 6);
+    labels.push_back(screenPicture("images/Interface/babynames/" + name + ".tif", kNameW, kNameH,
+                                   [name, colour](Draw& d) {
+                                     d.canvas.roundedRect(3, 3, kNameW - 6, kNameH - 6, (kNameH - 6) / 2.0);
+                                     d.canvas.fillAndOutline(hex(0x14203f, 0.78), babyColour(d, colour).lighter(0.3), 3);
+                                     TextStyle s = textStyle(d, 26);
+                                     s = fitText(d, name, s, kNameW - 26, kNameH - 10);
+                                     centredText(d, name, s, kNameW / 2.0, kNameH / 2.0);
+                                   }));
+  }
+  std::vector<BakeJob> jobs;
+  addPictureJobs(jobs, labels);
+  for (const BakeJob& job : jobs) job.run(ctx);
+}
+
+void addTallyPictures(std::vector<Picture>& out) {
+  const struct {
+    const char* name;
+    int colour;
+  } colours[6] = {{"red", 0}, {"yellow", 1}, {"green", 2}, {"blue", 3}, {"orange", 4}, {"pink", 5}};
+  for (const auto& c : colours) {
+    const int colour = c.colour;
+    out.push_back(screenPicture(std::string("images/") + c.name + "rectangle.tif", kRectW, kRectH,
+                                [colour](Draw& d) { marqueeRect(d, babyColour(d, colour), colour); }));
+    out.push_back(screenPicture(std::string("images/") + c.name + "circle.tif", kCircle, kCircle,
+                                [colour](Draw& d) { circle(d, babyColour(d, colour)); }));
+  }
+  out.push_back(screenPicture("images/NewBabyDial.tif", kDial, kDial, dialFrame));
+  out.push_back(screenPicture("images/Interface/yourescued.tif", 560, 90,
+                 [](Draw& d) { heading(d, "You Rescued", 64, 560, 90); }));
+  out.push_back(screenPicture("images/Interface/speechbubble.tif", kBubbleW, kBubbleH,
+                 [](Draw& d) { bubble(d, kBubbleW); }));
+  out.push_back(screenPicture("images/Interface/speechbubble6.tif", kBubble6W, kBubbleH,
+                 [](Draw& d) { bubble(d, kBubble6W); }));
+  out.push_back(screenPicture("images/Interface/speechtail.tif", kTailW, kTailH, tail));
+
+  // File name, then the words as the babies say them.
+  const char* const phrases[17][2] = {
+      {"alive", "Alive!"},
+      {"all winners", "All winners!"},
+      {"for us", "For us!"},
+      {"so awesome", "So awesome!"},
+      {"so happy", "...so happy!"},
+      {"thanks mom", "Thanks, Mom!"},
+      {"the best", "...the best!"},
+      {"we are", "We are..."},
+      {"we doubted you", "...we doubted you!"},
+      {"we knew", "We knew..."},
+      {"whoop whoop", "Whoop whoop!"},
+      {"you always there", "You're always there!"},
+      {"you are", "You are..."},
+      {"you know what", "You know what?"},
+      {"you save us", "...you'd save us!"},
+      {"you simply", "You simply..."},
+      {"we cant believe", "We can't believe..."},
+  };
+  for (int i = 0; i < 17; ++i) {
+    std::string words = phrases[i][1];
+    out.push_back(screenPicture(std::string("images/Interface/") + phrases[i][0] + ".tif", kPhraseW, kPhraseH,
+                   [words, i](Draw& d) { phrase(d, words, i); }));
+  }
+  out.push_back(screenPicture("images/Interface/youarenowentering.tif", 560, 60,
+                 [](Draw& d) { heading(d, "You are now entering", 40, 560, 60); }));
+  out.push_back(screenPicture("images/Interface/congratulations.tif", 720, 130,
+                 [](Draw& d) { heading(d, "Congratulations!", 84, 720, 130); }));
+  out.push_back(screenPicture("images/Interface/babiessaved.tif", 460, 90,
+                 [](Draw& d) { heading(d, "Babies saved:", 56, 460, 90); }));
+  for (int i = 0; i < 6; ++i) {
+    std::string title = kLevelTitles[i];
+    out.push_back(screenPicture(std::string("images/Interface/leveltitles/") + kLevelTitleFiles[i] + ".tif", 680, 70,
+                   [title](Draw& d) {
+                     TextStyle s = fitText(d, title, textStyle(d, 50), 680 - 24, 60);
+                     frostyText(d, title, s, 340, 35, hex(0xfff6c0), hex(0xffc53a));
+                   }));
+  }
+  const int counts[7] = {3, 6, 10, 14, 17, 22, 28};
+  for (int n : counts)
+    out.push_back(screenPicture("images/Interface/babynumbers/" + std::to_string(n) + ".tif", kNumberW, kNumberH,
+                   [n](Draw& d) { number(d, n); }));
+  out.push_back(screenPicture("images/Interface/highlight.tif", 380, 140, highlight));
+}
+
+}  // namespace screens

@@ -1,0 +1,1119 @@
+// enemies.cpp -- the six enemy kinds: standing and running strips, the held and thrown
+// pictures, and each kind's attack sheets. Feet meet the cell's bottom: the game draws a basic
+// strip 5 pixels below the box's centre, so a cell is the box's height less 10.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "world/human.h"
+#include "world/props.h"
+#include "world/shading.h"
+#include "world/world_pictures.h"
+
+namespace {
+
+using Draw = std::function<void(Canvas&, const Palette&)>;
+
+// Calls `draw` with the origin on the cell's bottom edge, `footX` pixels from its left.
+Picture feetOnFloor(const std::string& path, Grid grid, double footX,
+                    std::function<void(Canvas&, const Palette&, int)> draw) {
+  return Picture{path, grid, [=](Canvas& c, int cell, const Palette& pal) {
+                   c.translate(footX, grid.cellHeight);
+                   draw(c, pal, cell);
+                 }};
+}
+
+// The held picture lies under the carrying player, centred 14 pixels above the ground it stands
+// on: the enemy is stuffed head first into the player's sack, held high, with its boots and its
+// tool sticking out so the kind still reads. Nothing may reach below the ground line.
+constexpr int kHeldWidth = 120, kHeldHeight = 200;
+constexpr double kHeldGround = kHeldHeight / 2 + 14;
+
+void drawSack(Canvas& c, const Palette& pal, Point centre, double rx, double ry) {
+  Color ink = pal["ink"];
+  c.newPath();
+  c.smoothPath({{centre.x - rx * 0.55, centre.y - ry * 0.95},
+                {centre.x + rx * 0.55, centre.y - ry * 0.98},
+                {centre.x + rx * 1.02, centre.y - ry * 0.2},
+                {centre.x + rx * 0.8, centre.y + ry * 0.75},
+                {centre.x, centre.y + ry * 1.0},
+                {centre.x - rx * 0.85, centre.y + ry * 0.7},
+                {centre.x - rx * 1.0, centre.y - ry * 0.25}},
+               true);
+  c.fillAndOutline(shade::lit(pal["pouch"], centre.x - rx, centre.y - ry, 2 * rx, 2 * ry), ink,
+                   shade::kInk);
+  // A patch and stitches, so it reads as cloth.
+  c.newPath();
+  c.roundedRect(centre.x - rx * 0.5, centre.y - ry * 0.05, rx * 0.5, ry * 0.42, 2);
+  c.fillAndOutline(pal["pouch-light"], ink, 1.0);
+  for (int i = 0; i < 3; ++i) {
+    double x = centre.x - rx * 0.45 + i * rx * 0.18;
+    c.line(Point{x, centre.y - ry * 0.12}, Point{x + 2, centre.y - ry * 0.0}, ink, 0.9);
+  }
+  // The rim of the opening, folded over.
+  c.newPath();
+  c.ellipse(centre.x, centre.y - ry * 0.9, rx * 0.62, ry * 0.16);
+  c.fillAndOutline(pal["pouch-light"], ink, 1.4);
+}
+
+void drawHeldInSack(Canvas& c, const Palette& pal, const HumanLook& look, const Draw& tool) {
+  c.translate(kHeldWidth / 2.0, kHeldGround);
+  Point sack{0, -58};
+  // Boots kicking up out of the opening, the tool jammed in beside them.
+  if (tool) tool(c, pal);
+  for (int side = 0; side < 2; ++side) {
+    Point hip = sack + Point{side ? 5.0 : -6.0, -14};
+    Point ankle = hip + Point{side ? 8.0 : -9.0, -19};
+    Color pants = look.pants.darker(side ? 0 : 0.25);
+    c.limb(hip, ankle, look.legWidth, pants, pal["ink"], shade::kInk * 0.75);
+    c.save();
+    c.translate(ankle.x, ankle.y);
+    c.rotate(side ? -70 : -110);
+    double L = look.bootLength, H = look.bootHeight;
+    c.newPath();
+    c.roundedRect(-L * 0.3, -H * 0.5, L, H, H * 0.45);
+    c.fillAndOutline(shade::lit(look.boot.darker(side ? 0 : 0.25), -L * 0.3, -H * 0.5, L, H), pal["ink"],
+                     shade::kInk);
+    c.restore();
+  }
+  drawSack(c, pal, sack, 24, 21);
+}
+
+// The thrown picture tumbles about its centre: the enemy balled up, dazed, tool still in hand.
+HumanPose tuckPose(const HumanLook& look) {
+  HumanPose p;
+  double s = look.legLength;
+  p.hip = Point{-s * 0.12, s * 0.28};
+  p.lean = 38;
+  p.footFront = Point{s * 0.5, s * 0.18};
+  p.footBack = Point{s * 0.32, s * 0.3};
+  p.toeFront = -30;
+  p.toeBack = -20;
+  Point sh = shoulderOf(look, p);
+  p.handFront = sh + Point{look.upperArm * 1.1, look.upperArm * 0.9};
+  p.handBack = sh + Point{look.upperArm * 0.8, look.upperArm * 1.1};
+  p.face = Face::Dazed;
+  p.headTilt = 10;
+  return p;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Forker: a farmer in overalls and a straw hat, charging with a pitchfork. Box 60 x 86.
+
+HumanLook forkerLook(const Palette& pal) {
+  HumanLook l;
+  l.ink = pal["ink"];
+  l.legLength = 25;
+  l.legWidth = 7.5;
+  l.bootLength = 12;
+  l.bootHeight = 6;
+  l.torsoLength = 20;
+  l.hipWidth = 17;
+  l.shoulderWidth = 17;
+  l.belly = 2;
+  l.headRadius = 9.5;
+  l.neck = 1.5;
+  l.upperArm = 10.5;
+  l.foreArm = 10;
+  l.armWidth = 6;
+  l.handRadius = 3.3;
+  l.skin = pal["skin"];
+  l.shirt = pal["plaid-red"];
+  l.sleeve = pal["plaid-red"];
+  l.pants = pal["denim"];
+  l.boot = pal["boot"];
+  l.hand = pal["skin"];
+  l.torsoDetail = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
+    // Overalls: a bib over the plaid, straps over the shoulder.
+    double L = look.torsoLength;
+    c.newPath();
+    c.rect(-12, -L * 0.42, 24, L);
+    c.fill(look.pants);
+    c.newPath();
+    c.roundedRect(-2, -L * 0.72, 12, L * 0.36, 2);
+    c.fillAndOutline(look.pants.lighter(0.08), look.ink, 1.1);
+    c.line(Point{-4, -L * 0.42}, Point{2, -L - 1}, look.pants.darker(0.2), 3);
+    c.newPath();
+    c.circle(5, -L * 0.62, 1.3);
+    c.fill(pal["straw"]);
+    c.line(Point{-12, -L * 0.42}, Point{12, -L * 0.42}, look.ink, 1.2);
+    for (int i = 0; i < 3; ++i) c.line(Point{-9 + i * 4.0, -L}, Point{-9 + i * 4.0, -L * 0.5}, look.shirt.darker(0.35), 1);
+  };
+  l.headBack = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
+    double r = look.headRadius;
+    c.newPath();
+    c.ellipse(-r * 0.35, r * 0.05, r * 0.75, r * 0.8);
+    c.fillAndOutline(pal["hair-ginger"], look.ink, shade::kFineInk);
+  };
+  l.headFront = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
+    double r = look.headRadius;
+    Color straw = pal["straw"];
+    // Brim, then the crown with its band.
+    c.newPath();
+    c.ellipse(0, -r * 0.55, r * 1.45, r * 0.28);
+    c.fillAndOutline(shade::lit(straw, -r * 1.4, -r, r * 2.8, r * 0.6), look.ink, shade::kFineInk);
+    c.newPath();
+    c.moveTo(-r * 0.75, -r * 0.6);
+    c.curveTo(-r * 0.8, -r * 1.5, r * 0.8, -r * 1.55, r * 0.75, -r * 0.6);
+    c.closePath();
+    c.fillAndOutline(shade::lit(straw, -r, -r * 1.5, r * 2, r), look.ink, shade::kFineInk);
+    c.newPath();
+    c.rect(-r * 0.76, -r * 0.85, r * 1.52, r * 0.22);
+    c.fill(pal["plaid-red"]);
+  };
+  return l;
+}
+
+void forkerStanding(Canvas& c, const Palette& pal, int frame) {
+  HumanLook look = forkerLook(pal);
+  HumanPose p = standPose(look, frame / 3.0);
+  Point sh = shoulderOf(look, p);
+  p.handFront = sh + Point{10, 8};
+  p.handBack = sh + Point{-4, 18};
+  p.face = Face::Calm;
+  Point hand = p.handFront;
+  look.tool = [&pal, hand](Canvas& cc, const HumanLook&, const HumanPose&) {
+    props::pitchfork(cc, pal, Point{hand.x + 2, -2}, Point{hand.x - 1, -56}, pal["wood"]);
+  };
+  drawHuman(c, look, p);
+}
+
+void forkerRunning(Canvas& c, const Palette& pal, int frame) {
+  HumanLook look = forkerLook(pal);
+  double phase = frame / 8.0;
+  HumanPose p = gaitPose(look, phase, 22, 7, 0.42, 1.6);
+  p.lean = 14;
+  p.face = Face::Angry;
+  Point sh = shoulderOf(look, p);
+  double bob = std::sin(phase * 4 * kPi) * 1.0;
+  p.handBack = sh + Point{4, 11 + bob};
+  p.handFront = sh + Point{15, 9 + bob};
+  Point a = p.handBack, b = p.handFront;
+  look.tool = [&pal, a, b](Canvas& cc, const HumanLook&, const HumanPose&) {
+    Point u = (b - a) * (1.0 / length(b - a));
+    props::pitchfork(cc, pal, a - u * 14, b + u * 16, pal["wood"]);
+  };
+  drawHuman(c, look, p);
+}
+
+void forkerThrown(Canvas& c, const Palette& pal) {
+  HumanLook look = forkerLook(pal);
+  HumanPose p = tuckPose(look);
+  Point h = p.handFront;
+  look.tool = [&pal, h](Canvas& cc, const HumanLook&, const HumanPose&) {
+    props::pitchfork(cc, pal, h + Point{-14, 14}, h + Point{10, -12}, pal["wood"]);
+  };
+  drawHuman(c, look, p);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Flamer: tall and thin in a silver fire suit, a red tank on the back, hose to a nozzle.
+// Box 50 x 125.
+
+HumanLook flamerLook(const Palette& pal) {
+  HumanLook l;
+  l.ink = pal["ink"];
+  l.legLength = 44;
+  l.legWidth = 7;
+  l.bootLength = 13;
+  l.bootHeight = 7;
+  l.torsoLength = 33;
+  l.hipWidth = 15;
+  l.shoulderWidth = 17;
+  l.headRadius = 9.5;
+  l.neck = 3;
+  l.upperArm = 15;
+  l.foreArm = 14;
+  l.armWidth = 5.5;
+  l.handRadius = 3.4;
+  l.skin = pal["skin"];
+  l.shirt = pal["suit-grey"];
+  l.sleeve = pal["suit-grey"];
+  l.pants = pal["suit-grey"].darker(0.1);
+  l.boot = pal["boot"];
+  l.hand = pal["suit-dark"];
+  l.backpack = [&pal](Canvas& c, const HumanLook& look, const HumanPose& pose) {
+    // Two red cylinders strapped to the back, a gauge on top.
+    c.save();
+    c.translate(pose.hip.x, pose.hip.y);
+    c.rotate(pose.lean);
+    for (int k = 0; k < 2; ++k) {
+      double x = -look.hipWidth / 2 - 11 + k * 5;
+      c.newPath();
+      c.roundedRect(x, -look.torsoLength - 2, 10, look.torsoLength - 2, 4.5);
+      c.fillAndOutline(shade::lit(pal["tank-red"].darker(k ? 0 : 0.2), x, -look.torsoLength, 10, 30),
+                       look.ink, shade::kInk * 0.9);
+      c.line(Point{x + 2.5, -look.torsoLength + 3}, Point{x + 2.5, -8}, pal["tank-red"].lighter(0.45), 1.3);
+    }
+    c.newPath();
+    c.circle(-look.hipWidth / 2 - 4, -look.torsoLength - 4, 3);
+    c.fillAndOutline(pal["steel-light"], look.ink, 1);
+    c.restore();
+  };
+  l.torsoDetail = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
+    double L = look.torsoLength;
+    c.line(Point{-10, -L * 0.2}, Point{10, -L * 0.2}, pal["suit-dark"], 3);  // belt
+    c.line(Point{-8, -L + 2}, Point{6, -L * 0.25}, pal["suit-dark"], 2.4);   // tank strap
+    c.line(Point{4, -L * 0.9}, Point{4, -L * 0.3}, look.shirt.lighter(0.3), 1.2);
+  };
+  l.headBack = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
+    double r = look.headRadius;
+    // A hood that frames the face.
+    c.newPath();
+    c.ellipse(-r * 0.15, -r * 0.05, r * 1.25, r * 1.3);
+    c.fillAndOutline(shade::lit(pal["suit-grey"], -r * 1.3, -r * 1.3, r * 2.6, r * 2.6), look.ink, shade::kInk);
+  };
+  l.headFront = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
+    double r = look.headRadius;
+    // Goggles with a strap round the hood.
+    c.line(Point{-r * 1.1, -r * 0.25}, Point{r * 0.2, -r * 0.25}, pal["suit-dark"], 2.6);
+    c.newPath();
+    c.roundedRect(r * 0.15, -r * 0.55, r * 0.72, r * 0.6, r * 0.2);
+    c.fillAndOutline(Paint::linear(0, -r * 0.55, 0, r * 0.05, {{0, pal["flame"]}, {1, pal["flame-outer"]}}),
+                     look.ink, 1.4);
+    c.line(Point{r * 0.3, -r * 0.45}, Point{r * 0.5, -r * 0.25}, Color(1, 1, 1, 0.8), 1.2);
+  };
+  return l;
+}
+
+// The hose runs from the tank's foot to the nozzle's grip.
+void flamerHose(Canvas& c, const Palette& pal, const HumanLook& look, const HumanPose& pose, Point grip) {
+  Point tank = pose.hip + rotated(Point{-look.hipWidth / 2 - 6, -4}, pose.lean);
+  Point low = lerp(tank, grip, 0.5) + Point{-2, 12};
+  c.newPath();
+  c.moveTo(tank.x, tank.y);
+  c.curveTo(low.x - 6, low.y + 4, low.x + 8, low.y + 2, grip.x, grip.y);
+  c.stroke(look.ink, 4.4);
+  c.newPath();
+  c.moveTo(tank.x, tank.y);
+  c.curveTo(low.x - 6, low.y + 4, low.x + 8, low.y + 2, grip.x, grip.y);
+  c.stroke(pal["tank-dark"], 2.4);
+}
+
+HumanPose flamerAiming(const HumanLook& look, HumanPose p, double lift) {
+  Point sh = shoulderOf(look, p);
+  p.handBack = sh + Point{8, 16 - lift};
+  p.handFront = sh + Point{20, 12 - lift};
+  return p;
+}
+
+void flamerWithNozzle(Canvas& c, const Palette& pal, HumanLook look, const HumanPose& p) {
+  Point grip = p.handBack, fore = p.handFront;
+  Point u = (fore - grip) * (1.0 / length(fore - grip));
+  look.tool = [&pal, grip, fore, u](Canvas& cc, const HumanLook& lk, const HumanPose& pose) {
+    flamerHose(cc, pal, lk, pose, grip);
+    props::nozzle(cc, pal, grip - u * 2, fore + u * 16);
+  };
+  drawHuman(c, look, p);
+}
+
+Point flamerMuzzle(const HumanPose& p) {
+  Point u = (p.handFront - p.handBack) * (1.0 / length(p.handFront - p.handBack));
+  return p.handFront + u * 24;
+}
+
+void flamerStanding(Canvas& c, const Palette& pal, int frame) {
+  HumanLook look = flamerLook(pal);
+  HumanPose p = flamerAiming(look, standPose(look, frame / 3.0, 4), 0);
+  p.handBack = p.handBack + Point{-2, 6};
+  p.handFront = p.handFront + Point{-3, 10};
+  flamerWithNozzle(c, pal, look, p);
+}
+
+void flamerRunning(Canvas& c, const Palette& pal, int frame) {
+  HumanLook look = flamerLook(pal);
+  double phase = frame / 10.0;
+  HumanPose p = gaitPose(look, phase, 30, 9, 0.42, 2.0);
+  p.lean = 10;
+  p.face = Face::Angry;
+  p = flamerAiming(look, p, std::sin(phase * 4 * kPi) * 1.2);
+  flamerWithNozzle(c, pal, look, p);
+}
+
+// Scared: cell 0 the start, then 1 and 2 shaking by turns, arms over the head.
+void flamerScared(Canvas& c, const Palette& pal, int cell) {
+  HumanLook look = flamerLook(pal);
+  HumanPose p = standPose(look, 0, cell == 0 ? 3 : 7);
+  p.face = Face::Scared;
+  double shake = cell == 2 ? 2.5 : cell == 1 ? -2.5 : 0;
+  p.hip = p.hip + Point{shake, cell == 0 ? -4 : 3};
+  p.lean = cell == 0 ? -12 : -4 + shake;
+  if (cell == 0) {
+    p.footBack = p.footBack + Point{-2, -3};
+    p.footFront = p.footFront + Point{3, -6};
+  }
+  Point head = headCentreOf(look, p);
+  p.handBack = head + Point{-6 + shake, -12};
+  p.handFront = head + Point{7 + shake, -13};
+  look.tool = [&pal](Canvas& cc, const HumanLook&, const HumanPose&) {
+    // The nozzle dropped at the feet.
+    props::nozzle(cc, pal, Point{4, -4}, Point{26, -3});
+  };
+  look.front = [&pal, head, cell](Canvas& cc, const HumanLook&, const HumanPose&) {
+    props::drop(cc, pal, head + Point{-12, -4 + cell * 2.0}, 2.4, pal["ice-light"]);
+    props::drop(cc, pal, head + Point{14, -8 - cell * 2.0}, 2.0, pal["ice-light"]);
+  };
+  drawHuman(c, look, p);
+}
+
+void flamerAttack(Canvas& c, const Palette& pal, int cell) {
+  HumanLook look = flamerLook(pal);
+  HumanPose p = standPose(look, 0.3, 9);
+  p.footBack = p.footBack + Point{-4, 0};
+  p.lean = 6;
+  p.face = Face::Shout;
+  p = flamerAiming(look, p, 0);
+  Point muzzle = flamerMuzzle(p);
+  double reach = 150 + cell * 6;
+  props::flames(c, pal, muzzle, Point{reach, muzzle.y - 2 + cell * 2.0}, 34 + cell * 6, cell);
+  flamerWithNozzle(c, pal, look, p);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lumberjack: big, bearded, plaid and beanie, with a heavy axe. Box 75 x 140.
+
+HumanLook lumberjackLook(const Palette& pal) {
+  HumanLook l;
+  l.ink = pal["ink"];
+  l.legLength = 42;
+  l.legWidth = 12;
+  l.bootLength = 17;
+  l.bootHeight = 9;
+  l.torsoLength = 40;
+  l.hipWidth = 30;
+  l.shoulderWidth = 34;
+  l.belly = 6;
+  l.headRadius = 12.5;
+  l.neck = 1;
+  l.upperArm = 18;
+  l.foreArm = 17;
+  l.armWidth = 10;
+  l.handRadius = 5;
+  l.skin = pal["skin"];
+  l.shirt = pal["plaid-red"];
+  l.sleeve = pal["plaid-red"];
+  l.pants = pal["denim-dark"];
+  l.boot = pal["boot-light"];
+  l.hand = pal["skin"];
+  l.torsoDetail = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
+    double L = look.torsoLength;
+    // Plaid: dark bands both ways.
+    for (int i = -3; i <= 3; ++i) c.line(Point{i * 8.0, -L - 2}, Point{i * 8.0, 4}, pal["plaid-dark"].withAlpha(0.7), 3);
+    for (int j = 0; j < 6; ++j) c.line(Point{-20, -L + 4 + j * 8.0}, Point{24, -L + 4 + j * 8.0}, pal["plaid-dark"].withAlpha(0.6), 2.5);
+    c.line(Point{-20, -4}, Point{24, -4}, look.ink, 4);                 // belt
+    c.newPath();
+    c.rect(8, -7, 7, 6);
+    c.fillAndOutline(pal["yellow-dark"], look.ink, 1);
+    c.line(Point{-14, -L}, Point{-6, -4}, pal["plaid-dark"], 3.5);      // braces
+  };
+  l.headBack = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
+    double r = look.headRadius;
+    c.newPath();
+    c.ellipse(-r * 0.3, r * 0.05, r * 0.8, r * 0.85);
+    c.fillAndOutline(pal["hair-brown"], look.ink, shade::kFineInk);
+  };
+  l.headFront = [&pal](Canvas& c, const HumanLook& look, const HumanPose& pose) {
+    double r = look.headRadius;
+    // Big beard round the jaw, the mouth showing through.
+    c.newPath();
+    c.moveTo(-r * 0.25, r * 0.05);
+    c.curveTo(-r * 0.3, r * 1.3, r * 0.7, r * 1.5, r * 1.0, r * 0.45);
+    c.curveTo(r * 0.85, r * 0.5, r * 0.5, r * 0.25, r * 0.2, r * 0.3);
+    c.closePath();
+    c.fillAndOutline(shade::lit(pal["hair-ginger"], -r * 0.3, 0, r * 1.3, r * 1.4), look.ink, shade::kFineInk);
+    if (pose.face == Face::Shout || pose.face == Face::Strain) {
+      c.newPath();
+      c.ellipse(r * 0.62, r * 0.62, r * 0.2, r * 0.16);
+      c.fillAndOutline(pal["mouth"], look.ink, 1);
+    }
+    // Beanie with a turned-up cuff and a bobble.
+    c.newPath();
+    c.moveTo(-r * 0.95, -r * 0.3);
+    c.curveTo(-r * 1.0, -r * 1.45, r * 0.95, -r * 1.5, r * 0.9, -r * 0.35);
+    c.closePath();
+    c.fillAndOutline(shade::lit(pal["plaid-dark"].lighter(0.15), -r, -r * 1.5, 2 * r, r * 1.2), look.ink, shade::kFineInk);
+    c.newPath();
+    c.roundedRect(-r * 1.02, -r * 0.62, r * 1.98, r * 0.4, r * 0.15);
+    c.fillAndOutline(pal["plaid-red"], look.ink, shade::kFineInk);
+    c.newPath();
+    c.circle(-r * 0.1, -r * 1.38, r * 0.3);
+    c.fillAndOutline(pal["snow"], look.ink, 1.1);
+  };
+  return l;
+}
+
+void lumberjackWithAxe(Canvas& c, const Palette& pal, HumanLook look, const HumanPose& p, Point butt,
+                       Point head, double edge, bool motionArc = false) {
+  look.tool = [&pal, butt, head, edge, motionArc](Canvas& cc, const HumanLook&, const HumanPose&) {
+    if (motionArc) {
+      // The blur of the swing behind the blade.
+      Point centre = butt;
+      double r = length(head - butt) + 10;
+      double a = angleOf(head - butt);
+      cc.newPath();
+      cc.arc(centre.x, centre.y, r, a - 80, a);
+      cc.arc(centre.x, centre.y, r - 22, a, a - 80);
+      cc.closePath();
+      cc.fill(Paint::radial(centre.x, centre.y, r - 24, centre.x, centre.y, r,
+                            {{0, Color(1, 1, 1, 0)}, {0.5, Color(1, 1, 1, 0.55)}, {1, Color(1, 1, 1, 0)}}));
+    }
+    props::axe(cc, pal, butt, head, edge, 12);
+  };
+  drawHuman(c, look, p);
+}
+
+void lumberjackStanding(Canvas& c, const Palette& pal, int frame) {
+  HumanLook look = lumberjackLook(pal);
+  HumanPose p = standPose(look, frame / 3.0, 8);
+  Point sh = shoulderOf(look, p);
+  // Axe over the shoulder, blade behind.
+  p.handFront = sh + Point{12, 10};
+  p.handBack = sh + Point{-6, 30};
+  lumberjackWithAxe(c, pal, look, p, p.handFront + Point{6, 6}, sh + Point{-26, -22}, 1);
+}
+
+void lumberjackRunning(Canvas& c, const Palette& pal, int frame) {
+  HumanLook look = lumberjackLook(pal);
+  double phase = frame / 8.0;
+  HumanPose p = gaitPose(look, phase, 34, 10, 0.45, 2.5);
+  p.lean = 10;
+  p.face = Face::Angry;
+  Point sh = shoulderOf(look, p);
+  double bob = std::sin(phase * 4 * kPi) * 1.5;
+  // Both hands up on the haft, the blade raised ahead.
+  p.handBack = sh + Point{6, 14 + bob};
+  p.handFront = sh + Point{16, 4 + bob};
+  Point u = (p.handFront - p.handBack) * (1.0 / length(p.handFront - p.handBack));
+  lumberjackWithAxe(c, pal, look, p, p.handBack - u * 10, p.handFront + u * 26, 1);
+}
+
+// Wind-up: 0 to 4 raise the axe overhead and back, 5 holds it, 6 to 9 bring it forward.
+void lumberjackPrepare(Canvas& c, const Palette& pal, int cell) {
+  HumanLook look = lumberjackLook(pal);
+  static const double kHaft[10] = {-50, -80, -105, -125, -145, -155, -135, -100, -70, -45};
+  static const double kLean[10] = {4, 2, 0, -4, -8, -10, -4, 4, 10, 14};
+  HumanPose p = standPose(look, 0.2, 11);
+  p.footBack = p.footBack + Point{-4, 0};
+  p.lean = kLean[cell];
+  p.face = cell >= 4 && cell <= 6 ? Face::Strain : Face::Angry;
+  Point sh = shoulderOf(look, p);
+  double a = kHaft[cell];  // haft direction, degrees on the picture
+  Point grip = sh + polar(15, a + 60);
+  Point u = polar(1, a);
+  p.handBack = grip;
+  p.handFront = grip + u * 9;
+  lumberjackWithAxe(c, pal, look, p, grip - u * 8, grip + u * 40, a < -90 ? -1 : 1, cell >= 7);
+}
+
+// Hit and stuck: 0 the swing coming down, 1 to 4 the blade biting the ground ahead, 5 and 6
+// settling, 7 and 8 tugging at it by turns, 9 a last heave.
+void lumberjackHit(Canvas& c, const Palette& pal, int cell) {
+  HumanLook look = lumberjackLook(pal);
+  HumanPose p = standPose(look, 0.1, 12);
+  p.footBack = p.footBack + Point{-6, 0};
+  p.footFront = p.footFront + Point{6, 0};
+  Point blade{104, -8};
+  if (cell == 0) {
+    p.lean = 22;
+    p.face = Face::Shout;
+    Point sh = shoulderOf(look, p);
+    Point u = polar(1, -20);
+    p.handBack = sh + Point{14, 12};
+    p.handFront = p.handBack + u * 9;
+    lumberjackWithAxe(c, pal, look, p, p.handBack - u * 8, p.handBack + u * 40, 1, true);
+    return;
+  }
+  bool tug = cell >= 7;
+  double pull = cell == 7 ? 6 : cell == 8 ? 10 : cell == 9 ? 12 : 0;
+  p.lean = tug ? 14 - pull : 26;
+  p.hip = p.hip + Point{-pull * 0.6, tug ? 3 : 6};
+  p.face = tug ? Face::Strain : Face::Angry;
+  Point butt{60 - pull * 0.8, -40 + pull * 0.4};
+  Point u = (blade - butt) * (1.0 / length(blade - butt));
+  p.handFront = butt + u * 10;
+  p.handBack = butt + u * 2;
+  HumanLook lk = look;
+  int bits = cell >= 1 && cell <= 3 ? 4 - cell : 0;
+  lk.front = [&pal, blade, bits, cell](Canvas& cc, const HumanLook&, const HumanPose&) {
+    // Chips of ice flying from the cut, fewer as they fall.
+    for (int i = 0; i < bits * 2; ++i) {
+      Point chip = blade + Point{-8.0 + i * 5 + cell * 2, -6.0 - (i % 3) * 5 - (3 - cell) * 4};
+      cc.newPath();
+      cc.polygon({chip, chip + Point{3, -2}, chip + Point{4, 2}});
+      cc.fillAndOutline(pal["ice-light"], pal["ink"], 1);
+    }
+    if (cell >= 7) props::speedLines(cc, pal["ink-soft"], blade.x - 70, blade.y - 60, 10, 3, 5);
+  };
+  lumberjackWithAxe(c, pal, lk, p, butt, blade + u * -14 + Point{0, 0}, 1);
+  // The blade sunk into the ground line.
+  c.newPath();
+  c.ellipse(blade.x - 6, -1, 14, 2.5);
+  c.fill(pal["shadow"].withAlpha(0.5));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Miner: stocky, helmet with a lamp, pick. Box 75 x 110.
+
+HumanLook minerLook(const Palette& pal) {
+  HumanLook l;
+  l.ink = pal["ink"];
+  l.legLength = 29;
+  l.legWidth = 11;
+  l.bootLength = 16;
+  l.bootHeight = 8;
+  l.torsoLength = 30;
+  l.hipWidth = 28;
+  l.shoulderWidth = 30;
+  l.belly = 7;
+  l.headRadius = 12;
+  l.neck = 0;
+  l.upperArm = 13.5;
+  l.foreArm = 13;
+  l.armWidth = 9;
+  l.handRadius = 4.5;
+  l.skin = pal["skin"];
+  l.shirt = pal["suit-grey"];
+  l.sleeve = pal["suit-grey"].darker(0.1);
+  l.pants = pal["dirt"];
+  l.boot = pal["boot"];
+  l.hand = pal["leather"];
+  l.torsoDetail = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
+    double L = look.torsoLength;
+    c.newPath();
+    c.rect(-16, -L * 0.55, 34, L);
+    c.fill(pal["dirt"]);
+    c.line(Point{-16, -L * 0.55}, Point{18, -L * 0.55}, look.ink, 1.2);
+    c.line(Point{-6, -L * 0.55}, Point{-2, -L - 1}, pal["dirt-dark"], 3);
+    // Soot smudges.
+    c.newPath();
+    c.ellipse(6, -L * 0.3, 4, 2.5);
+    c.fill(pal["coal"].withAlpha(0.35));
+  };
+  l.headBack = [](Canvas&, const HumanLook&, const HumanPose&) {};
+  l.headFront = [&pal](Canvas& c, const HumanLook& look, const HumanPose& pose) {
+    double r = look.headRadius;
+    // Stubble and a soot smear, then the hard hat with its lamp.
+    c.newPath();
+    c.ellipse(r * 0.45, r * 0.55, r * 0.5, r * 0.3);
+    c.fill(pal["coal"].withAlpha(0.22));
+    c.newPath();
+    c.moveTo(-r * 1.05, -r * 0.28);
+    c.curveTo(-r * 1.05, -r * 1.45, r * 1.05, -r * 1.45, r * 1.05, -r * 0.28);
+    c.closePath();
+    c.fillAndOutline(shade::lit(pal["helmet-yellow"], -r, -r * 1.4, 2 * r, r * 1.2), look.ink, shade::kInk);
+    c.newPath();
+    c.roundedRect(-r * 1.25, -r * 0.42, r * 2.6, r * 0.28, r * 0.12);
+    c.fillAndOutline(pal["helmet-yellow"].darker(0.15), look.ink, shade::kFineInk);
+    c.newPath();
+    c.roundedRect(r * 0.55, -r * 1.0, r * 0.42, r * 0.5, 2);
+    c.fillAndOutline(pal["steel-dark"], look.ink, 1.2);
+    c.newPath();
+    c.circle(r * 0.98, -r * 0.76, r * 0.2);
+    c.fillAndOutline(pal["lamp"], look.ink, 1.0);
+    (void)pose;
+  };
+  l.front = [&pal](Canvas& c, const HumanLook& look, const HumanPose& pose) {
+    // The lamp's beam, ahead of everything.
+    Point head = headCentreOf(look, pose);
+    double r = look.headRadius;
+    c.save();
+    c.translate(head.x, head.y);
+    c.rotate(pose.lean * 0.5 + pose.headTilt);
+    c.newPath();
+    c.moveTo(r * 1.1, -r * 0.9);
+    c.lineTo(r * 4.2, -r * 1.5);
+    c.lineTo(r * 4.2, r * 0.1);
+    c.closePath();
+    c.fill(Paint::linear(r * 1.1, 0, r * 4.2, 0, {{0, pal["lamp"].withAlpha(0.75)}, {1, pal["lamp"].withAlpha(0.0)}}));
+    c.restore();
+  };
+  return l;
+}
+
+void minerWithPick(Canvas& c, const Palette& pal, HumanLook look, const HumanPose& p, Point butt, Point head,
+                   bool motion = false) {
+  look.tool = [&pal, butt, head, motion](Canvas& cc, const HumanLook&, const HumanPose&) {
+    if (motion) {
+      double r = length(head - butt) + 8, a = angleOf(head - butt);
+      cc.newPath();
+      cc.arc(butt.x, butt.y, r, a - 70, a);
+      cc.arc(butt.x, butt.y, r - 16, a, a - 70);
+      cc.closePath();
+      cc.fill(Paint::radial(butt.x, butt.y, r - 18, butt.x, butt.y, r,
+                            {{0, Color(1, 1, 1, 0)}, {0.5, Color(1, 1, 1, 0.5)}, {1, Color(1, 1, 1, 0)}}));
+    }
+    props::pick(cc, pal, butt, head, 13);
+  };
+  drawHuman(c, look, p);
+}
+
+void minerStanding(Canvas& c, const Palette& pal, int frame) {
+  HumanLook look = minerLook(pal);
+  HumanPose p = standPose(look, frame / 3.0, 8);
+  Point sh = shoulderOf(look, p);
+  p.handFront = sh + Point{10, 12};
+  p.handBack = sh + Point{-4, 22};
+  minerWithPick(c, pal, look, p, p.handFront + Point{6, 10}, sh + Point{-12, -20});
+}
+
+void minerRunning(Canvas& c, const Palette& pal, int frame) {
+  HumanLook look = minerLook(pal);
+  double phase = frame / 7.0;
+  HumanPose p = gaitPose(look, phase, 24, 8, 0.45, 2.0);
+  p.lean = 12;
+  p.face = Face::Angry;
+  Point sh = shoulderOf(look, p);
+  double bob = std::sin(phase * 4 * kPi) * 1.2;
+  p.handBack = sh + Point{4, 12 + bob};
+  p.handFront = sh + Point{13, 6 + bob};
+  Point u = (p.handFront - p.handBack) * (1.0 / length(p.handFront - p.handBack));
+  minerWithPick(c, pal, look, p, p.handBack - u * 6, p.handFront + u * 20);
+}
+
+// Prepare and hit: 0 raised behind, 1 coming over, 2 striking the ground ahead.
+void minerStrike(Canvas& c, const Palette& pal, int cell) {
+  HumanLook look = minerLook(pal);
+  HumanPose p = standPose(look, 0.2, 10);
+  p.footBack = p.footBack + Point{-4, 0};
+  static const double kHaft[3] = {-140, -60, 40};
+  static const double kLean[3] = {-8, 8, 24};
+  p.lean = kLean[cell];
+  p.face = cell == 0 ? Face::Strain : Face::Shout;
+  Point sh = shoulderOf(look, p);
+  double a = kHaft[cell];
+  Point grip = sh + polar(13, a + 70);
+  Point u = polar(1, a);
+  p.handBack = grip;
+  p.handFront = grip + u * 8;
+  minerWithPick(c, pal, look, p, grip - u * 6, grip + u * 34, cell == 1);
+}
+
+// Stuck: 0 the bite with sparks, 1 and 2 settling, 3 and 4 tugging by turns, 5 pulled free,
+// 6 a stumble back.
+void minerStuck(Canvas& c, const Palette& pal, int cell) {
+  HumanLook look = minerLook(pal);
+  HumanPose p = standPose(look, 0.2, 10);
+  p.footBack = p.footBack + Point{-5, 0};
+  Point tip{78, -2};
+  if (cell >= 5) {
+    p.lean = cell == 5 ? -6 : -12;
+    p.hip = p.hip + Point{cell == 5 ? -3.0 : -6.0, 1};
+    p.face = Face::Scared;
+    Point sh = shoulderOf(look, p);
+    p.handBack = sh + Point{12, 14};
+    p.handFront = sh + Point{20, 10};
+    Point u = (p.handFront - p.handBack) * (1.0 / length(p.handFront - p.handBack));
+    minerWithPick(c, pal, look, p, p.handBack - u * 6, p.handFront + u * 22);
+    return;
+  }
+  double pull = cell == 3 ? 5 : cell == 4 ? 9 : 0;
+  p.lean = 24 - pull * 1.5;
+  p.hip = p.hip + Point{-pull * 0.5, 4};
+  p.face = cell >= 3 ? Face::Strain : Face::Angry;
+  Point butt{44 - pull * 0.7, -34 + pull * 0.3};
+  Point u = (tip - butt) * (1.0 / length(tip - butt));
+  p.handFront = butt + u * 8;
+  p.handBack = butt + u * 1;
+  HumanLook lk = look;
+  lk.front = [&pal, tip, cell](Canvas& cc, const HumanLook& l, const HumanPose& pose) {
+    l.front ? void() : void();
+    if (cell <= 1) {
+      for (int i = 0; i < 6 - cell * 3; ++i) {
+        Point s = tip + polar(6 + i * 2.0, -150 + i * 25);
+        cc.line(tip + polar(3, -150 + i * 25), s, pal["flame-core"], 1.6);
+      }
+    }
+    (void)pose;
+  };
+  minerWithPick(c, pal, lk, p, butt, tip - u * 10);
+  // The lamp beam still shines where the miner looks.
+  look.front(c, look, p);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Plugger: a plumber in a cap and coveralls with a plunger gun. Box 60 x 100.
+
+HumanLook pluggerLook(const Palette& pal) {
+  HumanLook l;
+  l.ink = pal["ink"];
+  l.legLength = 29;
+  l.legWidth = 8.5;
+  l.bootLength = 13;
+  l.bootHeight = 7;
+  l.torsoLength = 26;
+  l.hipWidth = 21;
+  l.shoulderWidth = 21;
+  l.belly = 5;
+  l.headRadius = 10.5;
+  l.neck = 1;
+  l.upperArm = 12;
+  l.foreArm = 11.5;
+  l.armWidth = 7;
+  l.handRadius = 3.8;
+  l.skin = pal["skin"];
+  l.shirt = pal["coat-teal"];
+  l.sleeve = pal["coat-teal"];
+  l.pants = pal["coat-teal"].darker(0.15);
+  l.boot = pal["boot"];
+  l.hand = pal["rubber-red"];
+  l.torsoDetail = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
+    double L = look.torsoLength;
+    c.newPath();
+    c.roundedRect(-2, -L * 0.78, 10, 7, 1.5);
+    c.fillAndOutline(pal["snow"], look.ink, 1);  // name badge
+    c.line(Point{0, -L * 0.74}, Point{6, -L * 0.74}, pal["rubber-red"], 1.2);
+    c.line(Point{-13, -L * 0.18}, Point{14, -L * 0.18}, pal["leather"], 3);  // tool belt
+    c.newPath();
+    c.rect(-12, -L * 0.2, 6, 8);
+    c.fillAndOutline(pal["leather"], look.ink, 1);
+    c.line(Point{-9, -L * 0.2}, Point{-10, -L * 0.55}, pal["steel"], 2);  // a wrench in the belt
+  };
+  l.headBack = [](Canvas&, const HumanLook&, const HumanPose&) {};
+  l.headFront = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
+    double r = look.headRadius;
+    // Bushy moustache, then the cap with its peak forward.
+    c.newPath();
+    c.ellipse(r * 0.72, r * 0.4, r * 0.38, r * 0.17);
+    c.fillAndOutline(pal["hair-black"], look.ink, 1);
+    c.newPath();
+    c.moveTo(-r * 0.95, -r * 0.2);
+    c.curveTo(-r * 1.0, -r * 1.35, r * 0.9, -r * 1.35, r * 0.9, -r * 0.3);
+    c.closePath();
+    c.fillAndOutline(shade::lit(pal["rubber-red"], -r, -r * 1.3, 2 * r, r * 1.1), look.ink, shade::kInk);
+    c.newPath();
+    c.moveTo(r * 0.5, -r * 0.45);
+    c.curveTo(r * 1.1, -r * 0.6, r * 1.6, -r * 0.45, r * 1.65, -r * 0.22);
+    c.lineTo(r * 0.6, -r * 0.2);
+    c.closePath();
+    c.fillAndOutline(pal["rubber-dark"], look.ink, shade::kFineInk);
+  };
+  return l;
+}
+
+void pluggerWithGun(Canvas& c, const Palette& pal, HumanLook look, const HumanPose& p, Point stock,
+                    Point muzzle, bool loaded) {
+  look.tool = [&pal, stock, muzzle, loaded](Canvas& cc, const HumanLook&, const HumanPose&) {
+    props::plungerGun(cc, pal, stock, muzzle, loaded);
+  };
+  drawHuman(c, look, p);
+}
+
+HumanPose pluggerAim(const HumanLook& look, HumanPose p, double recoil) {
+  Point sh = shoulderOf(look, p);
+  p.handBack = sh + Point{2 - recoil, 14};
+  p.handFront = sh + Point{16 - recoil, 11 - recoil * 0.3};
+  return p;
+}
+
+void pluggerStanding(Canvas& c, const Palette& pal, int frame) {
+  HumanLook look = pluggerLook(pal);
+  HumanPose p = pluggerAim(look, standPose(look, frame / 3.0, 6), 0);
+  p.handBack = p.handBack + Point{-2, 4};
+  p.handFront = p.handFront + Point{-4, 6};
+  Point u = (p.handFront - p.handBack) * (1.0 / length(p.handFront - p.handBack));
+  pluggerWithGun(c, pal, look, p, p.handBack - u * 8, p.handFront + u * 16, true);
+}
+
+// Running is always fleeing: clutching the gun, glancing back.
+void pluggerRunning(Canvas& c, const Palette& pal, int frame) {
+  HumanLook look = pluggerLook(pal);
+  double phase = frame / 8.0;
+  HumanPose p = gaitPose(look, phase, 26, 9, 0.4, 2.0);
+  p.lean = 16;
+  p.headTilt = -22;
+  p.face = Face::Scared;
+  Point sh = shoulderOf(look, p);
+  double swing = std::sin(phase * 2 * kPi);
+  p.handBack = sh + Point{-10 * swing, 18};
+  p.handFront = sh + Point{6, 10};
+  Point u{0.5, -0.87};
+  pluggerWithGun(c, pal, look, p, p.handFront - u * 10, p.handFront + u * 16, true);
+  props::drop(c, pal, headCentreOf(look, p) + Point{-14, -6}, 2.2, pal["ice-light"]);
+}
+
+// Shooting: 0 the shot with its flash, 1 recoil, 2 back level, 3 a new plunger in, 4 aimed.
+void pluggerShoot(Canvas& c, const Palette& pal, int cell) {
+  HumanLook look = pluggerLook(pal);
+  HumanPose p = standPose(look, 0.25, 8);
+  p.footBack = p.footBack + Point{-3, 0};
+  static const double kRecoil[5] = {5, 3, 1, 0, 0};
+  p.lean = cell == 0 ? -6 : 0;
+  p.face = Face::Angry;
+  p = pluggerAim(look, p, kRecoil[cell]);
+  Point u = (p.handFront - p.handBack) * (1.0 / length(p.handFront - p.handBack));
+  Point muzzle = p.handFront + u * 16;
+  pluggerWithGun(c, pal, look, p, p.handBack - u * 8, muzzle, cell >= 3);
+  if (cell == 0) {
+    // Muzzle flash: a white-yellow star.
+    Point f = muzzle + u * 12;
+    std::vector<Point> star;
+    for (int i = 0; i < 12; ++i) star.push_back(f + polar(i % 2 ? 4.0 : 10.0, i * 30.0));
+    c.newPath();
+    c.polygon(star);
+    c.fillAndOutline(pal["flame-core"], pal["flame-outer"], 1.2);
+  } else if (cell <= 2) {
+    c.newPath();
+    c.circle(muzzle.x + 10 + cell * 3, muzzle.y - 4 - cell * 3, 3 + cell);
+    c.fill(pal["snow-shade"].withAlpha(0.8));
+  }
+}
+
+// Scared: two cells shaking from side to side, hands up, knees knocking.
+void pluggerScared(Canvas& c, const Palette& pal, int cell) {
+  HumanLook look = pluggerLook(pal);
+  HumanPose p = standPose(look, 0, 3);
+  double s = cell ? 2 : -2;
+  p.hip = p.hip + Point{s, 3};
+  p.lean = -8 + s;
+  p.face = Face::Scared;
+  Point head = headCentreOf(look, p);
+  p.handBack = head + Point{-8, -10};
+  p.handFront = head + Point{9, -11};
+  look.tool = [&pal](Canvas& cc, const HumanLook&, const HumanPose&) {
+    props::plungerGun(cc, pal, Point{-18, -3}, Point{4, -6}, false);
+  };
+  drawHuman(c, look, p);
+  props::drop(c, pal, head + Point{-13, -2 + s}, 2.4, pal["ice-light"]);
+  props::drop(c, pal, head + Point{14, -6 - s}, 2.0, pal["ice-light"]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Coolforker: sunglasses, a quiff and a leather jacket, a black pitchfork, dashing. Box 70 x 120.
+
+HumanLook coolforkerLook(const Palette& pal) {
+  HumanLook l;
+  l.ink = pal["ink"];
+  l.legLength = 40;
+  l.legWidth = 8;
+  l.bootLength = 14;
+  l.bootHeight = 7;
+  l.torsoLength = 31;
+  l.hipWidth = 17;
+  l.shoulderWidth = 23;
+  l.headRadius = 10.5;
+  l.neck = 2.5;
+  l.upperArm = 14;
+  l.foreArm = 13;
+  l.armWidth = 7;
+  l.handRadius = 3.6;
+  l.skin = pal["skin"];
+  l.shirt = pal["hair-black"];
+  l.sleeve = pal["hair-black"];
+  l.pants = pal["denim"];
+  l.boot = pal["rubber-dark"];
+  l.hand = pal["skin"];
+  l.torsoDetail = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
+    double L = look.torsoLength;
+    // Open jacket over a white shirt, zip and collar.
+    c.newPath();
+    c.polygon({{4, -L - 2}, {13, -L - 2}, {13, 4}, {7, 4}});
+    c.fill(pal["snow"]);
+    c.line(Point{4, -L - 2}, Point{7, 4}, look.ink, 1.2);
+    c.line(Point{-6, -L + 3}, Point{8, -L * 0.45}, look.shirt.lighter(0.35), 1.4);
+    c.newPath();
+    c.polygon({{-9, -L - 2}, {2, -L - 2}, {5, -L + 7}});
+    c.fillAndOutline(look.shirt.lighter(0.2), look.ink, 1);
+  };
+  l.headBack = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
+    double r = look.headRadius;
+    c.newPath();
+    c.ellipse(-r * 0.35, -r * 0.05, r * 0.8, r * 0.85);
+    c.fillAndOutline(pal["hair-black"], look.ink, shade::kFineInk);
+  };
+  l.headFront = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
+    double r = look.headRadius;
+    // Quiff, then the shades across the eyes.
+    c.newPath();
+    c.moveTo(-r * 0.9, -r * 0.4);
+    c.curveTo(-r * 0.9, -r * 1.5, r * 0.6, -r * 1.9, r * 1.3, -r * 1.2);
+    c.curveTo(r * 0.9, -r * 1.05, r * 0.8, -r * 0.7, r * 0.6, -r * 0.5);
+    c.curveTo(r * 0.1, -r * 0.7, -r * 0.4, -r * 0.5, -r * 0.9, -r * 0.4);
+    c.closePath();
+    c.fillAndOutline(shade::lit(pal["hair-black"], -r, -r * 1.8, 2.3 * r, r * 1.4), look.ink, shade::kFineInk);
+    c.line(Point{-r * 0.2, -r * 1.15}, Point{r * 0.7, -r * 1.35}, Color(1, 1, 1, 0.5), 1.2);
+    c.line(Point{-r * 0.4, -r * 0.2}, Point{r * 0.2, -r * 0.2}, look.ink, 1.6);
+    c.newPath();
+    c.moveTo(r * 0.15, -r * 0.42);
+    c.lineTo(r * 1.02, -r * 0.42);
+    c.lineTo(r * 0.92, r * 0.02);
+    c.lineTo(r * 0.25, r * 0.05);
+    c.closePath();
+    c.fillAndOutline(Paint::linear(0, -r * 0.42, 0, r * 0.05, {{0, pal["coat-purple"]}, {1, pal["shades"]}}),
+                     look.ink, 1.2);
+    c.line(Point{r * 0.35, -r * 0.32}, Point{r * 0.55, -r * 0.12}, Color(1, 1, 1, 0.85), 1.1);
+  };
+  return l;
+}
+
+void coolforkerWithFork(Canvas& c, const Palette& pal, HumanLook look, const HumanPose& p, Point butt,
+                        Point head) {
+  look.tool = [&pal, butt, head](Canvas& cc, const HumanLook&, const HumanPose&) {
+    props::pitchfork(cc, pal, butt, head, pal["hair-black"].lighter(0.15));
+  };
+  drawHuman(c, look, p);
+}
+
+void coolforkerStanding(Canvas& c, const Palette& pal, int frame) {
+  HumanLook look = coolforkerLook(pal);
+  HumanPose p = standPose(look, frame / 3.0, 9);
+  p.lean = -3;
+  p.footFront = p.footFront + Point{3, 0};
+  Point sh = shoulderOf(look, p);
+  // Fork over the shoulder, a hand on the hip.
+  p.handFront = sh + Point{8, -2};
+  p.handBack = sh + Point{-10, 22};
+  coolforkerWithFork(c, pal, look, p, sh + Point{-22, 16}, p.handFront + Point{12, -14});
+}
+
+void coolforkerRunning(Canvas& c, const Palette& pal, int frame) {
+  HumanLook look = coolforkerLook(pal);
+  double phase = frame / 10.0;
+  HumanPose p = gaitPose(look, phase, 32, 10, 0.38, 2.2);
+  p.lean = 15;
+  p.face = Face::Angry;
+  Point sh = shoulderOf(look, p);
+  double bob = std::sin(phase * 4 * kPi);
+  p.handBack = sh + Point{5, 13 + bob};
+  p.handFront = sh + Point{18, 10 + bob};
+  Point u = (p.handFront - p.handBack) * (1.0 / length(p.handFront - p.handBack));
+  coolforkerWithFork(c, pal, look, p, p.handBack - u * 14, p.handFront + u * 16);
+}
+
+// The dash: low and long-legged, fork trailing, speed lines behind.
+void coolforkerDash(Canvas& c, const Palette& pal, int frame) {
+  HumanLook look = coolforkerLook(pal);
+  double phase = frame / 10.0;
+  HumanPose p = gaitPose(look, phase, 40, 8, 0.32, 3.0);
+  p.lean = 26;
+  p.hip = p.hip + Point{2, 3};
+  p.face = Face::Calm;
+  Point sh = shoulderOf(look, p);
+  double swing = std::sin(phase * 2 * kPi);
+  p.handBack = sh + Point{-16 - 4 * swing, 10};
+  p.handFront = sh + Point{10 + 6 * swing, 14};
+  Point a = p.handBack;
+  props::speedLines(c, pal["snow-shade"], -22, -70 + (frame % 2) * 3, 22 + (frame % 3) * 5, 5, 9);
+  coolforkerWithFork(c, pal, look, p, a + Point{14, 4}, a + Point{-26, -8});
+  // Snow kicked up at the back foot.
+  c.newPath();
+  c.circle(p.footBack.x - 8, -3, 3 + (frame % 3));
+  c.circle(p.footBack.x - 15, -5, 2 + (frame % 2));
+  c.fill(pal["snow"].withAlpha(0.85));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The table: every kind's files and sizes.
+
+struct KindArt {
+  const char* name;
+  int cellWidth, cellHeight;  // basic strips: box height less 10
+  int runFrames;
+  double footX;               // feet from the cell's left edge
+  std::function<HumanLook(const Palette&)> look;
+  std::function<void(Canvas&, const Palette&, int)> standing, running;
+  std::function<void(Canvas&, const Palette&, HumanLook&, HumanPose&)> thrownTool;
+  Draw heldTool;
+};
+
+void addKind(std::vector<Picture>& pics, const KindArt& k) {
+  std::string base = std::string("images/enemy_") + k.name + "_";
+  pics.push_back(feetOnFloor(base + "standing.tif", Grid::strip(3, k.cellWidth, k.cellHeight), k.footX, k.standing));
+  pics.push_back(feetOnFloor(base + "running.tif", Grid::strip(k.runFrames, k.cellWidth, k.cellHeight),
+                             k.footX - 4, k.running));
+  pics.push_back(Picture{base + "held.tif", Grid::single(kHeldWidth, kHeldHeight),
+                         [k](Canvas& c, int, const Palette& pal) {
+                           HumanLook look = k.look(pal);
+                           drawHeldInSack(c, pal, look, k.heldTool);
+                         }});
+  int side = static_cast<int>(std::ceil(k.cellHeight * 0.95 / 2)) * 2;
+  pics.push_back(Picture{base + "thrown.tif", Grid::single(side, side), [k, side](Canvas& c, int, const Palette& pal) {
+                           HumanLook look = k.look(pal);
+                           c.translate(side / 2.0, side / 2.0);
+                           double s = 76.0 / k.cellHeight;
+                           c.scale(1 / s * 0.62, 1 / s * 0.62);
+                           c.scale(s, s);
+                           HumanPose p = tuckPose(look);
+                           Point centre = lerp(p.hip, headCentreOf(look, p), 0.45);
+                           c.translate(-centre.x, -centre.y);
+                           k.thrownTool(c, pal, look, p);
+                           drawHuman(c, look, p);
+                         }});
+}
+
+Draw heldShaft(Point a, Point b, const char* color, int kind) {
+  return [=](Canvas& c, const Palette& pal) {
+    switch (kind) {
+      case 0: props::pitchfork(c, pal, a, b, pal[color]); break;
+      case 1: props::nozzle(c, pal, a, b); break;
+      case 2: props::axe(c, pal, a, b, -1, 10); break;
+      case 3: props::pick(c, pal, a, b, 11); break;
+      default: props::plungerGun(c, pal, a, b, true); break;
+    }
+  };
+}
+
+// A sheet whose cell centre the game puts `offsetX` ahead of and `offsetY` below the box's
+// centre: the feet stand on the cell's bottom with the body `offsetX` behind the cell's centre.
+Picture attackSheet(const std::string& path, Grid grid, double offsetX,
+                    std::function<void(Canvas&, const Palette&, int)> draw) {
+  return feetOnFloor(path, grid, grid.cellWidth / 2.0 - offsetX, draw);
+}
+
+}  // namespace
+
+void addEnemyPictures(std::vector<Picture>& pics) {
+  auto toolInHands = [](int kind, double len, const char* color) {
+    return [=](Canvas& c, const Palette& pal, HumanLook& look, HumanPose& p) {
+      Point a = p.handBack, b = p.handFront + Point{6, -8};
+      Point u = (b - a) * (1.0 / std::max(1e-6, length(b - a)));
+      Point from = a - u * (len * 0.3), to = a + u * (len * 0.7);
+      look.tool = [=, &pal](Canvas& cc, const HumanLook&, const HumanPose&) {
+        switch (kind) {
+          case 0: props::pitchfork(cc, pal, from, to, pal[color]); break;
+          case 1: props::nozzle(cc, pal, from, to); break;
+          case 2: props::axe(cc, pal, from, to, 1, 12); break;
+          case 3: props::pick(cc, pal, from, to, 13); break;
+          default: props::plungerGun(cc, pal, from, to, true); break;
+        }
+      };
+    };
+  };
+  std::vector<KindArt> kinds = {
+      {"forker", 100, 76, 8, 50, forkerLook, forkerStanding, forkerRunning, toolInHands(0, 44, "wood"),
+       heldShaft({-10, -60}, {-22, -92}, "wood", 0)},
+      {"flamer", 110, 115, 10, 55, flamerLook, flamerStanding, flamerRunning, toolInHands(1, 30, "wood"),
+       heldShaft({-14, -64}, {-24, -84}, "wood", 1)},
+      {"lumberjack", 130, 130, 8, 62, lumberjackLook, lumberjackStanding, lumberjackRunning,
+       toolInHands(2, 50, "wood"), heldShaft({-8, -60}, {-24, -100}, "wood", 2)},
+      {"miner", 110, 100, 7, 52, minerLook, minerStanding, minerRunning, toolInHands(3, 40, "wood"),
+       heldShaft({-10, -60}, {-24, -94}, "wood", 3)},
+      {"plugger", 100, 90, 8, 48, pluggerLook, pluggerStanding, pluggerRunning, toolInHands(4, 34, "wood"),
+       heldShaft({-6, -62}, {-20, -90}, "wood", 4)},
+      {"coolforker", 110, 110, 10, 52, coolforkerLook, coolforkerStanding, coolforkerRunning,
+       toolInHands(0, 50, "hair-black"), heldShaft({-10, -60}, {-22, -96}, "hair-black", 0)},
+  };
+  for (const KindArt& k : kinds) {
+    addKind(pics, k);
+    std::string name = k.name;
+    if (name == "flamer") {
+      pics.push_back(attackSheet("images/enemy_flamer_scared.tif", Grid::strip(3, 110, 125), 0, flamerScared));
+      pics.push_back(attackSheet("images/enemy_flamer_attack.tif", Grid::strip(3, 330, 125), 0, flamerAttack));
+    } else if (name == "lumberjack") {
+      pics.push_back(attackSheet("images/enemy_lumberjack_special_prepare.tif", Grid{5, 2, 150, 190}, 0,
+                                 lumberjackPrepare));
+      pics.push_back(attackSheet("images/enemy_lumberjack_special_hitandstuck.tif", Grid{5, 2, 230, 178}, 62,
+                                 lumberjackHit));
+    } else if (name == "miner") {
+      pics.push_back(attackSheet("images/enemy_miner_attack_prepareandhit.tif", Grid::strip(3, 180, 146), 40,
+                                 minerStrike));
+      pics.push_back(attackSheet("images/enemy_miner_attack_stuck.tif", Grid::strip(7, 180, 146), 40, minerStuck));
+    } else if (name == "plugger") {
+      pics.push_back(attackSheet("images/enemy_plugger_shoot.tif", Grid::strip(5, 120, 120), 10, pluggerShoot));
+      pics.push_back(attackSheet("images/enemy_plugger_special_scared.tif", Grid::strip(2, 100, 100), -10,
+                                 pluggerScared));
+    } else if (name == "coolforker") {
+      pics.push_back(attackSheet("images/enemy_coolforker_special_running.tif", Grid::strip(10, 130, 120), 0,
+                                 coolforkerDash));
+    }
+  }
+}

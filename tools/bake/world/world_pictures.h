@@ -1,0 +1,13 @@
+// world_pictures.h -- the picture tables of the world: each family's files, sizes and drawings.
+#pragma once
+#include <vector>
+
+#include "draw/picture.h"
+
+void addPlayerPictures(std::vector<Picture>& pictures);
+void addBabyPictures(std::vector<Picture>& pictures);
+void addEnemyPictures(std::vector<Picture>& pictures);
+void addBlockPictures(std::vector<Picture>& pictures);
+void addObjectPictures(std::vector<Picture>& pictures);      // bullet, spawner, deposit, owl
+void addBackgroundPictures(std::vector<Picture>& pictures);
+void addHudPictures(std::vector<Picture>& pictures);

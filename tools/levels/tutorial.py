@@ -1,0 +1,63 @@
+# tutorial.py -- the tutorial, laid out around its eleven owls so that each one's words hold where it stands.
+from levelkit import *
+
+
+def tutorial():
+    t = Level("tutorial.xml", 3520, 3040, background=0, music=6)
+    slow = dict(fullness=50, deplete=1)
+
+    # Owl 1: the start, with the deposit beside the owl.
+    t.row(0, 2240, 10)
+    t.start(320, 2240)
+    t.sanguinite(120, 2240)
+    t.thing(CLOUD, 420, 1980, piece=FREE, decoration=True)
+
+    # Owl 2: an 80-pixel gap to jump; falling in leads down to the cave.
+    t.row(880, 2306, 10)
+    # Owl 8: babies waiting on a shelf, reached from a box; a forker below to throw up to them.
+    t.thing(SMALL_BOX, 1040, 2306)
+    t.row(1120, 2100, 4, depth=1)
+    t.baby(1300, 2100, **slow)
+    t.enemy(FORKER, 1500, 2306)
+
+    # Owl 3: a high step that needs the jump held long.
+    t.row(1680, 2120, 2, depth=3)
+    # Owl 4: higher again, then a pit of spikes.
+    t.row(1840, 1950, 4, depth=3)
+    t.block(MOUNTAIN[0], 2200, 2180)
+    t.spikes(2160, 2140, 1)
+    # Owl 5: the radar lesson, and a shard to heal after the spikes.
+    t.row(2240, 2057, 5)
+    t.thing(SHARD, 2580, 2057)
+
+    # The shaft down to the cave: ledges to drop down and to climb back.
+    for i, top in enumerate((2200, 2350, 2500, 2650, 2800)):
+        t.shelf(2800 if i % 2 == 0 else 2640, top, 2, CLOUD)
+
+    # Owls 6 and 7: the cave, where forkers charge and a baby waits to be fed.
+    t.row(640, 2950, 29, depth=1)
+    t.baby(1280, 2950, **slow)
+    t.enemy(FORKER, 1800, 2950)
+    t.enemy(FORKER, 1960, 2950)
+
+    # Owls 10, 9 and 11: shelves above, with enemies to roar at and a baby high up.
+    t.shelf(2540, 1900, 2, CLOUD)
+    t.row(2280, 1722, 3, depth=1)
+    t.enemy(FORKER, 2400, 1722)
+    t.row(2760, 1722, 4, depth=1)
+    t.enemy(FORKER, 2960, 1722)
+    t.spawner(FORKER, 2880, 1722, radius=250)
+    t.row(3080, 1655, 5)
+    t.enemy(FLAMER, 3220, 1655)
+    t.enemy(LUMBERJACK, 3340, 1655)
+    t.shelf(2840, 1575, 2, CLOUD)
+    t.shelf(2680, 1425, 2, CLOUD)
+    t.shelf(2520, 1300, 2, CLOUD)
+    t.row(2200, 1170, 4, depth=1)
+    t.baby(2400, 1170, **slow)
+
+    # Sky.
+    for x, y in ((700, 1900), (1500, 1750), (1900, 1500), (3200, 1250)):
+        t.thing(CLOUD, x, y, decoration=True)
+    t.thing(CLOUD, 2000, 1350, piece=FREE, decoration=True)
+    return t
