@@ -1,7 +1,10 @@
 // audio_files_test.cpp -- every sound and track the game loads is baked, well-formed and decodes.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "audio_support.h"
+#include "engine/gamex.h"
 
 TEST(AudioFiles, EverySoundIsA16BitWavOfAFittingLength) {
   for (const GameSound& sound : gameSounds()) {
@@ -62,4 +65,29 @@ TEST(AudioFiles, TheWavReaderRejectsBrokenFiles) {
     EXPECT_FALSE(readWav(bad, &pcm, &problem));
     EXPECT_FALSE(problem.empty());
   }
+}
+
+TEST(AudioFiles, TheEngineLoadsEverySoundAndTrackByTheNameTheGameUses) {
+  // Through the mixer, as a real run opens it; the names with the capitals the game writes.
+  gamex::HostOptions options;
+  options.runGameInit = false;
+  options.openAudio = true;
+  ASSERT_TRUE(gamex::HostStart(options));
+  ::testing::internal::CaptureStderr();
+  std::vector<std::unique_ptr<SoundX>> sounds;
+  for (const GameSound& sound : gameSounds()) {
+    sounds.push_back(std::make_unique<SoundX>());
+    EXPECT_TRUE(sounds.back()->Load(sound.path)) << sound.path;
+  }
+  std::vector<std::unique_ptr<MusicX>> music;
+  for (const std::string& track : gameMusic()) {
+    std::string asWritten = "Music/" + track.substr(track.find('/') + 1);
+    music.push_back(std::make_unique<MusicX>());
+    EXPECT_TRUE(music.back()->Load(asWritten.c_str())) << asWritten;
+  }
+  std::string reports = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(reports, "");
+  sounds.clear();
+  music.clear();
+  gamex::HostStop();
 }
