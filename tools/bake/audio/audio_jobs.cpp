@@ -22,19 +22,14 @@ struct TrackJob {
   const char* score;
 };
 
+// Longest loop first, so the long renders start at once and do not finish last on a busy pool.
 const TrackJob kTracks[] = {
-    {"music/title.mp3", "title.score"},
-    {"music/intro.mp3", "intro.score"},
-    {"music/outro.mp3", "outro.score"},
-    {"music/levelcomplete.mp3", "levelcomplete.score"},
-    {"music/tutorial.mp3", "tutorial.score"},
-    {"music/level1.mp3", "level1.score"},
-    {"music/level2.mp3", "level2.score"},
-    {"music/level3.mp3", "level3.score"},
-    {"music/level4.mp3", "level4.score"},
-    {"music/level5.mp3", "level5.score"},
-    {"music/level6.mp3", "level6.score"},
-    {"music/level6alternate.mp3", "level6alternate.score"},
+    {"music/level6.mp3", "level6.score"},      {"music/level6alternate.mp3", "level6alternate.score"},
+    {"music/level1.mp3", "level1.score"},      {"music/outro.mp3", "outro.score"},
+    {"music/level5.mp3", "level5.score"},      {"music/level4.mp3", "level4.score"},
+    {"music/level3.mp3", "level3.score"},      {"music/intro.mp3", "intro.score"},
+    {"music/level2.mp3", "level2.score"},      {"music/tutorial.mp3", "tutorial.score"},
+    {"music/title.mp3", "title.score"},        {"music/levelcomplete.mp3", "levelcomplete.score"},
 };
 
 struct SoundJob {
@@ -82,7 +77,6 @@ std::string readScore(const BakeContext& ctx, const std::string& name) {
 }  // namespace
 
 void addAudioJobs(std::vector<BakeJob>& jobs) {
-  // The longest jobs first, so they do not finish last on a busy pool.
   for (const TrackJob& track : kTracks) {
     jobs.push_back({track.path, [track](const BakeContext& ctx) {
                       Score score = Score::parse(readScore(ctx, track.score), std::string("scores/") + track.score);

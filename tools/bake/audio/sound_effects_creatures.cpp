@@ -9,10 +9,6 @@
 
 namespace {
 
-Curve constant(double v) {
-  return [v](double) { return v; };
-}
-
 // A short low thump, the body of every impact.
 void addThump(std::vector<float>& s, double start, double from, double to, double ring, double level) {
   Curve fall = strike(0.002, ring);

@@ -6,14 +6,6 @@
 #include "sound_effects.h"
 #include "sound_tools.h"
 
-namespace {
-
-Curve constant(double v) {
-  return [v](double) { return v; };
-}
-
-}  // namespace
-
 AudioBuffer makeStun() {
   // A bonk on the head, then little birds circling: high tweets that swing back and forth.
   AudioBuffer out = monoSound(0.85);

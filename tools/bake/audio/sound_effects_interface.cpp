@@ -54,7 +54,7 @@ AudioBuffer makeCheer() {
   for (int clap = 0; clap < 60; ++clap) {
     double at = crowd.range(0.1, length - 0.5);
     AudioBuffer one = monoSound(0.04);
-    addNoise(one.channel(0), 0.0, 0.04, Biquad::BandPass, [](double) { return 1400.0; }, 1.2,
+    addNoise(one.channel(0), 0.0, 0.04, Biquad::BandPass, constant(1400.0), 1.2,
              strike(0.001, 0.03), 300 + clap);
     dry.addMono(one.channel(0), static_cast<long>(frameAt(at)), 0.5, crowd.range(-0.9, 0.9), false);
   }

@@ -7,14 +7,6 @@
 #include "sound_effects.h"
 #include "sound_tools.h"
 
-namespace {
-
-Curve constant(double v) {
-  return [v](double) { return v; };
-}
-
-}  // namespace
-
 AudioBuffer makeShatter() {
   // Ice giving way: a crash, then shards tinkling down, fewer and softer as they settle.
   const double length = 0.85;

@@ -39,6 +39,10 @@ void addNoise(std::vector<float>& s, double start, double seconds, Biquad::Kind 
   }
 }
 
+Curve constant(double value) {
+  return [value](double) { return value; };
+}
+
 Curve strike(double attack, double decay) {
   return [=](double t) {
     if (t < attack) return t / attack;

@@ -21,6 +21,8 @@ void addTone(std::vector<float>& s, double start, double seconds, const Curve& h
 void addNoise(std::vector<float>& s, double start, double seconds, Biquad::Kind kind, const Curve& hz,
               double q, const Curve& level, uint64_t seed);
 
+// A value that stays put.
+Curve constant(double value);
 // A level that rises over `attack` seconds and then falls by 60 dB over `decay`.
 Curve strike(double attack, double decay);
 // A level that rises over `attack`, holds, and fades out over the last `release` of `seconds`.
