@@ -72,6 +72,8 @@ TEST(AudioBake, ABrokenScoreIsReportedWithItsLineAndNothingIsWritten) {
       {"tempo 120\nbars 1\ninstrument a lead\npattern x c4:3 | c4:1 end\npart a x end\n", ":4: bar line at beat"},
       {"tempo 120\nbars 1\ninstrument a lead\npattern x c4:4\n", ":4: 'x' has no 'end'"},
       {"bars 1\ninstrument a lead\npattern x c4:0 end\npart a x end\n", ":3: length in 'c4:0'"},
+      {"bars 1\ninstrument a lead\npattern x c9:4 end\npart a x+12 end\n", ":4: 'x+12' moves a note out"},
+      {"tempo 60\nbars 1000\ninstrument a lead\n", ":1: the loop is longer than 600 seconds"},
   };
   fs::path dir = scratch("broken");
   fs::create_directories(dir / "assets" / "scores");

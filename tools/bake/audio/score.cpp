@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr double kLongestLoopSeconds = 600.0;  // far past any track; keeps a typo from eating memory
+
 struct Line {
   int number;
   std::vector<std::string> words;
@@ -97,7 +99,7 @@ Pattern readPattern(const Block& block, int meter, const std::string& origin) {
                                block.name + "' does not end a bar");
       continue;
     }
-    if (word.size() > 1 && word[0] == 'v' && (std::isdigit(word[1]) || word[1] == '.')) {
+    if (word.size() > 1 && word[0] == 'v' && (std::isdigit(static_cast<unsigned char>(word[1])) || word[1] == '.')) {
       if (!parseNumber(word.substr(1), &velocity) || velocity < 0.0 || velocity > 1.0)
         fail(origin, line, "velocity '" + word + "' is not between v0 and v1");
       continue;
@@ -167,6 +169,7 @@ ScorePart readPart(const Block& block, const Score& score, const std::map<std::s
       for (ScoreNote note : pattern->notes) {
         note.beat += beat;
         note.pitch += transpose;
+        if (note.pitch < 12 || note.pitch > 120) fail(origin, line, "'" + word + "' moves a note out of c0..c9");
         note.velocity = std::min(1.0, note.velocity * gain);
         part.notes.push_back(note);
       }
@@ -263,6 +266,8 @@ Score Score::parse(const std::string& text, const std::string& origin) {
   }
   if (open) fail(origin, open->line, "'" + open->name + "' has no 'end'");
   if (score.bars == 0) fail(origin, 1, "no 'bars': the loop length is missing");
+  if (score.loopBeats() * score.secondsPerBeat() > kLongestLoopSeconds)
+    fail(origin, 1, "the loop is longer than " + beatsText(kLongestLoopSeconds) + " seconds");
 
   std::map<std::string, Pattern> patterns;
   for (const Block& block : patternBlocks) {
