@@ -14,7 +14,7 @@ const std::vector<GameSound>& gameSounds() {
   // porta-potty are restarted whenever they end, the bells ring again every time they end during
   // the tally (about a second each), the cheer likewise (a few seconds).
   static const std::vector<GameSound> sounds = {
-      {"sounds/jumpBoing.wav", 0.15, 0.6},  {"sounds/roar.wav", 0.3, 0.8},
+      {"sounds/jumpBoing.wav", 0.15, 0.6},  {"sounds/roar.wav", 0.3, 0.5},
       {"sounds/throw.wav", 0.1, 0.5},       {"sounds/landOnEnemy.wav", 0.1, 0.6},
       {"sounds/hurt.wav", 0.15, 0.8},       {"sounds/heal.wav", 0.3, 1.5},
       {"sounds/eat.wav", 0.2, 1.0},         {"sounds/burp.wav", 0.2, 1.0},

@@ -33,10 +33,11 @@ AudioBuffer makeJumpBoing() {
 }
 
 AudioBuffer makeRoar() {
-  // A big creature's throat: low, rough, breathy, the vowel opening and closing.
-  const double length = 0.62;
-  VoiceShape roar{glide(120.0, 82.0, length), swell(0.06, length, 0.25),
-                  [](double t) { return std::sin(std::min(t / 0.5, 1.0) * M_PI); }, kVowelO, kVowelA,
+  // A big creature's throat: low, rough, breathy, the vowel opening and closing. Holding the key
+  // roars again every 30 steps, so it has died away within half a second and is never cut off.
+  const double length = 0.48;
+  VoiceShape roar{glide(120.0, 82.0, length), swell(0.05, length, 0.2),
+                  [](double t) { return std::sin(std::min(t / 0.4, 1.0) * M_PI); }, kVowelO, kVowelA,
                   0.8, 0.55, 0.6};
   AudioBuffer out = monoSound(length);
   std::vector<float>& s = out.channel(0);
@@ -46,7 +47,7 @@ AudioBuffer makeRoar() {
   growl.breath = 0.2;
   std::vector<float> under = speak(length, growl, 22);
   for (size_t i = 0; i < s.size(); ++i) s[i] = voice[i] + 0.6f * under[i];
-  addNoise(s, 0.0, length, Biquad::LowPass, constant(400.0), 0.7, swell(0.05, length, 0.3), 23);
+  addNoise(s, 0.0, length, Biquad::LowPass, constant(400.0), 0.7, swell(0.05, length, 0.25), 23);
   return out;
 }
 
