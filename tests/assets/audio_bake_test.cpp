@@ -75,8 +75,9 @@ TEST(AudioBake, ABrokenScoreIsReportedWithItsLineAndNothingIsWritten) {
       {"bars 1\ninstrument a lead\npattern x c9:4 end\npart a x+12 end\n", ":4: 'x+12' moves a note out"},
       {"tempo 60\nbars 1000\ninstrument a lead\n", ":1: the loop is longer than 600 seconds"},
   };
+  // A copy of the real assets, so every other family of files still finds what it reads.
   fs::path dir = scratch("broken");
-  fs::create_directories(dir / "assets" / "scores");
+  fs::copy(fs::path(FROSTMAW_SOURCE_DIR) / "assets", dir / "assets", fs::copy_options::recursive);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.score);
     std::ofstream(dir / "assets" / "scores" / "title.score", std::ios::trunc) << c.score;
