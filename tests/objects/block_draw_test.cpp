@@ -18,7 +18,7 @@ class BlockDraw : public World {
 };
 
 TEST_F(BlockDraw, APlainBlockIsItsPictureCentred) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   block* b = addBlock(0, block::freeStanding, 300.5f, 200.75f);
   b->draw(-100, 50);
   ASSERT_EQ(trace().size(), 1u);
@@ -29,7 +29,7 @@ TEST_F(BlockDraw, APlainBlockIsItsPictureCentred) {
 }
 
 TEST_F(BlockDraw, SteamShowsItsFrameTurnedAndPushedOutByItsDirection) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   struct {
     float angle;
     int dx, dy;
@@ -57,7 +57,7 @@ TEST_F(BlockDraw, SteamShowsItsFrameTurnedAndPushedOutByItsDirection) {
 }
 
 TEST_F(BlockDraw, ThePropellerTurnsEveryThirdStep) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   block* fan = addBlock(34, block::freeStanding, 400, 300);
   const int frames[] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 0};
   const std::vector<int> sources[] = {{0, 0, 33, 40}, {33, 0, 66, 40}, {66, 0, 100, 40}};
@@ -71,7 +71,7 @@ TEST_F(BlockDraw, ThePropellerTurnsEveryThirdStep) {
 }
 
 TEST_F(BlockDraw, AVerticalWallsHalvesTurnApartAsItBreaks) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   struct {
     int32_t counter;
     float upper, lower;
@@ -92,7 +92,7 @@ TEST_F(BlockDraw, AVerticalWallsHalvesTurnApartAsItBreaks) {
 }
 
 TEST_F(BlockDraw, AHorizontalWallsHalvesLieSideBySide) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   block* wall = addBlock(13, block::freeStanding, 500, 300);
   ASSERT_FLOAT_EQ(wall->width, 200);
   wall->draw(0, 0);
@@ -104,7 +104,7 @@ TEST_F(BlockDraw, AHorizontalWallsHalvesLieSideBySide) {
 }
 
 TEST_F(BlockDraw, ATypeBelowTheTableDrawsNothing) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   block* b = addBlock(0, block::freeStanding, 500, 300);
   b->setType(-3);
   b->draw(0, 0);

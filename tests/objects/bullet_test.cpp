@@ -33,7 +33,7 @@ TEST_F(Bullet, FliesStraightAndFacesItsMotion) {
 TEST_F(Bullet, TheTrailFollowsTwentyPixelsBehind) {
   picture(bullet::bulletImage, 6, 6);
   picture(bullet::trailStrip, 90, 10);
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   struct {
     float vx;
     int trailX, flags;
@@ -54,7 +54,7 @@ TEST_F(Bullet, TheTrailFollowsTwentyPixelsBehind) {
 
 TEST_F(Bullet, EveryBulletShowsTheTrailFrameOfTheStepCounter) {
   picture(bullet::trailStrip, 90, 10);
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   bullet* a = shoot(100, 200, 4);
   bullet* b = shoot(300, 200, -4);
   const int frames[] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 0};

@@ -37,7 +37,7 @@ class EnemyDraw : public World {
 };
 
 TEST_F(EnemyDraw, BasicStatesShowAFrameOfTheirStrip) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   enemy* e = withState(enemy::forker, enemy::running);
   e->update();  // puts the strip of its state in its image
   e->x = 500.5f;
@@ -58,7 +58,7 @@ TEST_F(EnemyDraw, BasicStatesShowAFrameOfTheirStrip) {
 }
 
 TEST_F(EnemyDraw, AThrownEnemySpinsAgainstItsFacing) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   enemy* e = withState(enemy::forker, enemy::thrown);
   e->update();
   for (int dir : {1, -1}) {
@@ -83,7 +83,7 @@ PRINT_CASE_BY_NAME(cellCase)
 class EnemyAttackCell : public EnemyDraw, public ::testing::WithParamInterface<cellCase> {};
 
 TEST_P(EnemyAttackCell, ComesFromTheStatesSheet) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   const cellCase& c = GetParam();
   for (int dir : {1, -1}) {
     enemy* e = withState(c.kind, c.state);
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName());
 
 TEST_F(EnemyDraw, AFlamerAttackingCyclesForwardAndBack) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   enemy* e = withState(enemy::flamer, 10);
   std::vector<int> cells;
   for (int t = 0; t < 8; ++t) {
@@ -134,7 +134,7 @@ TEST_F(EnemyDraw, AFlamerAttackingCyclesForwardAndBack) {
 }
 
 TEST_F(EnemyDraw, AnAttackStateLeavesItsSheetInTheImageUntilABasicStateReturns) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   enemy* e = withState(enemy::plugger, 8);
   drawn(e);
   EXPECT_EQ(e->image, enemy::pluggerScaredSheet);
@@ -144,7 +144,7 @@ TEST_F(EnemyDraw, AnAttackStateLeavesItsSheetInTheImageUntilABasicStateReturns) 
 }
 
 TEST_F(EnemyDraw, KindsAndStatesOutsideTheTablesDrawNothing) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   for (int32_t kind : {-1, 6, 42}) {
     for (int32_t state : {0, 1, 3, 7}) {
       enemy* e = withState(kind, state);

@@ -24,7 +24,7 @@ class PlayerDraw : public World {
 };
 
 TEST_F(PlayerDraw, TheWalkCycleIsAGridOfSixByTwo) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   struct {
     float walkAnim;
     std::vector<int> source;
@@ -48,7 +48,7 @@ TEST_F(PlayerDraw, TheWalkCycleIsAGridOfSixByTwo) {
 }
 
 TEST_F(PlayerDraw, FacingLeftIsMirrored) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   p->dir = -1;
   p->draw(0, 0);
   ASSERT_EQ(trace().size(), 1u);
@@ -56,7 +56,7 @@ TEST_F(PlayerDraw, FacingLeftIsMirrored) {
 }
 
 TEST_F(PlayerDraw, StandingAndJumpingShowTheWholePicture) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   p->walkAnim = 3;
   p->draw(0, 0);
   p->airborne = true;
@@ -68,7 +68,7 @@ TEST_F(PlayerDraw, StandingAndJumpingShowTheWholePicture) {
 }
 
 TEST_F(PlayerDraw, RoarFramesPlayOnceThenAlternate) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   struct {
     float roarTimer;
     int frame;
@@ -86,7 +86,7 @@ TEST_F(PlayerDraw, RoarFramesPlayOnceThenAlternate) {
 }
 
 TEST_F(PlayerDraw, TheFrostBreathRunsAheadWhileTheRoarIsYoung) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   struct {
     float roarTimer;
     int frame;  // -1: no breath
@@ -114,7 +114,7 @@ TEST_F(PlayerDraw, TheFrostBreathRunsAheadWhileTheRoarIsYoung) {
 }
 
 TEST_F(PlayerDraw, CarryingAndSpinningDrawTheGrabPictureTurned) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   p->image = skorvin::grabImage;
   p->holding = true;
   p->draw(0, 0);
@@ -130,7 +130,7 @@ TEST_F(PlayerDraw, CarryingAndSpinningDrawTheGrabPictureTurned) {
 }
 
 TEST_F(PlayerDraw, AnInvulnerablePlayerBlinks) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   for (int invulnerable : {0, 5, 9, 10, 14, 119}) {
     p->invulnerable = invulnerable;
     GameX.ClearDrawTrace();

@@ -61,7 +61,7 @@ TEST_F(Spawner, AnEnemyIsNearWithinItsRangeAndAHundredPixelsUpOrDown) {
 
 TEST_F(Spawner, DrawsItsDoorFrame) {
   picture(spawn::spawnDoorSheet, 900, 130);
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   spawn* s = addSpawn(enemy::forker, 500.5f, 400);
   for (int32_t frame : {0, 3, 8}) {
     s->frame = frame;
@@ -78,7 +78,7 @@ TEST_F(Spawner, DrawsItsDoorFrame) {
 class Scale : public World {};
 
 TEST_F(Scale, WithNoPicturesItDrawsNothing) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   scale s;
   s.init(game);
   EXPECT_EQ(s.getType(), typeScale);
@@ -90,7 +90,7 @@ TEST_F(Scale, ItsPansHangFortyPixelsEitherSideAndLevel) {
   picture(scale::scaleLeftPanImage, 30, 10);
   picture(scale::scaleRightPanImage, 30, 10);
   picture(scale::scaleBodyImage, 60, 90);
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   scale s;
   s.init(game);
   EXPECT_EQ(s.image, scale::scaleBodyImage);

@@ -25,7 +25,7 @@ class BabyDraw : public World {
 };
 
 TEST_F(BabyDraw, WalkingAndStandingFramesFollowTheClock) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   const int walking[4] = {0, 1, 2, 3};
   const int standing[4] = {4, 5, 4, 6};
   for (int a = 0; a < 4; ++a) {
@@ -47,7 +47,7 @@ TEST_F(BabyDraw, WalkingAndStandingFramesFollowTheClock) {
 }
 
 TEST_F(BabyDraw, EatingShowsItsFramesThenGoesBackToStanding) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   baby->airborne = true;  // so that it cannot start walking at random when the meal ends
   baby->eat(addEnemy(enemy::forker, baby->x, baby->y));
   std::vector<int> shown;
@@ -60,7 +60,7 @@ TEST_F(BabyDraw, EatingShowsItsFramesThenGoesBackToStanding) {
 }
 
 TEST_F(BabyDraw, AStarvingBabyFallsHugeAcrossTheScreen) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   baby->dying = 30;
   baby->anim = 1.5f;
   baby->draw(-500, -500);
@@ -76,7 +76,7 @@ TEST_F(BabyDraw, AStarvingBabyFallsHugeAcrossTheScreen) {
 }
 
 TEST_F(BabyDraw, TheCutsceneShowsItsOwnFramesWithNoOffset) {
-  REQUIRE_DRAW_TRACE();
+  traceDraws();
   struct {
     float anim, eatTimer;
     int frame;

@@ -1,25 +1,12 @@
-// world.cpp -- the object tests' world: one headless engine per run, a fresh game and level per test.
+// world.cpp -- the object tests' world: a headless engine, a fresh game and level, fixture files per test.
 #include "world.h"
 
 #include <cstring>
 
-namespace {
-
-class EngineEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    gamex::HostOptions options;
-    options.runGameInit = false;
-    ASSERT_TRUE(gamex::HostStart(options));
-  }
-  void TearDown() override { gamex::HostStop(); }
-};
-
-const auto* const engineEnvironment = ::testing::AddGlobalTestEnvironment(new EngineEnvironment);
-
-}  // namespace
+#include <nlohmann/json.hpp>
 
 void World::SetUp() {
+  EngineTest::SetUp();
   releaseAll();
   gamex::HostSetCapsLock(false);
   GameX.runCounter = 0;
@@ -39,9 +26,14 @@ void World::TearDown() {
   // Give the class-wide handles back before the game object frees what they hold.
   for (auto it = handles_.rbegin(); it != handles_.rend(); ++it) *it->handle = it->previous;
   handles_.clear();
+  for (auto it = soundHandles_.rbegin(); it != soundHandles_.rend(); ++it) *it->handle = it->previous;
+  soundHandles_.clear();
   delete game;  // deletes the level too
   for (ImageX* p : pictures_) delete p;
   pictures_.clear();
+  for (SoundX* s : sounds_) delete s;
+  sounds_.clear();
+  EngineTest::TearDown();
 }
 
 skorvin* World::playerAt(float x, float y) {
@@ -118,12 +110,18 @@ ImageX* World::picture(ImageX*& handle, int width, int height) {
   return p;
 }
 
-bool World::traceDraws() {
-  GameX.SetDrawTrace(true);
-  ImageX probe;
-  probe.Size(4, 4);
-  GameX.DrawImage(&probe, 0, 0);
-  const bool recording = !GameX.DrawTrace().empty();
-  GameX.SetDrawTrace(true);  // clears the probe
-  return recording;
+SoundX* World::sound(SoundX*& handle, const char* file) {
+  EXPECT_TRUE(testsupport::WriteWav(GameX.UserPath(file), 22050, 22050));
+  SoundX* s = new SoundX();
+  EXPECT_TRUE(s->Load(file));
+  sounds_.push_back(s);
+  soundHandles_.push_back({&handle, handle});
+  handle = s;
+  return s;
+}
+
+std::vector<std::string> World::soundsStarted() {
+  nlohmann::json state;
+  gamex::HostDumpState(state);
+  return state["engine"]["soundsStarted"].get<std::vector<std::string>>();
 }

@@ -10,6 +10,7 @@
 
 #include "engine/gamex.h"
 #include "level/level.h"
+#include "support/enginefixture.h"
 #include "objects/block.h"
 #include "objects/bullet.h"
 #include "objects/enemy.h"
@@ -18,7 +19,7 @@
 #include "objects/star.h"
 #include "shell/gameclass.h"
 
-class World : public ::testing::Test {
+class World : public EngineTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -40,8 +41,13 @@ class World : public ::testing::Test {
   // Puts a blank picture of this size into a class-wide handle for the test's length.
   ImageX* picture(ImageX*& handle, int width, int height);
 
-  // Starts recording draws; false (and the test should skip) when the engine records none.
-  bool traceDraws();
+  // A silent one-second sound in the user directory, loaded into a class-wide handle.
+  SoundX* sound(SoundX*& handle, const char* file);
+  // The files of the sounds started so far in this test, in order.
+  std::vector<std::string> soundsStarted();
+
+  // Starts recording draws afresh.
+  void traceDraws() { GameX.SetDrawTrace(true); }
   const std::vector<DrawTraceEntry>& trace() { return GameX.DrawTrace(); }
 
   gameclass* game = nullptr;
@@ -54,6 +60,12 @@ class World : public ::testing::Test {
   };
   std::vector<savedHandle> handles_;
   std::vector<ImageX*> pictures_;
+  struct savedSound {
+    SoundX** handle;
+    SoundX* previous;
+  };
+  std::vector<savedSound> soundHandles_;
+  std::vector<SoundX*> sounds_;
 };
 
 // Names a parameterised case by its `name` field.
@@ -69,12 +81,6 @@ template <class T>
 void stepTimes(T* object, int n) {
   for (int i = 0; i < n; ++i) object->update();
 }
-
-// Skips a drawing test when the engine in this build records no draws.
-#define REQUIRE_DRAW_TRACE()                                                   \
-  do {                                                                         \
-    if (!traceDraws()) GTEST_SKIP() << "this engine records no draw trace"; \
-  } while (0)
 
 // The source part of a traced draw, as {x1, y1, x2, y2}.
 inline std::vector<int> sourceOf(const DrawTraceEntry& e) {
