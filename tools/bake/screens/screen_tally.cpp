@@ -158,7 +158,11 @@ std::vector<std::string> readNameLabels(const std::string& assetsDir) {
       inLabels = line == "[labels]";
       continue;
     }
-    if (inLabels) names.push_back(line);
+    if (!inLabels) continue;
+    // Each name becomes a file name inside the labels' folder.
+    if (line.find_first_of("/\\") != std::string::npos || line == "." || line == "..")
+      throw std::runtime_error("babies.txt: \"" + line + "\" cannot name a file");
+    names.push_back(line);
   }
   if (names.size() != 30) throw std::runtime_error("babies.txt: expected 30 name labels, found " + std::to_string(names.size()));
   return names;
