@@ -54,9 +54,13 @@ void skorvin::letGo() {
   height = standingHeight;
 }
 
-void skorvin::update() {
-  // A carried enemy that something else killed is about to be deleted: never write through it.
+// A carried enemy that something else killed is about to be deleted: never write through it.
+void skorvin::dropDeadCarry() {
   if (holding && (!heldEnemy || heldEnemy->dead)) letGo();
+}
+
+void skorvin::update() {
+  dropDeadCarry();
 
   if (health == 0) dyingSteps();
   advanceHeartAnim();
@@ -186,8 +190,9 @@ void skorvin::walk() {
 }
 
 void skorvin::jumpKey() {
+  dropDeadCarry();
   if (airborne) {
-    if (throwArmed && !spaceWasDown && holding && heldEnemy) {
+    if (throwArmed && !spaceWasDown && holding) {
       throwHeldEnemy();
     } else if (jumpHold < 25) {
       jumpHold += 1;

@@ -55,6 +55,7 @@ class skorvin : public gameobject {
   static SoundX* healSound;
 
  private:
+  void dropDeadCarry();
   void dyingSteps();
   void advanceHeartAnim();
   void countDownInvulnerability();
