@@ -1,6 +1,8 @@
-// level_bench.cpp -- one level step on a busy level built in code: 2,000 blocks, 100 enemies, 10 babies.
+// level_bench.cpp -- one level step on a busy level built in code (2,000 blocks, 100 enemies,
+// 10 babies) and on the busiest shipped level; the goal is under 1/60,000 s.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/gamex.h"
@@ -12,6 +14,16 @@
 
 namespace {
 
+// The game as it runs, class-wide pictures and all; started once for every benchmark here.
+void ensureGameStarted() {
+  static const bool started = [] {
+    gamex::HostOptions options;
+    options.dataDir = FROSTMAW_TEST_DATA_DIR;
+    return gamex::HostStart(options);
+  }();
+  (void)started;
+}
+
 template <class T, class... Args>
 T* placed(float x, float y, Args... args) {
   T* o = new T(args...);
@@ -22,13 +34,13 @@ T* placed(float x, float y, Args... args) {
 }
 
 // Four floors of 500 blocks each across a level 25,000 wide, enemies and babies spread along them.
-level* busyLevel() {
+level* syntheticLevel() {
   std::vector<block*> blocks;
   for (int row = 0; row < 4; ++row) {
     for (int i = 0; i < 500; ++i) {
       block* b = placed<block>(25.0f + 50.0f * i, 400.0f + 400.0f * row);
-      b->setType(row % 3);
       b->piece = i == 0 ? block::leftEnd : (i == 499 ? block::rightEnd : block::middlePiece);
+      b->setType(row % 3);
       b->width = 50;
       b->height = 50;
       blocks.push_back(b);
@@ -44,38 +56,51 @@ level* busyLevel() {
                    24000, 340);
 }
 
-void useLevel(level* l) {
+level* busiestShippedLevel() {
+  return theGame.readLevelFile("levelsix.xml") ? theGame.loadedLevel : nullptr;
+}
+
+void makeCurrent(level* l) {
   theGame.level = l;
   theGame.levelWidth = l->levelWidth;
   theGame.levelHeight = l->levelHeight;
-}
-
-void dropLevel() {
-  theGame.level->clear();
-  delete theGame.level;
-  theGame.level = nullptr;
-}
-
-void LevelUpdateSynthetic(benchmark::State& state) {
-  gamex::HostOptions options;
-  options.runGameInit = false;
-  gamex::HostStart(options);
   theGame.state = statePlay;
-  useLevel(busyLevel());
+}
+
+void dropCurrent() {
+  theGame.level->clear();
+  theGame.deleteLevel();
+}
+
+void runSteps(benchmark::State& state, const std::function<level*()>& make) {
+  ensureGameStarted();
+  level* l = make();
+  if (!l) {
+    state.SkipWithError("no level to step");
+    return;
+  }
+  makeCurrent(l);
   int steps = 0;
   for (auto _ : state) {
     theGame.level->update();
-    // A fresh level now and then keeps the babies fed and the enemies where they started.
+    // A fresh level now and then keeps the babies fed and the enemies near where they began.
     if (++steps % 600 == 0) {
       state.PauseTiming();
-      dropLevel();
-      useLevel(busyLevel());
+      dropCurrent();
+      makeCurrent(make());
       state.ResumeTiming();
     }
   }
-  dropLevel();
-  gamex::HostStop();
+  dropCurrent();
 }
+
+void LevelUpdateSynthetic(benchmark::State& state) { runSteps(state, syntheticLevel); }
 BENCHMARK(LevelUpdateSynthetic)->Unit(benchmark::kMicrosecond);
+
+void LevelUpdateBusiestShipped(benchmark::State& state) {
+  state.SetLabel("levelsix.xml");
+  runSteps(state, busiestShippedLevel);
+}
+BENCHMARK(LevelUpdateBusiestShipped)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

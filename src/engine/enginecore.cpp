@@ -182,7 +182,25 @@ void EngineCore::Stop() {
   mode_ = Mode::None;
 }
 
+namespace {
+bool LogExit() {
+  const char* log = std::getenv("FROSTMAW_LOG_EXIT");
+  return log && *log && std::strcmp(log, "0") != 0;
+}
+}  // namespace
+
+void EngineCore::EndRun() {
+  GameCleanup();
+  runEnded_ = true;
+  if (LogExit()) GameX.Report("exit: the loop has ended, GameCleanup has run");
+}
+
 void EngineCore::Shutdown() {
+  if (runEnded_ && LogExit()) {
+    GameX.Report("exit: the engine shuts down; freed since the loop ended: %d pictures, %d sounds, %d music tracks",
+                 lateFrees_[0], lateFrees_[1], lateFrees_[2]);
+  }
+  runEnded_ = false;
   Stop();
   if (!librariesUp_) return;
   TTF_Quit();
@@ -217,6 +235,7 @@ bool EngineCore::OpenScreen(const std::string& title, int width, int height) {
 // Images
 
 void EngineCore::Unregister(ImageX::Impl* image) {
+  if (runEnded_) ++lateFrees_[0];
   ReleaseImage(*image);
   images_.erase(image);
 }
@@ -353,11 +372,13 @@ void EngineCore::CompleteQueue(const std::function<void(int)>& progress) {
 // Sounds and music
 
 void EngineCore::Unregister(SoundX::Impl* sound) {
+  if (runEnded_) ++lateFrees_[1];
   audio.FreeSound(*sound);
   sounds_.erase(sound);
 }
 
 void EngineCore::Unregister(MusicX::Impl* music) {
+  if (runEnded_) ++lateFrees_[2];
   audio.FreeMusic(*music);
   musics_.erase(music);
 }

@@ -38,6 +38,9 @@ class EngineCore {
   void Stop();
   // The very end: after Stop, SDL itself.
   void Shutdown();
+  // The program's loop is over: GameCleanup. What is freed from now on is counted for the exit
+  // log (FROSTMAW_LOG_EXIT=1 in the environment), which shows the exit path ran once, in order.
+  void EndRun();
   Mode CurrentMode() const { return mode_; }
 
   // The data directory: next to the executable's ../share/frostmaw, the install prefix's, or the
@@ -114,6 +117,8 @@ class EngineCore {
   bool drawing_ = false;
   bool tracing_ = false;
   bool windowed_ = false;
+  bool runEnded_ = false;
+  int lateFrees_[3] = {};  // pictures, sounds, music tracks freed after EndRun
   std::string title_;
   std::string tempUserDir_;
   GameWindow* window_ = nullptr;

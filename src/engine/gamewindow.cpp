@@ -20,7 +20,19 @@ bool GameWindow::Open(const std::string& title, int width, int height) {
     return false;
   }
   SDL_ShowCursor(SDL_ENABLE);
-  GameX.Core().input.SetCapsLock((SDL_GetModState() & KMOD_CAPS) != 0);
+  // The lock keys' state is known once the window has the keyboard focus.
+  for (Uint32 start = SDL_GetTicks(); SDL_GetKeyboardFocus() != window_ && SDL_GetTicks() - start < 250;) {
+    SDL_PumpEvents();
+    SDL_Delay(5);
+  }
+  const bool capsLock = (SDL_GetModState() & KMOD_CAPS) != 0;
+  GameX.Core().input.SetCapsLock(capsLock);
+  if (capsLock && !windowed_) {
+    windowed_ = true;
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
   return true;
 }
 
@@ -55,7 +67,11 @@ bool GameWindow::ConfirmExit() {
                                   "Are you sure you want to exit?", 2, buttons, nullptr};
   int answer = 1;
   // With no way to ask, the player's request to leave stands.
-  if (SDL_ShowMessageBox(&box, &answer) != 0) answer = 1;
+  if (SDL_ShowMessageBox(&box, &answer) != 0) {
+    GameX.Report("cannot ask before exiting: %s", SDL_GetError());
+    answer = 1;
+  }
+  SDL_RaiseWindow(window_);
   // Keys that went up while the box had the focus never reached us.
   for (int k = 0; k < 256; ++k) core.input.SetKey(k, false);
   core.Loop().Restart();

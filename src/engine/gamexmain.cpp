@@ -1,6 +1,4 @@
 // gamexmain.cpp -- the program: the command line, then the game in a window or headless.
-#include <SDL.h>
-
 #include <cstdio>
 
 #include "engine/commandline.h"
@@ -23,23 +21,15 @@ int RunHeadless(const CommandLine& cl) {
   if (!gamex::HostStart(options)) return ScriptRunner::Failed;
   const int status = runner.Run();
   // The game object's destructor follows when the program ends; the engine outlives it.
-  GameCleanup();
+  GameX.Core().EndRun();
   return status;
-}
-
-bool CapsLockOn() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  SDL_PumpEvents();
-  const bool on = (SDL_GetModState() & KMOD_CAPS) != 0;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return on;
 }
 
 int RunWindow(const CommandLine& cl) {
   EngineCore& core = GameX.Core();
   EngineCore::StartOptions start;
   start.mode = EngineCore::Mode::Window;
-  start.windowed = cl.window || CapsLockOn();
+  start.windowed = cl.window;  // Caps Lock on at start also gives a window (GameWindow::Open)
   start.dataDir = cl.dataDir;
   start.userDir = cl.userDir.empty() ? EngineCore::DefaultUserDir() : cl.userDir;
   core.Start(start);
@@ -51,7 +41,7 @@ int RunWindow(const CommandLine& cl) {
   core.CompleteQueue([window](int percent) { window->ShowProgress(percent); });
   core.Loop().Restart();
   while (window->HandleEvents()) core.Loop().Pass();
-  GameCleanup();
+  core.EndRun();
   return 0;
 }
 

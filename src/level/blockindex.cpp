@@ -103,23 +103,24 @@ void blockIndex::rebuild(const std::vector<block*>& blocks) {
   query = 0;
 }
 
-void blockIndex::refresh(const std::vector<block*>& blocks) {
-  if (blocks.size() != filedBlock.size() || columns.empty()) {
-    rebuild(blocks);
-    return;
-  }
+void blockIndex::refresh(const std::vector<block*>& blocks, int32_t tick) {
+  bool refileAll = blocks.size() != filedBlock.size() || columns.empty();
   changed.clear();
+  activeBlocks.clear();
   for (uint32_t i = 0; i < blocks.size(); ++i) {
     const block* b = blocks[i];
+    if (b->lastUpdateTick == tick) activeBlocks.push_back(i);
+    if (refileAll) continue;
     // Compared as bits, so that a position that is not a number still counts as unchanged.
     if (b != filedBlock[i] || std::memcmp(&b->x, &filedX[i], sizeof(float)) != 0 ||
         std::memcmp(&b->width, &filedWidth[i], sizeof(float)) != 0) {
       changed.push_back(i);
-      if (changed.size() > maxChanges) {
-        rebuild(blocks);
-        return;
-      }
+      refileAll = changed.size() > maxChanges;
     }
+  }
+  if (refileAll) {
+    rebuild(blocks);
+    return;
   }
   for (uint32_t i : changed) {
     unfile(i);

@@ -11,8 +11,11 @@ class block;
 // share a point with the span asked about is in the answer, in list order.
 class blockIndex {
  public:
-  // Re-files the blocks that moved, changed size or changed places in the list since last time.
-  void refresh(const std::vector<block*>& blocks);
+  // Re-files the blocks that moved, changed size or changed places in the list since last time,
+  // and notes in the same walk which blocks were updated at the level's tick.
+  void refresh(const std::vector<block*>& blocks, int32_t tick);
+  // Indices of the blocks whose lastUpdateTick was the tick at the latest refresh, ascending.
+  const std::vector<uint32_t>& active() const { return activeBlocks; }
   // Indices into the block list, ascending; valid until the next query.
   const std::vector<uint32_t>& near(float left, float right);
 
@@ -34,4 +37,5 @@ class blockIndex {
   std::vector<uint32_t> seen;  // per block, the query that last took it
   uint32_t query = 0;
   std::vector<uint32_t> answer;
+  std::vector<uint32_t> activeBlocks;
 };

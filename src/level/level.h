@@ -114,6 +114,26 @@ class level {
   static SoundX* fedSound;
 
  private:
+  // The step's parts.
+  void editorCamera();
+  void playCamera();
+  void advanceRadar();
+  void cullOutside();
+  bool outsideLevel(const gameobject* o) const;
+  void releaseFromPlayers(gameobject* o);
+
+  // The collision passes.
+  struct Reach {
+    float x, y, halfWidth, halfHeight;
+  };
+  static Reach reachOf(const gameobject* o);
+  static bool mayTouch(const Reach& a, const Reach& b);
+  bool isActive(const gameobject* o) const;
+  template <class Object>
+  void collideWithBlocks(Object* o);
+  void sweepThrownEnemy(enemy* e);
+
+  // The editor.
   void editorStep();
   void replaceBrush(gameobject* replacement);
   void positionBrush(int mx, int my);
@@ -123,16 +143,8 @@ class level {
   void eraseAt(int mx, int my);
   void placeBrush(int mx, int my);
   void cycleBrush();
-  void editorCamera();
-  void playCamera();
-  void advanceRadar();
-  void cullOutside();
-  bool outsideLevel(const gameobject* o) const;
-  void releaseFromPlayers(gameobject* o);
-  bool isActive(const gameobject* o) const;
-  void sweepThrownEnemy(enemy* e);
-  template <class Object>
-  void collideWithBlocks(Object* o);
+
+  // Drawing.
   void drawBackground();
   void drawDeposit();
   void drawDial(int slot);
@@ -140,5 +152,6 @@ class level {
   void drawHearts();
   void drawRadarArrow(ImageX* arrow);
 
-  blockIndex nearBlocks;  // rebuilt at every collision pass
+  blockIndex nearBlocks;          // brought up to date at every collision pass
+  std::vector<Reach> enemyBoxes;  // the enemies' boxes during the babies' pass
 };

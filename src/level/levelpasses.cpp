@@ -14,9 +14,25 @@
 
 bool level::isActive(const gameobject* o) const { return o->lastUpdateTick == tick; }
 
+level::Reach level::reachOf(const gameobject* o) {
+  return {o->x, o->y, 0.5f * std::fabs(o->width), 0.5f * std::fabs(o->height)};
+}
+
+// Never false for boxes that share a point, whatever the rounding of their edges; true for
+// any box with a coordinate that is not a number.
+bool level::mayTouch(const Reach& a, const Reach& b) {
+  const float reachX = a.halfWidth + b.halfWidth, reachY = a.halfHeight + b.halfHeight;
+  const float slackX = 1.0f + 1e-5f * (std::fabs(a.x) + std::fabs(b.x) + reachX);
+  const float slackY = 1.0f + 1e-5f * (std::fabs(a.y) + std::fabs(b.y) + reachY);
+  return !(std::fabs(a.x - b.x) > reachX + slackX) && !(std::fabs(a.y - b.y) > reachY + slackY);
+}
+
 void level::collisionPasses() {
-  for (block* b : blocks) {
-    if (!isActive(b)) continue;
+  // No block moves or changes size before the list updates; one walk over the blocks files
+  // them for the passes below and finds the active ones.
+  nearBlocks.refresh(blocks, tick);
+  for (uint32_t i : nearBlocks.active()) {
+    block* b = blocks[i];
     for (skorvin* p : players) collide(p, b);
     for (size_t k = 0; k < bullets.size(); ++k) collide(bullets[k], b);
   }
@@ -41,8 +57,6 @@ void level::collisionPasses() {
 
   spawnerPass();
 
-  // No block moves from here to the list updates.
-  nearBlocks.refresh(blocks);
   for (size_t i = 0; i < enemies.size(); ++i) {
     enemy* e = enemies[i];
     if (e->state == enemy::thrown) {
@@ -53,8 +67,15 @@ void level::collisionPasses() {
     }
   }
 
+  // A baby only ever eats an enemy that its box touches, and nothing in this pass moves an
+  // enemy: their boxes are read once for every baby.
+  enemyBoxes.clear();
+  for (const enemy* e : enemies) enemyBoxes.push_back(reachOf(e));
   for (star* baby : babies) {
-    for (size_t k = 0; k < enemies.size(); ++k) collide(baby, enemies[k]);
+    const Reach mine = reachOf(baby);
+    for (size_t k = 0; k < enemies.size(); ++k) {
+      if (mayTouch(mine, enemyBoxes[k])) collide(baby, enemies[k]);
+    }
     collideWithBlocks(baby);
   }
 }

@@ -5,6 +5,10 @@
 #include "level/level.h"
 #include "objects/bullet.h"
 
+bool gameclass::keyWentDown(int scanCode) { return (GameX.keyPressed[scanCode] & 0x80) != 0; }
+
+bool gameclass::keyIsDown(int scanCode) { return (GameX.keyHeld[scanCode] & 0x80) != 0; }
+
 void gameclass::fadeOutLevelMusic() { GameX.StopMusic(level->musicTrack, 2.0f); }
 
 void gameclass::deleteLevel() {
@@ -20,25 +24,20 @@ void gameclass::capturePauseScreen() {
   pauseSnapshotTaken = true;
 }
 
-namespace {
-
-// The first four steps of a lost game, shared by death, starvation and giving up.
-void enterLostState(gameclass& g, int32_t lostState) {
-  g.stateClock = 0.0f;
-  g.state = lostState;
-  g.level->fadeOut();
-  g.deathBackground = level::deathSnapshot;
+void gameclass::enterLostState(int32_t lostState) {
+  stateClock = 0.0f;
+  state = lostState;
+  level->fadeOut();
+  deathBackground = ::level::deathSnapshot;
 }
 
-}  // namespace
-
 void gameclass::playerDied() {
-  enterLostState(*this, stateDeath);
+  enterLostState(stateDeath);
   GameX.PlaySound(dyingSound, 1.0f, 0.0f, 1.0f);
 }
 
 void gameclass::babyStarved() {
-  enterLostState(*this, stateStarved);
+  enterLostState(stateStarved);
   GameX.PlaySound(dyingSound, 1.0f, 0.0f, 1.0f);
 }
 
@@ -50,4 +49,11 @@ void gameclass::addBullet(float x, float y, float vx, float vy) {
   shot->vx = vx;
   shot->vy = vy;
   level->addObject(shot);
+}
+
+void gameclass::quitToTitle() {
+  state = stateTitle;
+  fadeOutLevelMusic();
+  level->clear();
+  deleteLevel();
 }

@@ -155,6 +155,51 @@ class gameclass {
   star* menuBaby = nullptr;
   star* tallyBaby = nullptr;
   skorvin* tallyPlayer = nullptr;
+
+ private:
+  static bool keyWentDown(int scanCode);  // the pressed table: once per press
+  static bool keyIsDown(int scanCode);    // the held table
+
+  // Death, starvation and giving up share their first four steps.
+  void enterLostState(int32_t lostState);
+  // Quit to the title from a menu over a level.
+  void quitToTitle();
+
+  // Play (gameclass_states.cpp).
+  void runPlay();
+  void playStep();
+  void drawPlay();
+
+  // Menus (gameclass_menus.cpp).
+  void runTitle();
+  void drawTitle();
+  void runStageSelect();
+  void drawStageSelect();
+  void runLevelComplete();
+  void drawLevelComplete();
+  void runPause();
+  void drawPause();
+  void runLostMenu(int32_t& selection);
+  void drawDeath();
+  void drawStarved();
+
+  // Cut-scenes (gameclass_cutscenes.cpp). cutsceneStep says whether the last slide was passed.
+  bool cutsceneStep(MusicX* music, int32_t& slide, const int32_t* sceneOfSlide, int32_t slides);
+  void drawCutscene(int32_t slide, const int32_t* sceneOfSlide, int32_t slides,
+                    ImageX* const* scenes, ImageX* const* captions, int32_t captionCount);
+  void runIntro();
+  void runOutro();
+  void drawIntro();
+  void drawOutro();
+
+  // Babies-saved tally (gameclass_tally.cpp).
+  void runTally();
+  void drawTally();
+  void moveMarquee();
+  void drawMarquee();
+  void drawRescue();
+  void drawNowEntering();
+  void endTally();
 };
 
 // The one game object, a static object whose destructor runs at exit.

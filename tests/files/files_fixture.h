@@ -19,8 +19,12 @@ class FilesTest : public ::testing::Test {
     options.runGameInit = false;
     options.dataDir = FROSTMAW_TEST_DATA_DIR;
     gamex::HostStart(options);
+    level::loadResources();
   }
-  static void TearDownTestSuite() { gamex::HostStop(); }
+  static void TearDownTestSuite() {
+    level::freeResources();
+    gamex::HostStop();
+  }
 
   void TearDown() override {
     // The reader's level is not owned until it is made current.

@@ -187,11 +187,11 @@ TEST_F(LevelReader, BrokenFilesBuildNoLevelAndSaySo) {
     EXPECT_NE(err.find(c.name), std::string::npos) << err;
     EXPECT_NE(err.find(c.reason), std::string::npos) << err;
   }
-  // A file that never ends.
-  ASSERT_EQ(symlink("/dev/zero", GameX.UserPath("endless.xml").c_str()), 0);
-  forget("endless.xml");
+  // A file far larger than any level, sparse so that it costs no disk.
+  writeUserFile("huge.xml", skorvinLine);
+  ASSERT_EQ(truncate(GameX.UserPath("huge.xml").c_str(), 40 << 20), 0);
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(game.readLevelFile("endless.xml"));
+  EXPECT_FALSE(game.readLevelFile("huge.xml"));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("larger than"), std::string::npos);
 
   testing::internal::CaptureStderr();

@@ -62,6 +62,11 @@ TEST_F(LevelSwitch, ModesRestartGoOnAndEnterAStage) {
     EXPECT_EQ(game.level->tutorial, c.wantTutorial);
     EXPECT_EQ(game.state, statePlay);
     EXPECT_EQ(GameX.cyclesPerSecond, 60);
+    // Each fixture level plays the track of its own index, and only that one.
+    for (int track = 0; track < 7; ++track) {
+      EXPECT_EQ(GameX.IsMusicPlaying(level::levelMusicTracks[track]), track == c.wantIndex)
+          << "track " << track;
+    }
   }
 }
 

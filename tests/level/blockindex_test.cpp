@@ -51,7 +51,7 @@ TEST(BlockColumns, AnswerEveryBlockInReachAfterMovesAndReorders) {
   blocks[12]->x = 3e38f;
 
   blockIndex index;
-  index.refresh(blocks);
+  index.refresh(blocks, 0);
   expectNothingLeftOut(index, blocks, rng);
 
   struct Round { const char* what; int moves; };
@@ -63,12 +63,12 @@ TEST(BlockColumns, AnswerEveryBlockInReachAfterMovesAndReorders) {
       b->width = width(rng);
     }
     std::swap(blocks[3], blocks[200]);
-    index.refresh(blocks);
+    index.refresh(blocks, 0);
     expectNothingLeftOut(index, blocks, rng);
   }
   delete blocks.back();
   blocks.pop_back();
-  index.refresh(blocks);
+  index.refresh(blocks, 0);
   expectNothingLeftOut(index, blocks, rng);
   for (block* b : blocks) delete b;
 }
@@ -103,4 +103,51 @@ TEST_F(LevelTest, BlocksAfterASidePushAreMetAtTheObjectsNewPlace) {
   lvl->collisionPasses();
   // The block before the pusher is not met again, the one beside its old place not at all.
   EXPECT_EQ(touching, (std::vector<std::pair<gameobject*, gameobject*>>{{e, pusher}, {e, farAfter}}));
+}
+
+namespace {
+
+std::vector<std::pair<gameobject*, gameobject*>> babyMeetsEnemy;
+void babyEnemyRecorder(gameobject* first, gameobject* second) {
+  if (first->getType() == typeStar && second->getType() == typeEnemy &&
+      objectsOverlap(first, second)) {
+    babyMeetsEnemy.emplace_back(first, second);
+  }
+}
+
+}  // namespace
+
+TEST_F(LevelTest, BabiesMeetEveryEnemyTheirBoxesTouch) {
+  std::mt19937 rng(777);
+  std::uniform_real_distribution<float> where(0.0f, 600.0f), size(0.0f, 120.0f);
+  std::vector<enemy*> enemies;
+  std::vector<star*> babies;
+  for (int i = 0; i < 200; ++i) {
+    enemy* e = made<enemy>(where(rng), where(rng), enemy::forker);
+    e->width = size(rng);
+    e->height = size(rng);
+    enemies.push_back(e);
+  }
+  for (int i = 0; i < 8; ++i) {
+    star* baby = made<star>(where(rng), where(rng));
+    baby->width = size(rng);
+    baby->height = size(rng);
+    babies.push_back(baby);
+  }
+  enemies[0]->width = 0;  // a point on a baby's edge still touches it
+  enemies[0]->height = 0;
+  enemies[0]->x = babies[0]->x + babies[0]->width / 2;
+  enemies[0]->y = babies[0]->y;
+  build({{}, enemies, babies});
+  std::vector<std::pair<gameobject*, gameobject*>> expected;
+  for (star* baby : babies) {
+    for (enemy* e : enemies) {
+      if (objectsOverlap(baby, e)) expected.emplace_back(baby, e);
+    }
+  }
+  ASSERT_GT(expected.size(), 20u);
+  babyMeetsEnemy.clear();
+  lvl->collide = babyEnemyRecorder;
+  lvl->collisionPasses();
+  EXPECT_EQ(babyMeetsEnemy, expected);
 }

@@ -19,6 +19,10 @@ TEST_F(LevelTest, PassesHandOverPairsInTheirOrderAndByActivity) {
   enemy* e2 = made<enemy>(520, 300, enemy::miner);
   enemy* idleEnemy = made<enemy>(540, 300, enemy::flamer);
   star* baby = made<star>(510, 300);
+  for (gameobject* o : std::initializer_list<gameobject*>{e1, e2, idleEnemy, baby}) {
+    o->width = 40;
+    o->height = 40;
+  }
   build({{activeBlock, idleBlock}, {e1, e2, idleEnemy}, {baby}});
   bullet* activeShot = made<bullet>(450, 200);
   bullet* idleShot = made<bullet>(460, 200);

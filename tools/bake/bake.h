@@ -15,7 +15,8 @@ struct BakeJob {
   std::function<void(const BakeContext&)> run;
 };
 
-// Each family of assets adds its jobs; the order of jobs never changes their bytes.
-void addWorldImageJobs(std::vector<BakeJob>& jobs);   // world/: objects, blocks, level, HUD
+// Each family of assets adds its jobs; the order of jobs never changes their bytes. The world's
+// file names follow the babies' names in the assets folder, so it reads them when it adds jobs.
+void addWorldImageJobs(std::vector<BakeJob>& jobs, const BakeContext& ctx);  // world/: objects, blocks, level, HUD
 void addScreenImageJobs(std::vector<BakeJob>& jobs);  // screens/: menus, tally, cut-scenes
 void addAudioJobs(std::vector<BakeJob>& jobs);        // audio/: sounds and music

@@ -14,11 +14,12 @@ namespace {
 
 void usage() {
   std::fprintf(stderr,
-               "usage: bake --assets DIR --out DIR [--jobs N] [--list]\n"
-               "       bake [--assets DIR] --out DIR --contact-sheet FILE.png [--match TEXT] [--zoom Z]\n"
-               "  writes every picture, sound and music file of the game under --out;\n"
-               "  --contact-sheet also lays every baked picture (or those whose path holds TEXT)\n"
-               "  out on one labelled PNG; without --assets it only reads what --out holds\n");
+               "usage: bake [--assets DIR] --out DIR [--jobs N] [--list]\n"
+               "       bake [--assets DIR] --out DIR --contact-sheet FILE.png [--match TEXT,...] [--zoom Z]\n"
+               "  writes every picture, sound and music file of the game under --out, drawn from\n"
+               "  --assets (the source tree's assets/ when not given);\n"
+               "  --contact-sheet also lays every baked picture (or those whose path holds one of\n"
+               "  the TEXTs) out on one labelled PNG; without --assets it only reads what --out holds\n");
 }
 
 // Returns the number of jobs that failed.
@@ -75,20 +76,28 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // Without --assets the names of the files still come from the source tree's assets.
+  bool bakeNow = !ctx.assetsDir.empty() || sheetPath.empty();
+  if (ctx.assetsDir.empty()) ctx.assetsDir = FROSTMAW_ASSETS_DIR;
   std::vector<BakeJob> jobs;
-  addWorldImageJobs(jobs);
+  try {
+    addWorldImageJobs(jobs, ctx);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bake: %s\n", e.what());
+    return 1;
+  }
   addScreenImageJobs(jobs);
   addAudioJobs(jobs);
   if (listOnly) {
     for (const BakeJob& job : jobs) std::printf("%s\n", job.path.c_str());
     return 0;
   }
-  if (ctx.outDir.empty() || (ctx.assetsDir.empty() && sheetPath.empty())) {
+  if (ctx.outDir.empty()) {
     usage();
     return 2;
   }
 
-  if (!ctx.assetsDir.empty() && runJobs(jobs, ctx, threads) != 0) return 1;
+  if (bakeNow && runJobs(jobs, ctx, threads) != 0) return 1;
   if (!sheetPath.empty()) {
     std::vector<std::string> paths;
     for (const BakeJob& job : jobs) paths.push_back(job.path);

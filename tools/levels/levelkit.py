@@ -226,9 +226,11 @@ class Course:
         self.x, self.top = left + TILE * n, top
         return left, top
 
-    def to_end(self, **row):
-        """A last row reaching the level's right edge."""
-        return self.run(self.level.width // TILE - self.x // TILE, **row)
+    def finish(self, n=4, **row):
+        """A last row of n tiles, where the level ends."""
+        placed = self.run(n, **row)
+        self.level.width = self.x
+        return placed
 
     def pit(self, n, spikes=True):
         """n tiles of pit with a floor 160 below the ground, spiked."""

@@ -38,7 +38,7 @@ def level_one():
     lv.shelf(left + 320, G - 150, 6, DIRT_SINGLE)
     lv.baby(left + 520, G - 150, *food)
     lv.baby(left + 680, G - 150, *food)
-    c.to_end( rise=80)
+    c.finish(rise=80)
     sky(lv, [400, 1300, 2100, 2900, 3700, 4400])
     return lv
 
@@ -60,7 +60,7 @@ def level_two():
     c.run(6, wall=3, family=MOUNTAIN)
     c.pit(2)
     c.run(10, spawner=(COOLFORKER, 3, 350), enemies=[(FORKER, 7)], babies=[8], baby_food=food)
-    c.to_end( rise=120)
+    c.finish(rise=120)
     sky(lv, [300, 1200, 2000, 3000, 3900, 4800])
     return lv
 
@@ -81,7 +81,7 @@ def level_three():
     lv.baby(left + 680, G - 170, *food)
     c.pit(3)
     c.run(10, enemies=[(PLUGGER, 7)], babies=[3], baby_food=food, shard=8)
-    c.to_end( rise=80)
+    c.finish(rise=80)
     for x in range(700, 5800, 900):
         lv.thing(VERT_TOP, x, G - 240, decoration=True)
         lv.thing(VERT_MID, x, G - 160, decoration=True)
@@ -108,7 +108,7 @@ def level_four():
     c.ride(6, kind=TINYBRICKS, pieces_wide=4)
     c.run(12, spawner=(MINER, 2, 300), enemies=[(LUMBERJACK, 8)], babies=[6], steam=[10],
           baby_food=food)
-    c.to_end( rise=80, wall=1)
+    c.finish(rise=80, wall=1)
     for x in range(600, 6200, 800):
         lv.thing(CART if x % 1600 else THROWBOX, x, G, decoration=True)
     return lv
@@ -132,7 +132,7 @@ def level_five():
     c.pit(2)
     c.run(10, family=RED, spawner=(FORKER, 2, 350), enemies=[(MINER, 7)], babies=[5],
           baby_food=food)
-    c.to_end( rise=120, family=YELLOW)
+    c.finish(rise=120, family=YELLOW)
     for x in range(500, 6600, 700):
         lv.thing(CITY_DECO, x, G - 300, decoration=True)
     return lv
@@ -162,7 +162,7 @@ def level_six():
     c.run(6, rise=120, family=GREEN, wall=2)
     c.run(10, family=YELLOW, spawner=(LUMBERJACK, 2, 300), enemies=[(FLAMER, 7)],
           babies=[5], baby_food=food, shard=8)
-    c.to_end( rise=80, family=RED)
+    c.finish(rise=80, family=RED)
     for x in range(400, 7000, 600):
         lv.thing(CITY_DECO, x, G - 320, decoration=True)
     return lv

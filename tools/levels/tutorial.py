@@ -16,9 +16,9 @@ def tutorial():
     t.row(880, 2306, 10)
     # Owl 8: babies waiting on a shelf, reached from a box; a forker below to throw up to them.
     t.thing(SMALL_BOX, 1040, 2306)
-    t.row(1120, 2100, 4, depth=1)
-    t.baby(1300, 2100, **slow)
-    t.enemy(FORKER, 1500, 2306)
+    t.row(1160, 2100, 3, depth=1)
+    t.baby(1280, 2100, **slow)
+    t.enemy(FORKER, 1560, 2306)
 
     # Owl 3: a high step that needs the jump held long.
     t.row(1680, 2120, 2, depth=3)

@@ -4,7 +4,7 @@
 #include <vector>
 
 struct ContactSheetOptions {
-  std::string match;  // only paths containing this text; empty for all
+  std::string match;  // only paths containing one of these comma-separated texts; empty for all
   double zoom = 1.0;  // pictures enlarged by this (nearest pixel), large ones still fitted
 };
 

@@ -26,35 +26,23 @@ void furPath(Draw& d, double cx, double cy, double rx, double ry, int tufts, dou
   cairo_close_path(cr);
 }
 
-// Fills the current path lit from the top left, then outlines it.
-void shade(Draw& d, Color base, double cx, double cy, double r, double outline) {
-  cairo_t* cr = d.cr;
-  Color light = mix(base, {1, 1, 1, 1}, 0.45);
-  Color dark = mix(base, {0.05, 0.08, 0.2, 1}, 0.35);
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.4, cy - r * 0.45, r * 0.1, cx, cy, r * 1.15);
-  cairo_pattern_add_color_stop_rgba(p, 0, light.r, light.g, light.b, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0.55, base.r, base.g, base.b, 1);
-  cairo_pattern_add_color_stop_rgba(p, 1, dark.r, dark.g, dark.b, 1);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  if (outline > 0) {
-    setColour(d, d["ink"]);
-    cairo_set_line_width(cr, outline);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-  } else {
-    cairo_new_path(cr);
-  }
-}
-
-void flatFill(Draw& d, Color c, double outline) {
+// Fills the current path, then inks its outline when it has one.
+void flatFill(Draw& d, const Paint& c, double outline) {
   cairo_set_line_join(d.cr, CAIRO_LINE_JOIN_ROUND);
   if (outline > 0)
     d.canvas.fillAndOutline(c, d["ink"], outline);
   else
     d.canvas.fill(c);
 }
+
+// Fills the current path lit from the top left, then outlines it.
+void shade(Draw& d, Color base, double cx, double cy, double r, double outline) {
+  base.a = 1;
+  Paint lit = Paint::radial(cx - r * 0.4, cy - r * 0.45, r * 0.1, cx, cy, r * 1.15,
+                            {{0, base.lighter(0.45)}, {0.55, base}, {1, mix(base, Color(0.05, 0.08, 0.2), 0.35)}});
+  flatFill(d, lit, outline);
+}
+
 
 // A limb: a thick rounded stroke with an outline.
 void limb(Draw& d, double x0, double y0, double cx, double cy, double x1, double y1, double width, Color c) {
@@ -73,7 +61,7 @@ void limb(Draw& d, double x0, double y0, double cx, double cy, double x1, double
 void eye(Draw& d, double x, double y, double r, double lookX, double lookY) {
   cairo_t* cr = d.cr;
   d.canvas.ellipse(x, y, r, r * 1.1);
-  flatFill(d, {1, 1, 1, 1}, r * 0.25);
+  flatFill(d, Color(1, 1, 1), r * 0.25);
   cairo_arc(cr, x + lookX * r * 0.35, y + lookY * r * 0.3, r * 0.55, 0, 2 * M_PI);
   setColour(d, hex(0x10131f));
   cairo_fill(cr);
@@ -238,15 +226,7 @@ void drawFrostmaw(Draw& d, const Frostmaw& f) {
   furPath(d, 4, -168, 54, 46, 16, 0.08);
   shade(d, d["fur"], 4, -168, 54, 4);
   d.canvas.ellipse(12, -162, 35, 28);
-  cairo_pattern_t* mask = cairo_pattern_create_linear(0, -190, 0, -134);
-  cairo_pattern_add_color_stop_rgb(mask, 0, 0.25, 0.31, 0.45);
-  cairo_pattern_add_color_stop_rgb(mask, 1, d["face"].r, d["face"].g, d["face"].b);
-  cairo_set_source(cr, mask);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(mask);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
+  flatFill(d, Paint::linear(0, -190, 0, -134, {{0, d["face-light"]}, {1, d["face"]}}), 2.5);
 
   // Eyes and brows.
   const double ex0 = 0, ex1 = 24, ey = -168;
@@ -410,7 +390,7 @@ ThiefLook lookOf(const Draw& d, Kind k) {
     case Kind::Flamer: return {d["skin-shade"], d["suit-grey"], d["suit-dark"], d["boot"], 0.82, 1.18};
     case Kind::Lumberjack: return {d["skin-shade"], d["plaid-red"], d["denim-dark"], d["boot"], 1.3, 1.12};
     case Kind::Miner: return {d["skin-shade"], d["leather"], d["dirt-dark"], d["boot"], 1.12, 1.0};
-    case Kind::Plugger: return {d["skin-dark"], d["coat-purple"], d["denim-dark"], d["boot"], 1.0, 1.02};
+    case Kind::Plugger: return {d["skin-dark"], d["coat-teal"], d["denim-dark"], d["boot"], 1.0, 1.02};
     case Kind::Coolforker: return {d["skin"], d["ink-soft"], d["denim"], d["shades"], 1.0, 1.08};
   }
   return {d["skin"], d["plaid-red"], d["denim"], d["boot"], 1.0, 1.0};
@@ -457,15 +437,15 @@ void pick(Draw& d, double x, double y0, double y1) {
 void plungerGun(Draw& d, double x, double y) {
   cairo_t* cr = d.cr;
   d.canvas.roundedRect(x - 10, y - 10, 42, 16, 5);
-  flatFill(d, hex(0x3a8f6a), 3);
+  flatFill(d, d["wood"], 3);
   d.canvas.roundedRect(x - 4, y + 2, 10, 16, 3);
-  flatFill(d, hex(0x2a5f4a), 3);
+  flatFill(d, d["wood-dark"], 3);
   cairo_rectangle(cr, x + 32, y - 5, 16, 6);
-  flatFill(d, hex(0xa87a4a), 2);
+  flatFill(d, hex(0xd8a040), 2);
   cairo_move_to(cr, x + 48, y - 16);
   cairo_curve_to(cr, x + 62, y - 14, x + 62, y + 10, x + 48, y + 12);
   cairo_close_path(cr);
-  flatFill(d, hex(0xd0303a), 3);
+  flatFill(d, d["rubber-red"], 3);
 }
 
 void flameGun(Draw& d, double x, double y) {
@@ -637,24 +617,25 @@ void drawThief(Draw& d, const Thief& t) {
   // Hats and hair.
   switch (t.kind) {
     case Kind::Forker:
-      d.canvas.ellipse(2, -16, 34, 7);
-      flatFill(d, hex(0xe8c860), 2.5);
-      d.canvas.roundedRect(-14, -36, 30, 22, 8);
-      flatFill(d, hex(0xe8c860), 2.5);
-      cairo_rectangle(cr, -14, -22, 30, 5);
-      flatFill(d, hex(0xc0302a), 0);
+      // Tousled brown hair.
+      cairo_arc(cr, 0, -4, 23, M_PI * 1.05, M_PI * 1.95);
+      cairo_curve_to(cr, 10, -14, -6, -10, -22, -2);
+      cairo_close_path(cr);
+      flatFill(d, d["hair-brown"], 2.5);
       break;
     case Kind::Flamer:
-      cairo_arc(cr, 0, -6, 23, M_PI, 2 * M_PI);
-      flatFill(d, hex(0x4a5030), 2.5);
+      // A fire-proof hood with orange goggles.
+      cairo_arc(cr, 0, 0, 25, M_PI * 0.8, M_PI * 2.2);
+      cairo_close_path(cr);
+      flatFill(d, d["suit-dark"], 2.5);
       for (int i = 0; i < 2; ++i) {
-        cairo_arc(cr, -4 + i * 14, -16, 6, 0, 2 * M_PI);
-        flatFill(d, hex(0x9fd8ff), 2);
+        cairo_arc(cr, 5 + i * 12, -5, 6, 0, 2 * M_PI);
+        flatFill(d, hex(0xffa040), 2);
       }
       break;
     case Kind::Lumberjack:
       cairo_arc(cr, 0, -8, 23, M_PI, 2 * M_PI);
-      flatFill(d, hex(0x2f4f8f), 2.5);
+      flatFill(d, d["plaid-red"], 2.5);
       cairo_arc(cr, 0, -32, 6, 0, 2 * M_PI);
       flatFill(d, hex(0xeeeeee), 2);
       break;
@@ -676,19 +657,18 @@ void drawThief(Draw& d, const Thief& t) {
     case Kind::Plugger:
       cairo_arc(cr, 0, -8, 23, M_PI, 2 * M_PI);
       cairo_close_path(cr);
-      flatFill(d, hex(0x3a8f6a), 2.5);
+      flatFill(d, d["rubber-red"], 2.5);
       d.canvas.ellipse(22, -9, 14, 4);
-      flatFill(d, hex(0x3a8f6a), 2);
+      flatFill(d, d["rubber-red"], 2);
       break;
     case Kind::Coolforker:
-      for (int i = 0; i < 5; ++i) {
-        double a = M_PI * (1.05 + i * 0.2);
-        cairo_move_to(cr, std::cos(a - 0.25) * 20, std::sin(a - 0.25) * 20);
-        cairo_line_to(cr, std::cos(a) * 36, std::sin(a) * 36);
-        cairo_line_to(cr, std::cos(a + 0.25) * 20, std::sin(a + 0.25) * 20);
-      }
+      // Slicked-back black hair with a swoop over the brow.
+      cairo_move_to(cr, -23, 0);
+      cairo_curve_to(cr, -26, -30, 10, -34, 26, -14);
+      cairo_curve_to(cr, 12, -18, 0, -16, -10, -8);
+      cairo_curve_to(cr, -14, -4, -18, 0, -23, 0);
       cairo_close_path(cr);
-      flatFill(d, hex(0xf2d060), 2.5);
+      flatFill(d, d["hair-black"], 2.5);
       break;
   }
   cairo_restore(cr);

@@ -178,19 +178,10 @@ void arrow(Draw& d, Color colour) {
     cairo_close_path(cr);
   };
   shape();
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-  Color light = mix(colour, {1, 1, 1, 1}, 0.5);
-  Color dark = mix(colour, {0, 0, 0.1, 1}, 0.35);
-  cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, colour.r, colour.g, colour.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 4);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  d.canvas.fillAndOutline(Paint::linear(0, 0, w, 0,
+                                        {{0, colour.lighter(0.5)}, {0.5, colour}, {1, mix(colour, Color(0, 0, 0.1), 0.35)}}),
+                          d["ink"], 4);
   cairo_move_to(cr, w / 2 - 4, 16);
   cairo_line_to(cr, w * 0.2, h * 0.42);
   setColour(d, {1, 1, 1, 0.6});
@@ -202,7 +193,7 @@ void arrow(Draw& d, Color colour) {
 // A stage's place on the stage select: what shows while the stage is locked.
 void lockedSlot(Draw& d, double x, double y) {
   cairo_t* cr = d.cr;
-  d.canvas.roundedRect(x, y, kLabelW, kLabelH, 18);
+  d.canvas.roundedRect(x + 8, y + 8, kLabelW - 16, kLabelH - 16, 14);  // inside the label that covers it
   setColour(d, hex(0x1a2a4a, 0.55));
   cairo_fill_preserve(cr);
   setColour(d, hex(0xc8e0ff, 0.5));
@@ -215,19 +206,11 @@ void lockedSlot(Draw& d, double x, double y) {
 }
 
 void exitButton(Draw& d, double x, double y, bool lit) {
-  cairo_t* cr = d.cr;
   Color top = lit ? hex(0xffe070) : hex(0x6c86b0);
   Color bottom = lit ? hex(0xd08a10) : hex(0x2f4670);
   d.canvas.roundedRect(x + 6, y + 8, kExitW - 12, kExitH - 14, 18);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y + 8, 0, y + kExitH - 6);
-  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  setColour(d, lit ? hex(0xffffff) : d["ink"]);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  d.canvas.fillAndOutline(Paint::linear(0, y + 8, 0, y + kExitH - 6, {{0, top}, {1, bottom}}),
+                          lit ? hex(0xffffff) : d["ink"], 3);
   centredText(d, "Exit", textStyle(d, 30, lit ? hex(0xffffff) : hex(0xc8d4e8)), x + kExitW / 2, y + kExitH / 2 + 1);
 }
 
@@ -253,15 +236,7 @@ void stageLabel(Draw& d, int stage, bool chosen) {
     cairo_fill(cr);
   }
   d.canvas.roundedRect(4, 4, kLabelW - 8, kLabelH - 8, 17);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, kLabelH);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.36, 0.62, 0.86);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.12, 0.25, 0.50);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  d.canvas.fillAndOutline(Paint::linear(0, 0, 0, kLabelH, {{0, hex(0x5c9edb)}, {1, hex(0x1f4080)}}), d["ink"], 3);
   // The stage number on a round badge, a crystal red when chosen.
   cairo_arc(cr, 52, 48, 32, 0, 2 * M_PI);
   setColour(d, chosen ? hex(0xd8203a) : hex(0x2d4f86));

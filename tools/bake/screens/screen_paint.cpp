@@ -7,26 +7,13 @@
 namespace screens {
 
 void fillVertical(Draw& d, double x, double y, double w, double h, Color top, Color bottom) {
-  cairo_t* cr = d.cr;
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
-  cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  d.canvas.rect(x, y, w, h);
+  d.canvas.fill(Paint::linear(0, y, 0, y + h, {{0, top}, {1, bottom}}));
 }
 
 void glow(Draw& d, double x, double y, double radius, Color c) {
-  cairo_t* cr = d.cr;
-  cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, radius);
-  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, c.a);
-  cairo_pattern_add_color_stop_rgba(p, 0.35, c.r, c.g, c.b, c.a * 0.45);
-  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-  cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  d.canvas.circle(x, y, radius);
+  d.canvas.fill(Paint::radial(x, y, 0, x, y, radius, {{0, c}, {0.35, c.withAlpha(c.a * 0.45)}, {1, c.withAlpha(0)}}));
 }
 
 void snowflake(Draw& d, double x, double y, double r, Color c, double lineWidth) {
@@ -165,12 +152,7 @@ void snowGround(Draw& d, Rng& rng, double w, double y, double bottom, Color lit,
   }
   cairo_line_to(cr, w + 10, bottom);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y - 20, 0, bottom);
-  cairo_pattern_add_color_stop_rgba(p, 0, lit.r, lit.g, lit.b, lit.a);
-  cairo_pattern_add_color_stop_rgba(p, 1, shade.r, shade.g, shade.b, shade.a);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  d.canvas.fill(Paint::linear(0, y - 20, 0, bottom, {{0, lit}, {1, shade}}));
 }
 
 void pineTree(Draw& d, double x, double baseY, double height, Color needles) {
@@ -209,12 +191,7 @@ void icePanel(Draw& d, double x, double y, double w, double h, double radius, Co
   setColour(d, {0, 0, 0.05, 0.35});
   cairo_fill(cr);
   d.canvas.roundedRect(x, y, w, h, radius);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
-  cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  d.canvas.fillPreserve(Paint::linear(0, y, 0, y + h, {{0, top}, {1, bottom}}));
   setColour(d, hex(0xe8f6ff, 0.9));
   cairo_set_line_width(cr, 5);
   cairo_stroke_preserve(cr);

@@ -2,6 +2,7 @@
 #include "screens/screen_scenery.h"
 
 #include <cmath>
+#include <vector>
 
 namespace screens {
 
@@ -12,38 +13,15 @@ TextStyle comic(const Draw& d, double size, Color fill) {
 }
 
 Baby baby(double x, double y, double scale, int colour, Mood mood, int dir) {
-  Baby b;
-  b.x = x;
-  b.y = y;
-  b.scale = scale;
-  b.colour = colour;
-  b.mood = mood;
-  b.dir = dir;
-  return b;
+  return Baby{x, y, scale, colour, dir, mood};
 }
 
 Thief thief(Kind kind, double x, double y, double scale, int dir, Carry carry, Look look, bool striding) {
-  Thief t;
-  t.kind = kind;
-  t.x = x;
-  t.y = y;
-  t.scale = scale;
-  t.dir = dir;
-  t.carry = carry;
-  t.look = look;
-  t.striding = striding;
-  return t;
+  return Thief{x, y, scale, kind, dir, carry, look, striding};
 }
 
 Frostmaw mom(double x, double y, double scale, int dir, Arms arms, Face face) {
-  Frostmaw f;
-  f.x = x;
-  f.y = y;
-  f.scale = scale;
-  f.dir = dir;
-  f.arms = arms;
-  f.face = face;
-  return f;
+  return Frostmaw{x, y, scale, dir, arms, face, false};
 }
 
 // A sleeping grown-up, curled up as a furry mound.
@@ -248,6 +226,24 @@ void larder(Draw& d, Rng& rng, double x, double y, double w, double h, double st
   cairo_fill(cr);
 }
 
+void lonePeak(Draw& d, double apexX, double apexY, double leftX, double rightX, double baseY, Color rock, Color snow) {
+  d.canvas.polygon({{leftX, baseY}, {apexX, apexY}, {rightX, baseY}});
+  d.canvas.fill(rock);
+  d.canvas.polygon({{apexX, apexY}, {rightX, baseY}, {apexX + (rightX - apexX) * 0.3, baseY}});
+  d.canvas.fill(Color(0, 0, 0.1, 0.22));
+  // The snow line lies a fifth of the way down, toothed.
+  const double t = 0.2, h = baseY - apexY;
+  Point left{apexX + (leftX - apexX) * t, apexY + h * t}, right{apexX + (rightX - apexX) * t, apexY + h * t};
+  std::vector<Point> cap = {{apexX, apexY}, left};
+  for (int k = 1; k <= 5; ++k) {
+    double u = k / 6.0, x = left.x + (right.x - left.x) * u;
+    cap.push_back({x, left.y + h * (k % 2 ? 0.06 : -0.02)});
+  }
+  cap.push_back(right);
+  d.canvas.polygon(cap);
+  d.canvas.fill(snow);
+}
+
 void cloudBank(Draw& d, Rng& rng, double y, double height, Color colour) {
   cairo_t* cr = d.cr;
   for (int i = 0; i < 26; ++i) {
@@ -331,23 +327,17 @@ void footprints(Draw& d, double x0, double y0, double x1, double y1, int count) 
     double s = 1 - t * 0.6;
     cairo_save(cr);
     cairo_translate(cr, x, y + side);
-    cairo_scale(cr, 7 * s, 4 * s);
+    cairo_scale(cr, 10 * s, 6 * s);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    setColour(d, hex(0x8fa6cc, 0.7));
+    setColour(d, hex(0x2a3450, 0.6));
     cairo_fill(cr);
   }
 }
 
 void vignette(Draw& d, double strength) {
-  cairo_t* cr = d.cr;
-  cairo_pattern_t* p = cairo_pattern_create_radial(400, 300, 200, 400, 300, 560);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0.05, 0);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0.05, strength);
-  cairo_rectangle(cr, 0, 0, 800, 600);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  d.canvas.rect(0, 0, 800, 600);
+  d.canvas.fill(Paint::radial(400, 300, 200, 400, 300, 560, {{0, Color(0, 0, 0.05, 0)}, {1, Color(0, 0, 0.05, strength)}}));
 }
 
 void panel(Draw& d, double x, double y, double w, double h, int badge) {

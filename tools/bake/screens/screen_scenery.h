@@ -27,6 +27,9 @@ void skyline(Draw& d, Rng& rng, double x0, double x1, double groundY, double sca
 void mine(Draw& d, Rng& rng, double floorY);
 // Shelves from (x, y), `w` x `h`, stocked to `stock` (0 empty, 1 full).
 void larder(Draw& d, Rng& rng, double x, double y, double w, double h, double stock);
+// One peak rising from the picture's bottom edge to (apexX, apexY), its right flank in shade and its
+// top under ragged snow.
+void lonePeak(Draw& d, double apexX, double apexY, double leftX, double rightX, double baseY, Color rock, Color snow);
 // Clouds lying as a sea below the peaks.
 void cloudBank(Draw& d, Rng& rng, double y, double height, Color colour);
 

@@ -21,32 +21,7 @@ void scene1(Draw& d) {
   cairo_fill(cr);
   mountainRange(d, rng, 800, 380, 220, 600, 6, hex(0x8aa4cc), hex(0xeef4ff));
   cloudBank(d, rng, 330, 90, hex(0xf4f8ff));
-  cairo_move_to(cr, 120, 600);
-  cairo_line_to(cr, 330, 170);
-  cairo_line_to(cr, 400, 70);
-  cairo_line_to(cr, 470, 160);
-  cairo_line_to(cr, 700, 600);
-  cairo_close_path(cr);
-  setColour(d, hex(0x5a6f9c));
-  cairo_fill(cr);
-  cairo_move_to(cr, 400, 70);
-  cairo_line_to(cr, 470, 160);
-  cairo_line_to(cr, 700, 600);
-  cairo_line_to(cr, 480, 600);
-  cairo_close_path(cr);
-  setColour(d, {0, 0, 0.1, 0.18});
-  cairo_fill(cr);
-  cairo_move_to(cr, 400, 70);
-  cairo_line_to(cr, 330, 170);
-  cairo_line_to(cr, 355, 160);
-  cairo_line_to(cr, 372, 185);
-  cairo_line_to(cr, 395, 158);
-  cairo_line_to(cr, 420, 190);
-  cairo_line_to(cr, 445, 160);
-  cairo_line_to(cr, 470, 160);
-  cairo_close_path(cr);
-  setColour(d, d["snow"]);
-  cairo_fill(cr);
+  lonePeak(d, 400, 70, 120, 700, 600, hex(0x5a6f9c), d["snow"]);
   // The cave in the peak's flank, and the crystal inside it.
   cairo_save(cr);
   cairo_translate(cr, 405, 330);
@@ -89,9 +64,11 @@ void scene3(Draw& d) {
   sleeper(d, 745, kGround + 28, 0.75);
   const Mood moods[6] = {Mood::Full, Mood::Hungry, Mood::Happy, Mood::Full, Mood::Cheering, Mood::Happy};
   for (int i = 0; i < 6; ++i) {
-    double x = 90 + i * 80, y = kGround + 30 + (i % 2) * 10;
-    drawMoss(d, x + 28, y, 40, false);
-    drawBaby(d, baby(x, y, 0.95, i, moods[i]));
+    double x = 80 + i * 82, y = kGround + 8 + (i % 2) * 10;
+    drawMoss(d, x - 30, y + 4, 34, false);
+    drawBaby(d, baby(x, y, 1.0, i, moods[i]));
+    // An armful held up to the mouth.
+    drawMoss(d, x + 20, y - 14, 30, false);
   }
 }
 
@@ -206,12 +183,7 @@ void scene8(Draw& d) {
   cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
   cairo_close_path(cr);
   cairo_restore(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, kGround - 200, 0, kGround);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.7, 0.85, 1.0);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.98, 0.99, 1.0);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  d.canvas.fill(Paint::linear(0, kGround - 200, 0, kGround, {{0, hex(0xb3d9ff)}, {1, hex(0xfafcff)}}));
   larder(d, rng, 40, 70, 300, 270, 0.0);
   footprints(d, 330, kGround + 40, 680, kGround - 6, 14);
   for (int i = 0; i < 6; ++i) {
@@ -391,20 +363,9 @@ void scene12(Draw& d) {
 }  // namespace
 
 void drawIntroScene(Draw& d, int k) {
-  switch (k) {
-    case 1: scene1(d); break;
-    case 2: scene2(d); break;
-    case 3: scene3(d); break;
-    case 4: scene4(d); break;
-    case 5: scene5(d); break;
-    case 6: scene6(d); break;
-    case 7: scene7(d); break;
-    case 8: scene8(d); break;
-    case 9: scene9(d); break;
-    case 10: scene10(d); break;
-    case 11: scene11(d); break;
-    case 12: scene12(d); break;
-  }
+  using Scene = void (*)(Draw&);
+  const Scene scenes[] = {scene1, scene2, scene3, scene4, scene5, scene6, scene7, scene8, scene9, scene10, scene11, scene12};
+  scenes[k - 1](d);
   vignette(d, 0.35);
 }
 

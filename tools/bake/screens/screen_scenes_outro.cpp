@@ -230,29 +230,9 @@ void scene7(Draw& d) {
 
 // The peaks at peace under the aurora, the crystal shining on the summit.
 void scene8(Draw& d) {
-  cairo_t* cr = d.cr;
   Rng rng(38);
   peaks(d, rng, Sky::Night, 470);
-  cairo_move_to(cr, 200, 600);
-  cairo_line_to(cr, 400, 300);
-  cairo_line_to(cr, 600, 600);
-  setColour(d, hex(0x34406c));
-  cairo_fill(cr);
-  cairo_move_to(cr, 400, 300);
-  cairo_line_to(cr, 600, 600);
-  cairo_line_to(cr, 470, 600);
-  cairo_close_path(cr);
-  setColour(d, {0, 0, 0.1, 0.25});
-  cairo_fill(cr);
-  cairo_move_to(cr, 400, 300);
-  cairo_line_to(cr, 360, 360);
-  cairo_line_to(cr, 380, 352);
-  cairo_line_to(cr, 398, 372);
-  cairo_line_to(cr, 418, 350);
-  cairo_line_to(cr, 440, 360);
-  cairo_close_path(cr);
-  setColour(d, hex(0xd8e4f8));
-  cairo_fill(cr);
+  lonePeak(d, 400, 300, 200, 600, 600, hex(0x34406c), hex(0xd8e4f8));
   drawCrystal(d, 400, 312, 90, 1.0);
   drawFrostmaw(d, mom(560, 520, 0.45, -1, Arms::Down, Face::Smile));
   for (int i = 0; i < 6; ++i) drawBaby(d, baby(600 + i * 26, 524, 0.35, i, Mood::Happy, -1));
@@ -277,17 +257,9 @@ void scene9(Draw& d) {
 }  // namespace
 
 void drawOutroScene(Draw& d, int k) {
-  switch (k) {
-    case 1: scene1(d); break;
-    case 2: scene2(d); break;
-    case 3: scene3(d); break;
-    case 4: scene4(d); break;
-    case 5: scene5(d); break;
-    case 6: scene6(d); break;
-    case 7: scene7(d); break;
-    case 8: scene8(d); break;
-    case 9: scene9(d); break;
-  }
+  using Scene = void (*)(Draw&);
+  const Scene scenes[] = {scene1, scene2, scene3, scene4, scene5, scene6, scene7, scene8, scene9};
+  scenes[k - 1](d);
   vignette(d, 0.35);
 }
 

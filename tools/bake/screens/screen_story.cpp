@@ -38,16 +38,11 @@ std::string captionText(const std::string& file, const std::string& name) {
 }
 
 void caption(Draw& d, const std::string& text) {
-  cairo_t* cr = d.cr;
   // The band fades in from the caption's top edge, so the scene shows through above the words.
-  cairo_pattern_t* band = cairo_pattern_create_linear(0, 0, 0, kCaptionH);
-  cairo_pattern_add_color_stop_rgba(band, 0, 0.02, 0.04, 0.12, 0.0);
-  cairo_pattern_add_color_stop_rgba(band, 0.28, 0.02, 0.04, 0.12, 0.55);
-  cairo_pattern_add_color_stop_rgba(band, 1, 0.02, 0.04, 0.12, 0.72);
-  cairo_rectangle(cr, 0, 0, kCaptionW, kCaptionH);
-  cairo_set_source(cr, band);
-  cairo_fill(cr);
-  cairo_pattern_destroy(band);
+  const Color night(0.02, 0.04, 0.12);
+  d.canvas.rect(0, 0, kCaptionW, kCaptionH);
+  d.canvas.fill(Paint::linear(0, 0, 0, kCaptionH,
+                              {{0, night.withAlpha(0)}, {0.28, night.withAlpha(0.55)}, {1, night.withAlpha(0.72)}}));
 
   // The largest size that keeps the caption within the band's dark part.
   TextStyle s = textStyle(d, 27);

@@ -16,7 +16,7 @@ namespace {
 // name labels at scale 0.8 centred at (slot x, 260); tails at scale 0.7 at (slot x, 346), reaching into
 // the bubble centred at (400, 473), whose top edge is then at y 357; phrases over the bubble's middle.
 constexpr int kRectW = 131, kRectH = 600;
-constexpr int kCircle = 136;
+constexpr int kCircle = 116;  // sits inside the dial's rim, which is drawn 3 pixels higher
 constexpr int kDial = 125;
 constexpr int kNameW = 160, kNameH = 44;
 constexpr int kTailW = 60, kTailH = 80;
@@ -39,14 +39,8 @@ void marqueeRect(Draw& d, Color colour, int seed) {
   Color dark = mix(colour, {0.1, 0.05, 0.2, 1}, 0.3);
   fillVertical(d, 0, 0, kRectW, kRectH, light, dark);
   // Soft stripes of light, and a few snowflakes drifting down the column.
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, kRectW, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.0);
-  cairo_pattern_add_color_stop_rgba(p, 0.35, 1, 1, 1, 0.22);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.0);
-  cairo_rectangle(cr, 0, 0, kRectW, kRectH);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  d.canvas.rect(0, 0, kRectW, kRectH);
+  d.canvas.fill(Paint::linear(0, 0, kRectW, 0, {{0, Color(1, 1, 1, 0)}, {0.35, Color(1, 1, 1, 0.22)}, {1, Color(1, 1, 1, 0)}}));
   Rng rng(100 + seed);
   for (int i = 0; i < 9; ++i)
     snowflake(d, rng.range(15, kRectW - 15), 40 + i * 64 + rng.range(-12, 12), rng.range(7, 14),
@@ -58,19 +52,9 @@ void marqueeRect(Draw& d, Color colour, int seed) {
 }
 
 void circle(Draw& d, Color colour) {
-  cairo_t* cr = d.cr;
   const double c = kCircle / 2.0;
-  cairo_arc(cr, c, c, c - 4, 0, 2 * M_PI);
-  cairo_pattern_t* p = cairo_pattern_create_radial(c - 18, c - 20, 6, c, c, c);
-  Color light = mix(colour, {1, 1, 1, 1}, 0.55);
-  cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, colour.r, colour.g, colour.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  d.canvas.circle(c, c, c - 4);
+  d.canvas.fillAndOutline(Paint::radial(c - 18, c - 20, 6, c, c, c, {{0, colour.lighter(0.55)}, {1, colour}}), d["ink"], 4);
 }
 
 // A frosted ring with ten notches, open in the middle for the face.
@@ -80,16 +64,8 @@ void dialFrame(Draw& d) {
   cairo_arc(cr, c, c, outer, 0, 2 * M_PI);
   cairo_new_sub_path(cr);
   cairo_arc_negative(cr, c, c, inner, 2 * M_PI, 0);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, kDial, kDial);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.95, 0.98, 1.0);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, 0.66, 0.78, 0.92);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.40, 0.52, 0.72);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  d.canvas.fillAndOutline(
+      Paint::linear(0, 0, kDial, kDial, {{0, hex(0xf2faff)}, {0.5, hex(0xa8c7eb)}, {1, hex(0x6685b8)}}), d["ink"], 3);
   for (int i = 0; i < 10; ++i) {
     double a = -M_PI / 2 + i * M_PI / 5;
     cairo_move_to(cr, c + std::cos(a) * (inner + 2), c + std::sin(a) * (inner + 2));
@@ -115,11 +91,7 @@ void bubble(Draw& d, double w) {
   cairo_fill(cr);
   cairo_restore(cr);
   d.canvas.roundedRect(6, 4, w - 16, kBubbleH - 14, 70);
-  setColour(d, {1, 1, 1, 1});
-  cairo_fill_preserve(cr);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  d.canvas.fillAndOutline(Color(1, 1, 1), d["ink"], 4);
 }
 
 // Points up at a baby; its lower end is plain bubble white, so it merges into the bubble it overlaps.

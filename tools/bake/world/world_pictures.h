@@ -1,5 +1,6 @@
 // world_pictures.h -- the picture tables of the world: each family's files, sizes and drawings.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "draw/picture.h"
@@ -10,4 +11,5 @@ void addEnemyPictures(std::vector<Picture>& pictures);
 void addBlockPictures(std::vector<Picture>& pictures);
 void addObjectPictures(std::vector<Picture>& pictures);      // bullet, spawner, deposit, owl
 void addBackgroundPictures(std::vector<Picture>& pictures);
-void addHudPictures(std::vector<Picture>& pictures);
+// Portraits are named by the babies' personal names, in the colour order red to pink.
+void addHudPictures(std::vector<Picture>& pictures, const std::vector<std::string>& personalNames);

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# window_test.sh -- the real window under Xvfb: its size and title, the exit question, the exit path.
+# Usage: window_test.sh FROSTMAW. Exits 77 (skipped) when no X server can be started here.
+set -u
+exe=$1
+
+for tool in xvfb-run xdotool xwininfo; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed (scripts/setup installs it)"
+    exit 77
+  fi
+done
+
+if [ -z "${WINDOW_TEST_DISPLAY_UP:-}" ]; then
+  marker=$(mktemp)
+  rm -f "$marker"
+  WINDOW_TEST_DISPLAY_UP=$marker xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$@"
+  rc=$?
+  if [ ! -e "$marker" ]; then
+    echo "skipped: no X server could be started (xvfb-run exited $rc)"
+    exit 77
+  fi
+  rm -f "$marker"
+  exit $rc
+fi
+touch "$WINDOW_TEST_DISPLAY_UP"
+
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy FROSTMAW_LOG_EXIT=1
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- stderr of the game:"
+  cat "$work/stderr" 2>/dev/null
+  exit 1
+}
+
+# Polls `$@` for up to five seconds.
+wait_for() {
+  for _ in $(seq 50); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+game_window() { xdotool search --name '^Frostmaw$' 2>/dev/null | head -1; }
+has_game_window() { [ -n "$(game_window)" ]; }
+# SDL's message box: a top-level window named after the game, with no class.
+question_box() { xwininfo -root -tree | awk '/"Frostmaw": \(\)/ {print $1}' | head -1; }
+has_question() { [ -n "$(question_box)" ]; }
+no_question() { [ -z "$(question_box)" ]; }
+game_ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+start_game() {
+  "$exe" "$@" --user-dir "$work/user" 2>"$work/stderr" &
+  pid=$!
+  wait_for has_game_window || fail "no window titled Frostmaw appeared ($*)"
+  # Mapped is not yet ready for keys: give the first frames time.
+  sleep 1
+}
+
+# The exit path ran once, in order: the loop ended, then the engine shut down after the game.
+check_exit() {
+  wait_for game_ended || fail "the game is still running after the exit ($1)"
+  wait "$pid"
+  local rc=$?
+  pid=
+  [ "$rc" -eq 0 ] || fail "exit status $rc ($1)"
+  local ended shut
+  ended=$(grep -c 'exit: the loop has ended' "$work/stderr")
+  shut=$(grep -c 'exit: the engine shuts down' "$work/stderr")
+  [ "$ended" -eq 1 ] && [ "$shut" -eq 1 ] || fail "exit path ran $ended/$shut times ($1)"
+  grep -A1 'exit: the loop has ended' "$work/stderr" | grep -q 'exit: the engine shuts down' ||
+    fail "the engine shut down before the game object's destructor ($1)"
+}
+
+geometry() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'; }
+
+# A window of 800 x 600 that closes at once on Esc.
+start_game --window
+window=$(game_window)
+[ "$(geometry "$window")" = "800x600" ] || fail "window is $(geometry "$window"), not 800x600"
+xdotool windowfocus --sync "$window" key Escape
+check_exit "windowed, Esc"
+
+# Full screen (with no window manager the desktop size is not granted): Esc asks; No goes on; Esc
+# again and Yes quits.
+start_game
+window=$(game_window)
+xdotool windowfocus --sync "$window" key Escape
+wait_for has_question || fail "Esc asked no question"
+xdotool windowfocus "$(question_box)" key Escape
+wait_for no_question || fail "the question stayed after No"
+sleep 0.5
+game_ended && fail "No ended the game"
+grep -q 'exit: the loop has ended' "$work/stderr" && fail "No ran the exit path"
+xdotool windowfocus --sync "$window" key Escape
+wait_for has_question || fail "the second Esc asked no question"
+xdotool windowfocus "$(question_box)" key Return
+check_exit "full screen, Yes"
+
+echo "window test passed"

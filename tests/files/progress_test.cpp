@@ -1,0 +1,190 @@
+// progress_test.cpp -- "save.xml": loading by position, saving by level, first runs, broken files.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "files_fixture.h"
+
+namespace {
+
+class Progress : public FilesTest {
+ protected:
+  void SetUp() override {
+    forget("save.xml");
+    forget("save.xml.broken");
+    forget("save.xml.broken2");
+  }
+  void playing(int32_t index, float time) {
+    game.deleteLevel();
+    game.level = new ::level({}, {}, {}, {}, {}, {}, 800, 600, 0, 0, &game, 0, 0, 0, 0);
+    game.levelIndex = index;
+    game.level->time = time;
+  }
+  // The attribute of the n-th top-level element of that name in the user's "save.xml".
+  std::string savedAttribute(const char* element, int n, const char* attribute) {
+    TiXmlDocument doc;
+    doc.Parse(readUserFile("save.xml").c_str());
+    TiXmlElement* e = doc.FirstChildElement(element);
+    for (int i = 0; e && i < n; ++i) e = e->NextSiblingElement(element);
+    const char* value = e ? e->Attribute(attribute) : nullptr;
+    return value ? value : "(none)";
+  }
+  std::string sixTimes(int time) {
+    std::string text;
+    for (int l = 1; l <= 6; ++l) {
+      text += "<LevelTime level=\"" + std::to_string(l) + "\" time=\"" + std::to_string(time) +
+              "\" />\n";
+    }
+    return text;
+  }
+};
+
+TEST_F(Progress, SavingRaisesTheStoredLevelOnly) {
+  struct Case { const char* save; int32_t index; const char* want; };
+  const Case cases[] = {
+      {"<Save level=\"3\" />", 2, "3"},  {"<Save level=\"3\" />", 4, "4"},
+      {"<Save level=\"0\" />", 0, "0"},  {"<Save level=\"5\" />", 0, "5"},
+      {"<Save level=\"-2\" />", 0, "0"}, {"<Save level=\"2.9\" />", 2, "2.9"},
+      {"<Save />", 0, "(none)"},         {"<Save level=\"x\" />", 6, "6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.save);
+    writeUserFile("save.xml", std::string(c.save) + "\n" + sixTimes(100));
+    playing(c.index, 500);
+    game.saveProgress();
+    EXPECT_EQ(savedAttribute("Save", 0, "level"), c.want);
+  }
+}
+
+TEST_F(Progress, AMissingLevelIsAddedAfterTheOtherAttributes) {
+  writeUserFile("save.xml", "<Save name=\"mine\" />\n");
+  playing(2, 5);
+  game.saveProgress();
+  EXPECT_EQ(readUserFile("save.xml"), "<Save name=\"mine\" level=\"2\" />\n");
+}
+
+TEST_F(Progress, SavingLowersTheTimesOfTheCurrentLevelByTheirLevelAttribute) {
+  struct Case { const char* entry; int32_t index; float clock; const char* want; };
+  const Case cases[] = {
+      {"<LevelTime level=\"3\" time=\"100\" />", 3, 99.99f, "99"},
+      {"<LevelTime level=\"3\" time=\"100\" />", 3, 100.0f, "100"},
+      {"<LevelTime level=\"3\" time=\"100\" />", 3, 100.5f, "100"},
+      {"<LevelTime level=\"3\" time=\"100\" />", 2, 10.0f, "100"},
+      {"<LevelTime level=\"3\" time=\"0\" />", 3, 0.0f, "0"},
+      {"<LevelTime level=\"3\" />", 3, 0.0f, "(none)"},
+      {"<LevelTime time=\"100\" />", 0, 42.7f, "42"},
+      {"<LevelTime level=\"5\" time=\"99999\" />", 5, 1234.9f, "1234"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    writeUserFile("save.xml", std::string("<Save level=\"6\" />\n") + c.entry + "\n" + c.entry);
+    playing(c.index, c.clock);
+    game.saveProgress();
+    // Every matching entry, not only the first.
+    EXPECT_EQ(savedAttribute("LevelTime", 0, "time"), c.want);
+    EXPECT_EQ(savedAttribute("LevelTime", 1, "time"), c.want);
+  }
+}
+
+TEST_F(Progress, SavingKeepsOtherNodesAndASecondSaveChangesNothing) {
+  writeUserFile("save.xml",
+                "<?xml version=\"1.0\" ?>\n<!-- mine -->\n<LevelTime level=\"1\" time=\"50\" />\n"
+                "<Note text=\"keep\" />\n<Save level=\"1\" />\n<LevelTime level=\"2\" time=\"90\" />\n");
+  playing(2, 80.5f);
+  game.saveProgress();
+  const std::string once = readUserFile("save.xml");
+  EXPECT_EQ(once,
+            "<?xml version=\"1.0\" ?>\n<!-- mine -->\n<LevelTime level=\"1\" time=\"50\" />\n"
+            "<Note text=\"keep\" />\n<Save level=\"2\" />\n<LevelTime level=\"2\" time=\"80\" />\n");
+  game.saveProgress();
+  EXPECT_EQ(readUserFile("save.xml"), once);
+}
+
+TEST_F(Progress, LoadingGoesByPosition) {
+  writeUserFile("save.xml",
+                "<LevelTime level=\"6\" time=\"95.6\" />\n<LevelTime level=\"5\" time=\"20\" />\n"
+                "<LevelTime level=\"4\" time=\"30\" />\n<Save level=\"4\" />\n<!-- c -->\n"
+                "<LevelTime level=\"3\" time=\"40\" />\n<LevelTime level=\"2\" />\n"
+                "<LevelTime level=\"1\" time=\"-60\" />\n<LevelTime level=\"1\" time=\"70\" />\n"
+                "<Save level=\"1\" />\n");
+  game.loadProgress();
+  EXPECT_EQ(game.savedLevel, 4);
+  const float want[6] = {95, 20, 30, 40, 0, -60};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(game.savedTimes[i], want[i]) << i;
+}
+
+TEST_F(Progress, LoadingAnIncompleteFileSaysWhatIsMissing) {
+  writeUserFile("save.xml", "<LevelTime time=\"7\" />\n<LevelTime time=\"8\" />\n");
+  game.savedLevel = 5;
+  for (float& t : game.savedTimes) t = 3;
+  testing::internal::CaptureStderr();
+  game.loadProgress();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(game.savedLevel, 0);
+  const float want[6] = {7, 8, 0, 0, 0, 0};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(game.savedTimes[i], want[i]) << i;
+  EXPECT_NE(err.find("no Save element"), std::string::npos) << err;
+  EXPECT_NE(err.find("2 best times of 6"), std::string::npos) << err;
+}
+
+TEST_F(Progress, AFirstRunStartsFromTheShippedSaveAndKeepsAUserCopy) {
+  std::remove(GameX.UserPath("save.xml").c_str());
+  game.loadProgress();
+  EXPECT_EQ(game.savedLevel, 0);
+  for (float t : game.savedTimes) EXPECT_EQ(t, 99999.0f);
+  EXPECT_EQ(savedAttribute("LevelTime", 5, "level"), "6");
+
+  std::remove(GameX.UserPath("save.xml").c_str());
+  playing(3, 321.5f);
+  game.saveProgress();
+  EXPECT_EQ(savedAttribute("Save", 0, "level"), "3");
+  EXPECT_EQ(savedAttribute("LevelTime", 2, "time"), "321");
+  EXPECT_EQ(savedAttribute("LevelTime", 3, "time"), "99999");
+}
+
+TEST_F(Progress, AnUnreadableSaveIsKeptAsideAndReplaced) {
+  const std::string broken[] = {"<Save level=\"4\"", std::string("\0\1\2junk", 7)};
+  const char* aside[] = {"save.xml.broken", "save.xml.broken2"};
+  for (int i = 0; i < 2; ++i) {
+    writeUserFile("save.xml", broken[i]);
+    testing::internal::CaptureStderr();
+    game.loadProgress();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(aside[i]), std::string::npos) << err;
+    EXPECT_EQ(readUserFile(aside[i]), broken[i]);
+    EXPECT_EQ(game.savedLevel, 0);
+    EXPECT_EQ(game.savedTimes[0], 99999.0f);
+    EXPECT_EQ(savedAttribute("Save", 0, "level"), "0");
+  }
+}
+
+// A game killed while it rewrites the file on every step must leave a file that still loads
+// and holds what was saved before.
+TEST_F(Progress, KillingTheGameMidWriteLosesNothing) {
+  writeUserFile("save.xml", "<Save level=\"2\" />\n" + sixTimes(99999));
+  playing(3, 250.25f);
+  game.saveProgress();
+  for (int round = 0; round < 20; ++round) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) game.saveProgress();
+    }
+    usleep(2000 + round * 1500);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    game.savedLevel = -1;
+    testing::internal::CaptureStderr();
+    game.loadProgress();
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(err, "") << "round " << round;
+    ASSERT_EQ(game.savedLevel, 3) << "round " << round;
+    ASSERT_EQ(game.savedTimes[2], 250.0f) << "round " << round;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+// babies.cpp -- the baby sheet: 16 frames in 8 x 2 cells of 100 x 160. The game draws a cell
+// centred 30 pixels above the centre of a 50 x 100 box, so the feet stand on the cell's bottom;
+// the starving fall shows only a cell's lower 60 rows, where the whole face must fit.
+#include <cmath>
+
+#include "world/fur.h"
+#include "world/geometry.h"
+#include "world/shading.h"
+#include "world/world_pictures.h"
+
+namespace {
+
+enum class Eyes { Open, Up, Shut, Squint };
+enum class Mouth { Smile, Small, Open, Wide, Full, Chew, Grin };
+
+struct BabyPose {
+  double tilt = 0;   // degrees, about the feet
+  double bob = 0;    // body raised
+  double footBack = 0, footFront = 0;  // feet forward (+) or back, pixels
+  double liftBack = 0, liftFront = 0;
+  double armSwing = 0;
+  Eyes eyes = Eyes::Open;
+  Mouth mouth = Mouth::Smile;
+};
+
+void drawFoot(Canvas& c, const Palette& pal, double x, double lift, double dark) {
+  c.newPath();
+  c.ellipse(x, -5 - lift, 10, 5.5);
+  c.fillAndOutline(shade::lit(pal["baby-fur"].mix(pal["baby-shade"], dark), x - 10, -11 - lift, 20, 11),
+                   pal["ink"], shade::kInk);
+  c.newPath();
+  c.ellipse(x + 4, -3 - lift, 4, 1.6);
+  c.fill(pal["baby-face"]);
+}
+
+void drawArm(Canvas& c, const Palette& pal, Point shoulder, double swing, double dark) {
+  Point hand = shoulder + polar(14, 100 - swing);
+  c.limb(shoulder, hand, 9, pal["baby-fur"].mix(pal["baby-shade"], dark), pal["ink"], shade::kInk * 0.8);
+}
+
+void drawMouth(Canvas& c, const Palette& pal, Mouth m) {
+  Color ink = pal["ink"];
+  Point at{17, -33};
+  switch (m) {
+    case Mouth::Smile:
+      c.newPath();
+      c.moveTo(at.x - 6, at.y - 1);
+      c.curveTo(at.x - 3, at.y + 4, at.x + 3, at.y + 4, at.x + 6, at.y - 1.5);
+      c.stroke(ink, 1.6);
+      break;
+    case Mouth::Grin:
+      c.newPath();
+      c.moveTo(at.x - 8, at.y - 3);
+      c.curveTo(at.x - 4, at.y + 8, at.x + 5, at.y + 8, at.x + 8, at.y - 3.5);
+      c.closePath();
+      c.fillAndOutline(pal["mouth"], ink, 1.4);
+      c.newPath();
+      c.ellipse(at.x, at.y + 3.5, 4, 1.6);
+      c.fill(pal["tongue"]);
+      break;
+    case Mouth::Small:
+      c.newPath();
+      c.ellipse(at.x, at.y, 3, 3.3);
+      c.fillAndOutline(pal["mouth"], ink, 1.3);
+      break;
+    case Mouth::Open:
+    case Mouth::Wide: {
+      bool wide = m == Mouth::Wide;
+      double w = wide ? 13 : 8, h = wide ? 12 : 7;
+      c.newPath();
+      c.ellipse(at.x + 1, at.y + (wide ? 2 : 0), w, h);
+      c.fillAndOutline(pal["mouth"], ink, 1.6);
+      c.newPath();
+      c.ellipse(at.x + 1, at.y + (wide ? 2 : 0) + h * 0.55, w * 0.6, h * 0.35);
+      c.fill(pal["tongue"]);
+      // Two little teeth on top.
+      for (int k = 0; k < 2; ++k) {
+        double x = at.x - 3 + k * 6;
+        double top = at.y + (wide ? 2 : 0) - h + 0.8;
+        c.newPath();
+        c.polygon({{x - 1.8, top}, {x + 1.8, top}, {x, top + 3.2}});
+        c.fillAndOutline(pal["tooth"], ink, 0.8);
+      }
+      break;
+    }
+    case Mouth::Full:
+    case Mouth::Chew: {
+      // Cheeks puffed round the mouthful.
+      bool chew = m == Mouth::Chew;
+      c.newPath();
+      c.ellipse(at.x + 2, at.y - 1, chew ? 11 : 13, chew ? 8 : 9.5);
+      c.fillAndOutline(shade::lit(pal["baby-fur"], at.x - 10, at.y - 10, 24, 18), ink, 1.3);
+      c.newPath();
+      c.moveTo(at.x - 3, at.y + (chew ? 2 : 1));
+      c.lineTo(at.x + 6, at.y + (chew ? 0 : 1));
+      c.stroke(ink, 1.5);
+      break;
+    }
+  }
+}
+
+void drawEyes(Canvas& c, const Palette& pal, Eyes e) {
+  Color ink = pal["ink"];
+  for (int k = 0; k < 2; ++k) {
+    Point at{6.0 + k * 15, -52.0 - k * 0.5};
+    double rx = k ? 6.2 : 5.4, ry = 7.2;
+    if (e == Eyes::Shut || e == Eyes::Squint) {
+      c.newPath();
+      c.moveTo(at.x - rx, at.y + (e == Eyes::Squint ? 1 : 0));
+      c.curveTo(at.x - rx * 0.4, at.y - 4, at.x + rx * 0.4, at.y - 4, at.x + rx, at.y + (e == Eyes::Squint ? 1 : 0));
+      c.stroke(ink, 2.0);
+      continue;
+    }
+    c.newPath();
+    c.ellipse(at.x, at.y, rx, ry);
+    c.fillAndOutline(pal["eye"], ink, 1.4);
+    double up = e == Eyes::Up ? -2.8 : 0;
+    c.newPath();
+    c.circle(at.x + 1.8, at.y + 1 + up, 3.6);
+    c.fill(pal["pupil"]);
+    c.newPath();
+    c.circle(at.x + 0.6, at.y - 1.2 + up, 1.3);
+    c.fill(pal["highlight"]);
+  }
+}
+
+void drawBaby(Canvas& c, const Palette& pal, const BabyPose& p, unsigned seed) {
+  c.save();
+  c.translate(0, 0);
+  c.rotate(p.tilt);
+  drawFoot(c, pal, -9 + p.footBack, p.liftBack, 0.3);
+  drawArm(c, pal, Point{-14, -40 - p.bob}, -p.armSwing, 0.3);
+  // A round body of pale fluff, two nubs of horn on top.
+  for (int k = 0; k < 2; ++k) {
+    double x = k ? 10 : -8;
+    c.newPath();
+    c.moveTo(x - 3.5, -73 - p.bob);
+    c.curveTo(x - 3, -80 - p.bob, x + 1, -83 - p.bob, x + 3, -84 - p.bob);
+    c.curveTo(x + 3, -80 - p.bob, x + 4, -76 - p.bob, x + 3.5, -73 - p.bob);
+    c.closePath();
+    c.fillAndOutline(pal["horn"], pal["ink"], shade::kFineInk);
+  }
+  std::vector<Point> body = {{2, -78}, {22, -71}, {32, -50}, {30, -25}, {16, -9},
+                             {-12, -9}, {-27, -24}, {-30, -48}, {-20, -70}};
+  for (Point& q : body) q.y -= p.bob;
+  std::vector<Point> tufts = fur::tufted(body, 6.5, 3.2, 1.0, seed);
+  c.newPath();
+  c.polygon(tufts);
+  c.fillPreserve(shade::lit(pal["baby-fur"], -30, -78 - p.bob, 62, 70, 0.9));
+  c.save();
+  c.clipPath();
+  fur::strands(c, -30, -80 - p.bob, 62, 72, 0.5, pal["baby-shade"], seed + 3);
+  c.newPath();
+  c.ellipse(14, -46 - p.bob, 16, 22);  // the lighter face patch
+  c.fill(pal["baby-face"].mix(pal["baby-fur"], 0.55));
+  c.restore();
+  c.newPath();
+  c.polygon(tufts);
+  c.stroke(pal["ink"], shade::kInk);
+
+  c.save();
+  c.translate(0, -p.bob);
+  drawEyes(c, pal, p.eyes);
+  for (int k = 0; k < 2; ++k) {  // rosy cheeks
+    c.newPath();
+    c.ellipse(k ? 29 : 0, -39, 4, 2.6);
+    c.fill(pal["baby-face"].withAlpha(0.9));
+  }
+  drawMouth(c, pal, p.mouth);
+  c.restore();
+  drawFoot(c, pal, 9 + p.footFront, p.liftFront, 0);
+  drawArm(c, pal, Point{-4, -38 - p.bob}, p.armSwing, 0);
+  c.restore();
+}
+
+BabyPose frame(int f) {
+  BabyPose p;
+  switch (f) {
+    case 0: case 1: case 2: case 3: {  // a waddle
+      double s = std::sin(f * kPi / 2), co = std::cos(f * kPi / 2);
+      p.tilt = 5 * s;
+      p.bob = 2 * std::fabs(co);
+      p.footFront = 6 * co;
+      p.footBack = -6 * co;
+      p.liftFront = co < -0.1 ? 4 : 0;
+      p.liftBack = co > 0.1 ? 4 : 0;
+      p.armSwing = 20 * co;
+      p.mouth = Mouth::Smile;
+      break;
+    }
+    case 5: p.eyes = Eyes::Shut; p.mouth = Mouth::Smile; break;
+    case 6: p.eyes = Eyes::Up; p.mouth = Mouth::Small; p.bob = 1; break;
+    case 7: p.eyes = Eyes::Up; p.mouth = Mouth::Open; p.bob = 2; p.armSwing = -25; break;
+    case 9: p.mouth = Mouth::Open; p.bob = 2; p.armSwing = -30; break;
+    case 10: p.mouth = Mouth::Wide; p.bob = 3; p.tilt = -4; p.armSwing = -40; break;
+    case 11: p.mouth = Mouth::Full; p.eyes = Eyes::Shut; p.tilt = 2; break;
+    case 12: p.mouth = Mouth::Chew; p.eyes = Eyes::Squint; p.bob = 1; break;
+    case 13: p.mouth = Mouth::Grin; p.eyes = Eyes::Shut; p.bob = 2; p.armSwing = -30; break;
+    case 14: p.eyes = Eyes::Shut; break;
+    default: break;  // 4, 8 and 15: at rest
+  }
+  return p;
+}
+
+}  // namespace
+
+void addBabyPictures(std::vector<Picture>& pics) {
+  pics.push_back(Picture{"images/babyfilmstrip.tif", Grid{8, 2, 100, 160}, [](Canvas& c, int cell, const Palette& pal) {
+                           c.translate(48, 160);
+                           drawBaby(c, pal, frame(cell), 31 + cell);
+                         }});
+}
