@@ -403,14 +403,15 @@ void EngineCore::Record(const DrawTraceEntry& entry) {
   if (tracing_) trace_.push_back(entry);
 }
 
-bool EngineCore::Permit(DrawTraceEntry& entry) {
-  entry.target = destination_ ? destination_->name : "VIEWPORT";
-  entry.refused = destination_ == nullptr && !drawing_;
-  Record(entry);
-  if (entry.refused || !canvas.IsOpen()) return false;
-  if (destination_ && !destination_->texture) return false;
+bool EngineCore::ReadyToDraw() {
+  if (!canvas.IsOpen() || (destination_ && !destination_->texture)) return false;
   Aim();
   return true;
+}
+
+const std::string& EngineCore::TargetName() const {
+  static const std::string screen = "VIEWPORT";
+  return destination_ ? destination_->name : screen;
 }
 
 void EngineCore::Aim() { canvas.UseTarget(destination_ ? destination_->texture : nullptr); }
