@@ -213,8 +213,12 @@ TEST_F(WorldPictures, EveryFileLoadsWithTheGridAndSizeTheGameAssumes) {
     int w = image->GetWidth(), h = image->GetHeight();
     EXPECT_EQ(w % l.cols, 0) << "width " << w << " is not " << l.cols << " equal frames";
     EXPECT_EQ(h % l.rows, 0) << "height " << h << " is not " << l.rows << " equal rows";
-    if (l.width) EXPECT_EQ(w, l.width);
-    if (l.height) EXPECT_EQ(h, l.height);
+    if (l.width) {
+      EXPECT_EQ(w, l.width);
+    }
+    if (l.height) {
+      EXPECT_EQ(h, l.height);
+    }
   }
 }
 
@@ -324,7 +328,9 @@ TEST_F(WorldPictures, TiffsAreRgbaWithUnassociatedAlpha) {
     TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &count, &extra);
     EXPECT_EQ(spp, 4);
     EXPECT_EQ(count, 1);
-    if (count == 1) EXPECT_EQ(extra[0], EXTRASAMPLE_UNASSALPHA);
+    if (count == 1) {
+      EXPECT_EQ(extra[0], EXTRASAMPLE_UNASSALPHA);
+    }
     TIFFClose(tif);
   }
 }
