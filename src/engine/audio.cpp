@@ -92,11 +92,7 @@ bool Audio::LoadSound(SoundX::Impl& sound) {
 }
 
 void Audio::FreeSound(SoundX::Impl& sound) {
-  if (sound.channel >= 0 && sound.channel < static_cast<int>(sounds_.size()) &&
-      sounds_[sound.channel] == &sound) {
-    if (deviceOpen_) Mix_HaltChannel(sound.channel);
-    sounds_[sound.channel] = nullptr;
-  }
+  Forget(sound);
   if (sound.chunk) Mix_FreeChunk(sound.chunk);
   sound.chunk = nullptr;
   sound.channel = -1;
@@ -196,11 +192,5 @@ void Audio::Forget(const SoundX::Impl& sound) {
 }
 
 void Audio::Forget(const MusicX::Impl& music) {
-  if (current_ != &music) return;
-  if (deviceOpen_) {
-    Mix_HaltMusic();
-    Mix_ResumeMusic();
-  }
-  current_ = nullptr;
-  state_ = MusicState::Stopped;
+  if (current_ == &music) StopMusic(*current_);
 }

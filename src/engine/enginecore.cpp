@@ -88,12 +88,19 @@ void EngineCore::EnsureLibraries() {
 }
 
 std::string EngineCore::DefaultDataDir() {
+  char* base = SDL_GetBasePath();
+  const std::string dir = FindDataDir(base ? base : "");
+  SDL_free(base);
+  return dir;
+}
+
+std::string EngineCore::FindDataDir(const std::string& executableDir) {
   std::vector<std::string> candidates;
   if (const char* env = std::getenv("FROSTMAW_DATA_DIR")) candidates.push_back(env);
-  if (char* base = SDL_GetBasePath()) {
-    candidates.push_back(std::string(base) + "data");
-    candidates.push_back(std::string(base) + "../share/frostmaw");
-    SDL_free(base);
+  if (!executableDir.empty()) {
+    const fs::path base(executableDir);
+    candidates.push_back((base / "data").string());
+    candidates.push_back((base / ".." / "share" / "frostmaw").string());
   }
   candidates.push_back(FROSTMAW_INSTALL_DATA_DIR);
   candidates.push_back(FROSTMAW_BUILD_DATA_DIR);

@@ -43,9 +43,11 @@ class EngineCore {
   void EndRun();
   Mode CurrentMode() const { return mode_; }
 
-  // The data directory: next to the executable's ../share/frostmaw, the install prefix's, or the
-  // build tree's, whichever holds the game's data first.
+  // The data directory: the executable's data/ (a build tree), its ../share/frostmaw (an install,
+  // wherever it was moved), the install prefix's, or the build tree's; the first that holds data.
   static std::string DefaultDataDir();
+  // The same from a given executable directory; FROSTMAW_DATA_DIR in the environment comes first.
+  static std::string FindDataDir(const std::string& executableDir);
   static std::string DefaultUserDir();
 
   // GameX.Initialize's work: the screen, the font.

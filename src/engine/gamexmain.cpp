@@ -55,6 +55,9 @@ int GameXMain(int argc, char** argv) {
   }
   if (cl.help) {
     std::fputs(CommandLine::Usage(), stdout);
+    std::printf("\nData directory: %s\nUser directory (save.xml, newlevel.xml): %s\n",
+                cl.dataDir.empty() ? EngineCore::DefaultDataDir().c_str() : cl.dataDir.c_str(),
+                cl.userDir.empty() ? EngineCore::DefaultUserDir().c_str() : cl.userDir.c_str());
     return 0;
   }
   if (cl.version) {

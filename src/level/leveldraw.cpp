@@ -27,7 +27,8 @@ void drawEach(const std::vector<T*>& list, float cameraX, float cameraY, Keep ke
 
 void level::draw() {
   if (isComplete()) {
-    GameX.DrawImage(completionSnapshot, 0, 0);
+    // A null image would be the screen itself.
+    if (completionSnapshot) GameX.DrawImage(completionSnapshot, 0, 0);
     return;
   }
   drawBackground();

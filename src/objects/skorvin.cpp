@@ -54,35 +54,17 @@ void skorvin::letGo() {
   height = standingHeight;
 }
 
-void skorvin::update() {
-  // A carried enemy that something else killed is about to be deleted: never write through it.
+// A carried enemy that something else killed is about to be deleted: never write through it.
+void skorvin::dropDeadCarry() {
   if (holding && (!heldEnemy || heldEnemy->dead)) letGo();
+}
 
-  const float levelWidth = game->levelWidth;
-  const float levelHeight = game->levelHeight;
+void skorvin::update() {
+  dropDeadCarry();
 
-  if (health == 0) {
-    if (invulnerable == 40 && game->level) GameX.StopMusic(game->level->musicTrack, 2.0f);
-    if (invulnerable < 20) {
-      GameX.cyclesPerSecond = 60;
-      game->playerDied();
-    }
-  }
-
-  if (heartAnim >= 0 && heartAnim < heartAnimIdle) {
-    if (GameX.runCounter % 9 == 0) heartAnim += 1;
-    if (heartAnim == 8) {
-      heartsLost += 1;
-      heartAnim = heartAnimIdle;
-    }
-  }
-
-  if (invulnerable == 90) vx = 0;
-  if (invulnerable > 0) {
-    invulnerable -= 1;
-  } else {
-    knockedBack = false;
-  }
+  if (health == 0) dyingSteps();
+  advanceHeartAnim();
+  countDownInvulnerability();
 
   // Frozen while roaring: no motion step either, so the level counts the player as inactive.
   if (roarTimer > 0) {
@@ -109,6 +91,7 @@ void skorvin::update() {
     heldEnemy->dir = dir;
   }
 
+  const float levelWidth = game->levelWidth;
   if (x > levelWidth - radius) x = levelWidth - radius;
   if (x < radius) x = radius;
 
@@ -119,34 +102,12 @@ void skorvin::update() {
     return;
   }
 
-  if (walkRightHeld()) {
-    if (dir == -1) walkAnim = 0;
-    dir = 1;
-    walking = 1;
-  } else if (walkLeftHeld()) {
-    if (dir == 1) walkAnim = 0;
-    dir = -1;
-    walking = 1;
-  } else {
-    walking = 0;
-  }
-
+  readWalkKeys();
   // With an enemy in hand on the ground only Caps Lock lets the player walk.
-  if (!holding || airborne || GetKeyState(VK_CAPITAL) != 0) {
-    if (keyDown(DIK_RIGHT)) {
-      x = x + 4;
-    } else if (keyDown(DIK_NUMPAD6) && x < levelWidth - radius) {
-      x = x + 4;
-    }
-    if (keyDown(DIK_LEFT)) {
-      x = x - 4;
-    } else if (keyDown(DIK_NUMPAD4) && x > radius) {
-      x = x - 4;
-    }
-  }
+  if (!holding || airborne || GetKeyState(VK_CAPITAL) != 0) walk();
 
-  if (y > levelHeight - 45) {
-    y = levelHeight - 45;
+  if (y > game->levelHeight - 45) {
+    y = game->levelHeight - 45;
     airborne = false;
     vy = 0;
   }
@@ -169,9 +130,69 @@ void skorvin::update() {
   }
 }
 
+// The last heart is gone: the music stops, then normal speed returns with the death screen.
+void skorvin::dyingSteps() {
+  if (invulnerable == 40 && game->level) GameX.StopMusic(game->level->musicTrack, 2.0f);
+  if (invulnerable < 20) {
+    GameX.cyclesPerSecond = 60;
+    game->playerDied();
+  }
+}
+
+void skorvin::advanceHeartAnim() {
+  if (heartAnim < 0 || heartAnim >= heartAnimIdle) return;
+  if (GameX.runCounter % 9 == 0) heartAnim += 1;
+  if (heartAnim == 8) {
+    heartsLost += 1;
+    heartAnim = heartAnimIdle;
+  }
+}
+
+// knockedBack clears on the step after the count has reached 0.
+void skorvin::countDownInvulnerability() {
+  if (invulnerable == 90) vx = 0;
+  if (invulnerable > 0) {
+    invulnerable -= 1;
+  } else {
+    knockedBack = false;
+  }
+}
+
+// Turning and the walking flag; right wins when both sides are held.
+void skorvin::readWalkKeys() {
+  if (walkRightHeld()) {
+    if (dir == -1) walkAnim = 0;
+    dir = 1;
+    walking = 1;
+  } else if (walkLeftHeld()) {
+    if (dir == 1) walkAnim = 0;
+    dir = -1;
+    walking = 1;
+  } else {
+    walking = 0;
+  }
+}
+
+// The arrows move the position directly and may overshoot the edge clamp by a step; the keypad
+// stops at it. Both sides held cancel out.
+void skorvin::walk() {
+  const float levelWidth = game->levelWidth;
+  if (keyDown(DIK_RIGHT)) {
+    x = x + 4;
+  } else if (keyDown(DIK_NUMPAD6) && x < levelWidth - radius) {
+    x = x + 4;
+  }
+  if (keyDown(DIK_LEFT)) {
+    x = x - 4;
+  } else if (keyDown(DIK_NUMPAD4) && x > radius) {
+    x = x - 4;
+  }
+}
+
 void skorvin::jumpKey() {
+  dropDeadCarry();
   if (airborne) {
-    if (throwArmed && !spaceWasDown && holding && heldEnemy) {
+    if (throwArmed && !spaceWasDown && holding) {
       throwHeldEnemy();
     } else if (jumpHold < 25) {
       jumpHold += 1;

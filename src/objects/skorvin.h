@@ -55,6 +55,12 @@ class skorvin : public gameobject {
   static SoundX* healSound;
 
  private:
+  void dropDeadCarry();
+  void dyingSteps();
+  void advanceHeartAnim();
+  void countDownInvulnerability();
+  void readWalkKeys();
+  void walk();
   void throwHeldEnemy();
   void drawPose(float cameraX, float cameraY);
   void drawBreath(float cameraX, float cameraY);

@@ -61,10 +61,10 @@ constexpr stagePlace stagePlaces[6] = {
 };
 
 // "m : ss" from a best time counted in whole seconds of the level clock. A hand-edited save can
-// hold anything, so the time is held to what the screen can show before it is converted.
+// hold a negative time, which no level clock reaches: it shows as 0.
 void formatBestTime(float time, char* text, size_t size) {
-  float held = (time >= 0.0f) ? std::min(time, 5999999.0f) : 0.0f;
-  long seconds = static_cast<long>(held);
+  const float held = std::clamp(time, 0.0f, 2.0e9f);  // a save holds ints: nothing is cut off
+  const long seconds = static_cast<long>(held);
   std::snprintf(text, size, "%ld : %02ld", seconds / 60, seconds % 60);
 }
 

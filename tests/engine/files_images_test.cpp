@@ -164,3 +164,27 @@ TEST_F(Images, HandlesOutliveTheEngineSafely) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TempTree, DataDirectoryFollowsTheExecutable) {
+  const char* saved = std::getenv("FROSTMAW_DATA_DIR");
+  const std::string keep = saved ? saved : "";
+  ::unsetenv("FROSTMAW_DATA_DIR");
+  Touch("moved/share/frostmaw/tutorial.xml");
+  fs::create_directories(root / "moved/bin");
+  EXPECT_EQ(Rel(EngineCore::FindDataDir((root / "moved/bin").string() + "/")), "moved/share/frostmaw");
+  // A build tree keeps its data beside the program.
+  Touch("build/data/fonts/font.ttf");
+  EXPECT_EQ(Rel(EngineCore::FindDataDir((root / "build").string())), "build/data");
+  // The environment overrides both.
+  ::setenv("FROSTMAW_DATA_DIR", (root / "data").string().c_str(), 1);
+  EXPECT_EQ(Rel(EngineCore::FindDataDir((root / "build").string())), "data");
+  if (saved) {
+    ::setenv("FROSTMAW_DATA_DIR", keep.c_str(), 1);
+  } else {
+    ::unsetenv("FROSTMAW_DATA_DIR");
+  }
+}
+
+}  // namespace

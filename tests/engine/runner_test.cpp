@@ -150,6 +150,8 @@ TEST_F(Runner, UnknownOptionPrintsUsageAndExitsTwo) {
 TEST_F(Runner, HelpAndVersion) {
   EXPECT_EQ(Main({"--help"}), 0);
   EXPECT_NE(out.find("--headless --script FILE"), std::string::npos);
+  EXPECT_NE(out.find("Data directory: "), std::string::npos);
+  EXPECT_NE(out.find("User directory"), std::string::npos);
   EXPECT_EQ(Main({"--version"}), 0);
   EXPECT_EQ(out.rfind("frostmaw ", 0), 0u);
 }

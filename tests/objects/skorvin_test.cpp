@@ -203,6 +203,17 @@ TEST_F(Player, ADeadCarriedEnemyIsLetGoWithoutBeingTouched) {
   EXPECT_FLOAT_EQ(e->x, -5);
 }
 
+TEST_F(Player, AThrowFindsADeadCarriedEnemyGone) {
+  enemy* e = carryingInTheAir();
+  e->kill();
+  e->vx = 0.5f;
+  p->jumpKey();
+  EXPECT_EQ(e->state, enemy::held);
+  EXPECT_FLOAT_EQ(e->vx, 0.5f);
+  expectEmptyHanded();
+  EXPECT_EQ(p->jumpHold, 1);  // a plain boost instead
+}
+
 TEST_F(Player, LetGoLeavesADeletedEnemyAlone) {
   enemy* e = new enemy(enemy::forker);
   e->init(game);

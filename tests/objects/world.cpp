@@ -45,32 +45,25 @@ skorvin* World::playerAt(float x, float y) {
   return p;
 }
 
-enemy* World::addEnemy(int32_t kind, float x, float y) {
-  enemy* e = new enemy(kind);
-  e->init(game);
-  e->x = x;
-  e->y = y;
-  lvl->addObject(e);
-  return e;
+namespace {
+
+// Gives a new object its owner and place, and files it in the level.
+template <class T>
+T* place(T* object, gameclass* game, level* lvl, float x, float y) {
+  object->init(game);
+  object->x = x;
+  object->y = y;
+  lvl->addObject(object);
+  return object;
 }
 
-star* World::addBaby(float x, float y) {
-  star* baby = new star();
-  baby->init(game);
-  baby->x = x;
-  baby->y = y;
-  lvl->addObject(baby);
-  return baby;
-}
+}  // namespace
 
-spawn* World::addSpawn(int32_t kind, float x, float y) {
-  spawn* s = new spawn(kind);
-  s->init(game);
-  s->x = x;
-  s->y = y;
-  lvl->addObject(s);
-  return s;
-}
+enemy* World::addEnemy(int32_t kind, float x, float y) { return place(new enemy(kind), game, lvl, x, y); }
+
+star* World::addBaby(float x, float y) { return place(new star(), game, lvl, x, y); }
+
+spawn* World::addSpawn(int32_t kind, float x, float y) { return place(new spawn(kind), game, lvl, x, y); }
 
 block* World::makeBlock(int32_t type, int32_t piece, float x, float y) {
   block* b = new block();

@@ -200,12 +200,13 @@ TEST_F(ShellGame, StageSelectShowsOpenStagesWithTheirBestTimes) {
 TEST_F(ShellGame, StageSelectHidesLockedStagesAndLightsTheExit) {
   theGame.state = stateStageSelect;
   theGame.savedLevel = 1;
-  theGame.savedTimes[1] = -5.0f;  // a hand-edited save: never shown, since stage 2 is locked
-  theGame.savedTimes[0] = 1e30f;  // shown, held to something printable
+  theGame.savedTimes[0] = -65.0f;  // a hand-edited save
+  theGame.savedTimes[1] = 30.0f;   // stage 2 is locked: not shown
   theGame.stageSelRow = 3;
   std::vector<DrawTraceEntry> trace = frame();
   ASSERT_EQ(trace.size(), 4u);
   EXPECT_EQ(trace[1].image, "images/Interface/load/stage1white.tif");
+  EXPECT_EQ(trace[2].text, "0 : 00");
   EXPECT_EQ(trace[3].image, "images/Interface/load/yellowexit.tif");
   EXPECT_EQ(trace[3].x, 638);
   EXPECT_EQ(trace[3].y, 510);

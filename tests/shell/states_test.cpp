@@ -16,6 +16,66 @@ nlohmann::json dumpWithoutClocks() {
 
 }  // namespace
 
+class ShellChain : public ShellGame {
+ protected:
+  // The frame in which a tally of this level, `saved` babies so far, ends by time.
+  std::vector<DrawTraceEntry> endingTallyFrame(int32_t levelIndex, int saved) {
+    startLevel(100, 300, 1000, 300, 3, levelIndex);
+    theGame.state = stateTally;
+    theGame.tallyIntro = false;
+    theGame.tallyDone = true;
+    theGame.tallyStartTick = 10;
+    GameX.runCounter = 10 + 777 + 27 * saved + 1;
+    return frame();
+  }
+};
+
+// The tally ends inside GameDraw; the outro and play blocks come before it in the chain, so
+// the new screen is first drawn by the next frame, never by the one that switched.
+TEST_F(ShellChain, TallyEndingToOutroDrawsTheOutroOnlyFromTheNextFrame) {
+  std::vector<DrawTraceEntry> ending = endingTallyFrame(6, 28);
+  EXPECT_EQ(theGame.state, stateOutro);
+  EXPECT_EQ(theGame.level, nullptr);
+  EXPECT_TRUE(drew(ending, "images/Interface/congratulations.tif"));
+  EXPECT_FALSE(drew(ending, "images/Interface/outro/scene1o.jpg"));
+  EXPECT_TRUE(drew(frame(), "images/Interface/outro/scene1o.jpg"));
+}
+
+TEST_F(ShellChain, TallyEndingToNextLevelDoesNotDrawTheLevelInThatFrame) {
+  std::vector<DrawTraceEntry> ending = endingTallyFrame(0, 3);
+  ASSERT_EQ(theGame.state, statePlay);
+  EXPECT_EQ(theGame.levelIndex, 1);
+  // The play block would start with the level's background; the tally ends with its row.
+  ASSERT_FALSE(ending.empty());
+  EXPECT_EQ(ending.back().image, "images/babyfilmstrip.tif");
+  EXPECT_FALSE(frame().empty());
+}
+
+// Each screen's frame starts with its own first picture.
+TEST_F(ShellGame, EachStateDrawsItsOwnScreen) {
+  struct screenCase {
+    int32_t state;
+    const char* firstImage;
+  };
+  const screenCase cases[] = {
+      {stateTitle, "images/title.jpg"},
+      {stateIntro, "images/Interface/intro/scene1.jpg"},
+      {stateOutro, "images/Interface/outro/scene1o.jpg"},
+      {stateStageSelect, "images/Interface/newloadscreen.jpg"},
+  };
+  for (const screenCase& c : cases) {
+    theGame.state = c.state;
+    std::vector<DrawTraceEntry> trace = frame();
+    ASSERT_FALSE(trace.empty()) << "state " << c.state;
+    EXPECT_EQ(trace.front().image, c.firstImage) << "state " << c.state;
+  }
+  startLevel(100, 300, 1000, 300, 2);
+  theGame.state = stateTally;
+  std::vector<DrawTraceEntry> tally = frame();
+  ASSERT_EQ(tally.size(), 6u);  // the entry phase shows only the marquee
+  EXPECT_EQ(tally.front().image, "images/redrectangle.tif");
+}
+
 TEST_F(ShellGame, UnknownStateDoesNothing) {
   for (int32_t unknown : {8, 9, 12, -1, 1000}) {
     startLevel(100, 300, 1000, 300, 2);

@@ -14,12 +14,13 @@ namespace {
 
 void usage() {
   std::fprintf(stderr,
-               "usage: bake [--assets DIR] --out DIR [--jobs N] [--list]\n"
+               "usage: bake [--assets DIR] --out DIR [--jobs N] [--only PREFIX]... [--list]\n"
                "       bake [--assets DIR] --out DIR --contact-sheet FILE.png [--match TEXT,...] [--zoom Z]\n"
                "  writes every picture, sound and music file of the game under --out, drawn from\n"
                "  --assets (the source tree's assets/ when not given);\n"
                "  --contact-sheet also lays every baked picture (or those whose path holds one of\n"
-               "  the TEXTs) out on one labelled PNG; without --assets it only reads what --out holds\n");
+               "  the TEXTs) out on one labelled PNG; without --assets it only reads what --out holds;\n"
+               "  --only keeps just the files whose path starts with a PREFIX\n");
 }
 
 // Returns the number of jobs that failed.
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   BakeContext ctx;
   unsigned threads = std::thread::hardware_concurrency();
   bool listOnly = false;
+  std::vector<std::string> only;
   std::string sheetPath;
   ContactSheetOptions sheet;
   for (int i = 1; i < argc; ++i) {
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
       ctx.outDir = argv[++i];
     } else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) {
       threads = static_cast<unsigned>(std::atoi(argv[++i]));
+    } else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) {
+      only.push_back(argv[++i]);
     } else if (!std::strcmp(argv[i], "--list")) {
       listOnly = true;
     } else if (!std::strcmp(argv[i], "--contact-sheet") && i + 1 < argc) {
@@ -88,6 +92,17 @@ int main(int argc, char** argv) {
   }
   addScreenImageJobs(jobs);
   addAudioJobs(jobs);
+  if (!only.empty()) {
+    auto wanted = [&](const BakeJob& job) {
+      for (const std::string& prefix : only)
+        if (job.path.compare(0, prefix.size(), prefix) == 0) return true;
+      return false;
+    };
+    std::vector<BakeJob> kept;
+    for (BakeJob& job : jobs)
+      if (wanted(job)) kept.push_back(std::move(job));
+    jobs.swap(kept);
+  }
   if (listOnly) {
     for (const BakeJob& job : jobs) std::printf("%s\n", job.path.c_str());
     return 0;

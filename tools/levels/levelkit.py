@@ -196,44 +196,61 @@ class Level:
 
 
 class Course:
-    """Lays a level out from left to right along a base ground line: rows, steps, pits."""
+    """Lays a level out from left to right along a base ground line: rows, steps, pits. Runs
+    of the same height and family join into one row, so the ground shows no seam."""
 
     def __init__(self, level, family, ground, x=0):
         self.level, self.family, self.ground = level, family, ground
         self.x, self.top = x, ground
+        self.pending = None  # the row being laid: left, top, tiles, family, depth, contents
 
     def run(self, n, rise=0, enemies=(), babies=(), steam=(), wall=None, spawner=None,
             shard=None, family=None, baby_food=(50, 4)):
-        """A row of n tiles, `rise` above the base ground, filled down below the ground. Contents
+        """n tiles of ground `rise` above the base ground, filled down below the ground. Contents
         are given by tile index: enemies as (kind, i), spawner as (kind, i, radius)."""
-        lv, left, top = self.level, self.x, self.ground - rise
+        lv, left, top, family = self.level, self.x, self.ground - rise, family or self.family
         depth = 3 + max(0, rise) // TILE + (1 if rise % TILE else 0)
-        lv.row(left, top, n, family or self.family, depth)
+        row = self.pending
+        if not row or row["top"] != top or row["family"] != family:
+            self.flush()
+            row = self.pending = dict(left=left, top=top, n=0, family=family, depth=depth,
+                                      contents=[])
+        row["n"] += n
         at = lambda i: left + TILE * i + TILE // 2
+        put = row["contents"].append
         for kind, i in enemies:
-            lv.enemy(kind, at(i), top)
+            put(lambda kind=kind, x=at(i): lv.enemy(kind, x, top))
         for i in babies:
-            lv.baby(at(i), top, *baby_food)
+            put(lambda x=at(i): lv.baby(x, top, *baby_food))
         for i in steam:
-            lv.steam(at(i), top)
+            put(lambda x=at(i): lv.steam(x, top))
         if wall is not None:
-            lv.wall(at(wall), top)
+            put(lambda: lv.wall(at(wall), top))
         if spawner:
-            kind, i, radius = spawner
-            lv.spawner(kind, at(i), top, radius)
+            put(lambda: lv.spawner(spawner[0], at(spawner[1]), top, spawner[2]))
         if shard is not None:
-            lv.thing(SHARD, at(shard), top)
+            put(lambda: lv.thing(SHARD, at(shard), top))
         self.x, self.top = left + TILE * n, top
         return left, top
+
+    def flush(self):
+        """Lays the pending row and what stands on it."""
+        row, self.pending = self.pending, None
+        if row:
+            self.level.row(row["left"], row["top"], row["n"], row["family"], row["depth"])
+            for place in row["contents"]:
+                place()
 
     def finish(self, n=4, **row):
         """A last row of n tiles, where the level ends."""
         placed = self.run(n, **row)
+        self.flush()
         self.level.width = self.x
         return placed
 
     def pit(self, n, spikes=True):
         """n tiles of pit with a floor 160 below the ground, spiked."""
+        self.flush()
         floor = self.ground + 2 * TILE
         self.level.row(self.x, floor, n, self.family, 1)
         if spikes:

@@ -24,10 +24,28 @@ TextStyle textStyle(const Draw& d, double size, const Color& fill) {
   return s;
 }
 
+namespace {
+
+// Where Canvas::text must start a text for it to stand centred on cy. A single line keeps one
+// baseline whatever its letters, so words side by side line up: the line from the top of an "l"
+// to the bottom of a "g" is what is centred. (Canvas::text puts the text's own ink top at y.)
+double textTop(const Draw& d, const std::string& text, const TextStyle& style, double cy) {
+  const double inked = d.canvas.measureText(text, style).y;
+  if (style.wrapWidth > 0) return cy - inked / 2;
+  const double ascender = d.canvas.measureText("l", style).y;  // "l" reaches above every letter, no lower
+  const double withAscender = d.canvas.measureText("l" + text, style).y;
+  const double full = d.canvas.measureText("lg", style).y;
+  const double twoOutlines = 2 * style.outlineWidth;
+  const double baseline = cy - (full - twoOutlines) / 2 + (ascender - twoOutlines);
+  // The text's height above its baseline, outlines included: inked - (withAscender - ascender).
+  return baseline + style.outlineWidth - (inked - withAscender + ascender);
+}
+
+}  // namespace
+
 void centredText(Draw& d, const std::string& text, TextStyle style, double cx, double cy) {
   style.align = Align::Center;
-  Point size = d.canvas.measureText(text, style);
-  d.canvas.text(text, style, cx, cy - size.y / 2);
+  d.canvas.text(text, style, cx, textTop(d, text, style, cy));
 }
 
 TextStyle fitText(const Draw& d, const std::string& text, TextStyle style, double maxWidth, double maxHeight) {
@@ -46,7 +64,7 @@ void frostyText(Draw& d, const std::string& text, TextStyle style, double cx, do
   style.align = Align::Center;
   const double outline = style.outlineWidth;
   Point size = d.canvas.measureText(text, style);
-  const double y = cy - size.y / 2;
+  const double y = textTop(d, text, style, cy);
   TextStyle shadow = style;
   shadow.outline = Color(0, 0, 0.05, 0.35);
   shadow.outlineWidth = outline * 2.2;

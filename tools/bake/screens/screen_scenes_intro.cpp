@@ -214,12 +214,13 @@ void scene9(Draw& d) {
     cairo_restore(cr);
     panel(d, px[i], 30, 240, 400, i + 1);
   }
+  drawThief(d, thief(Kind::Lumberjack, 140, 352, 0.62, -1, Carry::Sack, Look::Munching, false));
   drawBaby(d, baby(90, 360, 0.9, 0, Mood::Crying));
   drawBaby(d, baby(185, 370, 0.8, 3, Mood::Hungry, -1));
-  drawThief(d, thief(Kind::Plugger, 400, 370, 0.7, 1, Carry::Tool, Look::Grin, false));
+  drawThief(d, thief(Kind::Plugger, 400, 370, 0.7, 1, Carry::Tool, Look::Munching, false));
   drawBaby(d, baby(330, 370, 0.8, 1, Mood::Crying));
   drawBaby(d, baby(480, 372, 0.8, 4, Mood::Hungry, -1));
-  drawThief(d, thief(Kind::Coolforker, 630, 370, 0.72, 1, Carry::Tool, Look::Grin, true));
+  drawThief(d, thief(Kind::Coolforker, 630, 370, 0.72, 1, Carry::Jar, Look::Munching, true));
   drawBaby(d, baby(720, 372, 0.85, 5, Mood::Crying, -1));
   centredText(d, "Caverns", comic(d, 26, hex(0xffffff)), 140, 66);
   centredText(d, "Mines", comic(d, 26, hex(0xffffff)), 400, 66);

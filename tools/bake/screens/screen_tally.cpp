@@ -16,7 +16,7 @@ namespace {
 // name labels at scale 0.8 centred at (slot x, 260); tails at scale 0.7 at (slot x, 346), reaching into
 // the bubble centred at (400, 473), whose top edge is then at y 357; phrases over the bubble's middle.
 constexpr int kRectW = 131, kRectH = 600;
-constexpr int kCircle = 116;  // sits inside the dial's rim, which is drawn 3 pixels higher
+constexpr int kCircle = 104;  // hidden under the dial's rim, which is drawn 3 pixels higher
 constexpr int kDial = 125;
 constexpr int kNameW = 160, kNameH = 44;
 constexpr int kTailW = 60, kTailH = 80;
@@ -51,16 +51,18 @@ void marqueeRect(Draw& d, Color colour, int seed) {
   cairo_stroke(cr);
 }
 
+// A pale disc of the baby's colour, so its face of the full colour stands out on it.
 void circle(Draw& d, Color colour) {
   const double c = kCircle / 2.0;
-  d.canvas.circle(c, c, c - 4);
-  d.canvas.fillAndOutline(Paint::radial(c - 18, c - 20, 6, c, c, c, {{0, colour.lighter(0.55)}, {1, colour}}), d["ink"], 4);
+  d.canvas.circle(c, c, c - 2);
+  d.canvas.fillAndOutline(Paint::radial(c - 18, c - 20, 6, c, c, c, {{0, colour.lighter(0.85)}, {1, colour.lighter(0.45)}}), d["ink"], 4);
 }
 
 // A frosted ring with ten notches, open in the middle for the face.
 void dialFrame(Draw& d) {
   cairo_t* cr = d.cr;
-  const double c = kDial / 2.0, outer = c - 3, inner = c - 16;
+  // The hole fits the 60 x 48 happy faces at the same scale, with a little of the circle around them.
+  const double c = kDial / 2.0, outer = c - 6, inner = outer - 16;
   cairo_arc(cr, c, c, outer, 0, 2 * M_PI);
   cairo_new_sub_path(cr);
   cairo_arc_negative(cr, c, c, inner, 2 * M_PI, 0);
@@ -156,7 +158,11 @@ std::vector<std::string> readNameLabels(const std::string& assetsDir) {
       inLabels = line == "[labels]";
       continue;
     }
-    if (inLabels) names.push_back(line);
+    if (!inLabels) continue;
+    // Each name becomes a file name inside the labels' folder.
+    if (line.find_first_of("/\\") != std::string::npos || line == "." || line == "..")
+      throw std::runtime_error("babies.txt: \"" + line + "\" cannot name a file");
+    names.push_back(line);
   }
   if (names.size() != 30) throw std::runtime_error("babies.txt: expected 30 name labels, found " + std::to_string(names.size()));
   return names;
