@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -340,18 +341,48 @@ std::vector<char> bytesOf(const fs::path& path) {
   return std::vector<char>(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(WorldBake, BakingAgainGivesTheSameBytes) {
+// Every picture the baker makes, the screens' too; the sounds have a test of their own. A job
+// that writes a whole folder is listed with a trailing slash and stands for every file in it.
+std::vector<std::string> bakedPictures() {
+  std::vector<std::string> files;
+  std::string command = std::string("\"") + FROSTMAW_BAKE_EXE + "\" --only images/ --list";
+  FILE* list = popen(command.c_str(), "r");
+  if (!list) return files;
+  char line[4096];
+  while (std::fgets(line, sizeof line, list)) {
+    std::string path = line;
+    while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
+    if (path.empty()) continue;
+    if (path.back() != '/') {
+      files.push_back(path);
+      continue;
+    }
+    fs::path dir = fs::path(FROSTMAW_TEST_DATA_DIR) / path;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+      if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), FROSTMAW_TEST_DATA_DIR).string());
+    }
+  }
+  pclose(list);
+  return files;
+}
+
+TEST(Bake, BakingThePicturesAgainGivesTheSameBytes) {
+  std::vector<std::string> files = bakedPictures();
+  ASSERT_FALSE(files.empty());
+  for (const Layout& l : worldLayouts()) {
+    EXPECT_NE(std::find(files.begin(), files.end(), l.path), files.end()) << l.path << " is not baked";
+  }
   char tmpl[] = "/tmp/world_bake_test.XXXXXX";
   ASSERT_NE(mkdtemp(tmpl), nullptr);
   fs::path again = tmpl;
-  std::string command = std::string("\"") + FROSTMAW_BAKE_EXE + "\" --jobs 3 --assets \"" + FROSTMAW_SOURCE_DIR +
-                        "/assets\" --out \"" + again.string() + "\"";
+  std::string command = std::string("\"") + FROSTMAW_BAKE_EXE + "\" --only images/ --assets \"" +
+                        FROSTMAW_SOURCE_DIR + "/assets\" --out \"" + again.string() + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  for (const Layout& l : worldLayouts()) {
-    std::vector<char> first = bytesOf(fs::path(FROSTMAW_TEST_DATA_DIR) / l.path);
-    std::vector<char> second = bytesOf(again / l.path);
-    EXPECT_FALSE(first.empty()) << l.path;
-    EXPECT_TRUE(first == second) << l.path << " differs between two bakes";
+  for (const std::string& path : files) {
+    std::vector<char> first = bytesOf(fs::path(FROSTMAW_TEST_DATA_DIR) / path);
+    std::vector<char> second = bytesOf(again / path);
+    EXPECT_FALSE(first.empty()) << path;
+    EXPECT_TRUE(first == second) << path << " differs between two bakes";
   }
   fs::remove_all(again);
 }
