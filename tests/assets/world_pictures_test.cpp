@@ -24,6 +24,7 @@ namespace {
 // How the game uses a picture, which decides what its pixels must look like.
 enum class Use {
   Standing,  // a sprite whose feet stand on the bottom of every cell
+  Grounded,  // a thing the levels place a fixed height above its ground: it stands on that row
   Sprite,    // a transparent-edged picture (HUD, effects, things in the air)
   Held,      // an enemy's carried picture: nothing below the carrying player's ground line
   Tile,      // a block: may be opaque, keeps alpha
@@ -36,6 +37,7 @@ struct Layout {
   int cols = 1, rows = 1;
   int width = 0, height = 0;  // 0: not fixed by the game
   Use use = Use::Sprite;
+  int above = 0;  // Grounded: how far above its ground the centre is placed
 };
 
 const char* const kColours[6] = {"red", "yellow", "green", "blue", "orange", "pink"};
@@ -153,10 +155,11 @@ std::vector<Layout> worldLayouts() {
   }
   out.push_back({"images/bullet.tif", 1, 1, 0, 0, Use::Sprite});
   out.push_back({"images/bullet_follow.tif", 3, 1, 0, 0, Use::Sprite});
-  out.push_back({"images/porta-potty.tif", 1, 1, 0, 0, Use::Standing});
-  out.push_back({"images/spawnpotty.tif", 9, 1, 0, 0, Use::Standing});
-  out.push_back({"images/sanguinitestrip.tif", 2, 1, 0, 0, Use::Standing});
-  out.push_back({"images/Blocks/owl_small.tif", 5, 1, 0, 0, Use::Standing});
+  // The levels put spawners 60 above their ground, the deposit and the owls 40 above it.
+  out.push_back({"images/porta-potty.tif", 1, 1, 0, 0, Use::Grounded, 60});
+  out.push_back({"images/spawnpotty.tif", 9, 1, 0, 0, Use::Grounded, 60});
+  out.push_back({"images/sanguinitestrip.tif", 2, 1, 0, 0, Use::Grounded, 40});
+  out.push_back({"images/Blocks/owl_small.tif", 5, 1, 0, 0, Use::Grounded, 40});
   for (const char* bg : {"better_mountain_background", "mine_background", "citybackground"}) {
     out.push_back({std::string("images/") + bg + ".jpg", 1, 1, 0, 0, Use::Backdrop});
   }
@@ -295,6 +298,13 @@ TEST_F(WorldPictures, TransparencyFeetAndFillAreWhereTheGameNeedsThem) {
           EXPECT_GT(clearShare, 0.15) << "cell " << cell << " has no clear background";
           EXPECT_GE(lowest, ch - 3) << "cell " << cell << ": the feet do not reach the bottom";
           break;
+        case Use::Grounded: {
+          int ground = ch / 2 + l.above;
+          EXPECT_GT(clearShare, 0.15) << "cell " << cell << " has no clear background";
+          EXPECT_GE(lowest, ground - 3) << "cell " << cell << " floats above its ground";
+          EXPECT_LE(lowest, ground + 1) << "cell " << cell << " sinks into its ground";
+          break;
+        }
         case Use::Held: {
           EXPECT_GT(clearShare, 0.15);
           int ground = ch / 2 + 14;
