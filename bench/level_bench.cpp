@@ -80,18 +80,21 @@ void runSteps(benchmark::State& state, const std::function<level*()>& make) {
     return;
   }
   makeCurrent(l);
-  int steps = 0;
+  int steps = 0, restarts = 0;
   for (auto _ : state) {
     theGame.level->update();
-    // A fresh level now and then keeps the babies fed and the enemies near where they began.
-    if (++steps % 600 == 0) {
+    // A fresh level now and then keeps the babies fed and the enemies near where they began;
+    // a death or a starving baby, which would end the play, brings one at once.
+    if (++steps % 600 == 0 || theGame.state != statePlay) {
       state.PauseTiming();
+      if (theGame.state != statePlay) ++restarts;
       dropCurrent();
       makeCurrent(make());
       state.ResumeTiming();
     }
   }
   dropCurrent();
+  state.counters["lost"] = restarts;
 }
 
 void LevelUpdateSynthetic(benchmark::State& state) { runSteps(state, syntheticLevel); }

@@ -151,3 +151,40 @@ TEST_F(LevelTest, BabiesMeetEveryEnemyTheirBoxesTouch) {
   lvl->collisionPasses();
   EXPECT_EQ(babyMeetsEnemy, expected);
 }
+
+namespace {
+
+std::vector<std::pair<gameobject*, gameobject*>> shotMeetsBlock;
+void shotBlockRecorder(gameobject* first, gameobject* second) {
+  if (first->getType() == typeBullet && objectsOverlap(first, second)) {
+    shotMeetsBlock.emplace_back(first, second);
+  }
+}
+
+}  // namespace
+
+TEST_F(LevelTest, ShotsMeetEveryActiveBlockTheirBoxesTouch) {
+  std::mt19937 rng(4242);
+  std::uniform_real_distribution<float> where(0.0f, 600.0f), size(0.0f, 120.0f);
+  std::vector<block*> blocks;
+  for (int i = 0; i < 150; ++i) blocks.push_back(box(where(rng), where(rng), size(rng), size(rng)));
+  build({blocks});
+  for (int i = 0; i < 40; ++i) {
+    bullet* shot = made<bullet>(where(rng), where(rng));
+    shot->width = size(rng) / 4;
+    shot->height = size(rng) / 4;
+    lvl->addObject(shot);
+  }
+  for (size_t i = 0; i < blocks.size(); i += 2) blocks[i]->lastUpdateTick = lvl->tick;
+  std::vector<std::pair<gameobject*, gameobject*>> expected;
+  for (size_t i = 0; i < blocks.size(); i += 2) {
+    for (bullet* shot : lvl->bullets) {
+      if (objectsOverlap(shot, blocks[i])) expected.emplace_back(shot, blocks[i]);
+    }
+  }
+  ASSERT_GT(expected.size(), 20u);
+  shotMeetsBlock.clear();
+  lvl->collide = shotBlockRecorder;
+  lvl->collisionPasses();
+  EXPECT_EQ(shotMeetsBlock, expected);
+}
