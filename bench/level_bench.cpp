@@ -9,6 +9,7 @@
 #include "level/level.h"
 #include "objects/block.h"
 #include "objects/enemy.h"
+#include "objects/skorvin.h"
 #include "objects/star.h"
 #include "shell/gameclass.h"
 
@@ -52,8 +53,11 @@ level* syntheticLevel() {
   }
   std::vector<star*> babies;
   for (int i = 0; i < 10; ++i) babies.push_back(placed<star>(1000.0f + 2300.0f * i, 340.0f));
-  return new level(blocks, enemies, babies, {}, {}, {}, 25000, 2000, 0, 0, &theGame, 300, 340,
-                   24000, 340);
+  level* l = new level(blocks, enemies, babies, {}, {}, {}, 25000, 2000, 0, 0, &theGame, 300, 340,
+                       24000, 340);
+  // Among a hundred enemies the player would die within a cycle; the steps measured are play.
+  l->players.front()->health = 1000;
+  return l;
 }
 
 level* busiestShippedLevel() {
