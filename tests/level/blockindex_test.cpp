@@ -1,4 +1,5 @@
-// blockindex_test.cpp -- the block columns never leave out a block that an object's box could touch.
+// blockindex_test.cpp -- the passes' shortcuts (block columns, box reaches) never leave out a pair
+// whose boxes touch.
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -107,13 +108,20 @@ TEST_F(LevelTest, BlocksAfterASidePushAreMetAtTheObjectsNewPlace) {
 
 namespace {
 
-std::vector<std::pair<gameobject*, gameobject*>> babyMeetsEnemy;
-void babyEnemyRecorder(gameobject* first, gameobject* second) {
-  if (first->getType() == typeStar && second->getType() == typeEnemy &&
-      objectsOverlap(first, second)) {
-    babyMeetsEnemy.emplace_back(first, second);
+// The pairs of two type codes whose boxes touch, as the passes hand them over.
+template <int32_t FirstType, int32_t SecondType>
+struct TouchLog {
+  static std::vector<std::pair<gameobject*, gameobject*>>& pairs() {
+    static std::vector<std::pair<gameobject*, gameobject*>> log;
+    return log;
   }
-}
+  static void record(gameobject* first, gameobject* second) {
+    if (first->getType() == FirstType && second->getType() == SecondType &&
+        objectsOverlap(first, second)) {
+      pairs().emplace_back(first, second);
+    }
+  }
+};
 
 }  // namespace
 
@@ -146,22 +154,12 @@ TEST_F(LevelTest, BabiesMeetEveryEnemyTheirBoxesTouch) {
     }
   }
   ASSERT_GT(expected.size(), 20u);
-  babyMeetsEnemy.clear();
-  lvl->collide = babyEnemyRecorder;
+  using Log = TouchLog<typeStar, typeEnemy>;
+  Log::pairs().clear();
+  lvl->collide = Log::record;
   lvl->collisionPasses();
-  EXPECT_EQ(babyMeetsEnemy, expected);
+  EXPECT_EQ(Log::pairs(), expected);
 }
-
-namespace {
-
-std::vector<std::pair<gameobject*, gameobject*>> shotMeetsBlock;
-void shotBlockRecorder(gameobject* first, gameobject* second) {
-  if (first->getType() == typeBullet && objectsOverlap(first, second)) {
-    shotMeetsBlock.emplace_back(first, second);
-  }
-}
-
-}  // namespace
 
 TEST_F(LevelTest, ShotsMeetEveryActiveBlockTheirBoxesTouch) {
   std::mt19937 rng(4242);
@@ -183,8 +181,9 @@ TEST_F(LevelTest, ShotsMeetEveryActiveBlockTheirBoxesTouch) {
     }
   }
   ASSERT_GT(expected.size(), 20u);
-  shotMeetsBlock.clear();
-  lvl->collide = shotBlockRecorder;
+  using Log = TouchLog<typeBullet, typeBlock>;
+  Log::pairs().clear();
+  lvl->collide = Log::record;
   lvl->collisionPasses();
-  EXPECT_EQ(shotMeetsBlock, expected);
+  EXPECT_EQ(Log::pairs(), expected);
 }
