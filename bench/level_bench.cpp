@@ -1,5 +1,5 @@
-// level_bench.cpp -- one level step on a busy level built in code (2,000 blocks, 100 enemies,
-// 10 babies) and on the busiest shipped level; the goal is under 1/60,000 s.
+// level_bench.cpp -- one level step on a busy level built in code and on the busiest shipped level.
+// The goal: under 1/60,000 s a step.
 #include <benchmark/benchmark.h>
 
 #include <functional>

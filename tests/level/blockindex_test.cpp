@@ -1,5 +1,4 @@
-// blockindex_test.cpp -- the passes' shortcuts (block columns, box reaches) never leave out a pair
-// whose boxes touch.
+// blockindex_test.cpp -- the passes' shortcuts never leave out a pair whose boxes touch.
 #include <algorithm>
 #include <cmath>
 #include <random>
