@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <vector>
 
 #include "engine/enginecore.h"
@@ -60,42 +61,66 @@ void EmptyPass(benchmark::State& state) {
 }
 BENCHMARK(EmptyPass);
 
-void SpritesThroughEngine(benchmark::State& state) {
-  EngineOnly engine;
+void DrawThroughEngine(EngineOnly& engine) {
   gamex::HostSetDrawingPhase(true);
-  for (auto _ : state) {
-    for (const SDL_FPoint& p : engine.positions) {
-      GameX.SetDrawFlags(DrawCentered);
-      GameX.DrawImage(&engine.sprite, p.x, p.y);
-    }
+  for (const SDL_FPoint& p : engine.positions) {
+    GameX.SetDrawFlags(DrawCentered);
+    GameX.DrawImage(&engine.sprite, p.x, p.y);
   }
   gamex::HostSetDrawingPhase(false);
+}
+
+void DrawStraightToSdl(EngineOnly& engine) {
+  EngineCore& core = GameX.Core();
+  SDL_Renderer* renderer = core.canvas.Renderer();
+  SDL_Texture* texture = engine.sprite.impl()->texture;
+  SDL_SetRenderTarget(renderer, core.canvas.Screen());
+  for (const SDL_FPoint& p : engine.positions) {
+    // What the engine does for a plain centred sprite.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect src = {0, 0, spriteSide, spriteSide};
+    const SDL_FRect dst = {static_cast<float>(static_cast<int>(p.x) - spriteSide / 2),
+                           static_cast<float>(static_cast<int>(p.y) - spriteSide / 2), spriteSide, spriteSide};
+    SDL_RenderCopyF(renderer, texture, &src, &dst);
+  }
+}
+
+void SpritesThroughEngine(benchmark::State& state) {
+  EngineOnly engine;
+  for (auto _ : state) DrawThroughEngine(engine);
   state.SetItemsProcessed(state.iterations() * spriteCount);
 }
 BENCHMARK(SpritesThroughEngine)->Unit(benchmark::kMicrosecond);
 
 void SpritesStraightToSdl(benchmark::State& state) {
   EngineOnly engine;
-  EngineCore& core = GameX.Core();
-  core.ReadyImage(*engine.sprite.impl());
-  SDL_Renderer* renderer = core.canvas.Renderer();
-  SDL_Texture* texture = engine.sprite.impl()->texture;
-  SDL_SetRenderTarget(renderer, core.canvas.Screen());
-  for (auto _ : state) {
-    for (const SDL_FPoint& p : engine.positions) {
-      // What the engine does for a plain centred sprite.
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-      SDL_SetTextureColorMod(texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(texture, 255);
-      const SDL_Rect src = {0, 0, spriteSide, spriteSide};
-      const SDL_FRect dst = {static_cast<float>(static_cast<int>(p.x) - spriteSide / 2),
-                             static_cast<float>(static_cast<int>(p.y) - spriteSide / 2), spriteSide, spriteSide};
-      SDL_RenderCopyF(renderer, texture, &src, &dst);
-    }
-  }
+  GameX.Core().ReadyImage(*engine.sprite.impl());
+  for (auto _ : state) DrawStraightToSdl(engine);
   state.SetItemsProcessed(state.iterations() * spriteCount);
 }
 BENCHMARK(SpritesStraightToSdl)->Unit(benchmark::kMicrosecond);
+
+// Both batches in turn within each iteration, so a busy machine slows both alike; the counter
+// `ratio` is the engine's time over SDL's.
+void SpritesEngineOverSdl(benchmark::State& state) {
+  EngineOnly engine;
+  GameX.Core().ReadyImage(*engine.sprite.impl());
+  using Clock = std::chrono::steady_clock;
+  double engineSeconds = 0, sdlSeconds = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    DrawThroughEngine(engine);
+    const auto t1 = Clock::now();
+    DrawStraightToSdl(engine);
+    const auto t2 = Clock::now();
+    engineSeconds += std::chrono::duration<double>(t1 - t0).count();
+    sdlSeconds += std::chrono::duration<double>(t2 - t1).count();
+  }
+  state.counters["ratio"] = sdlSeconds > 0 ? engineSeconds / sdlSeconds : 0;
+}
+BENCHMARK(SpritesEngineOverSdl)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
-// level_bench.cpp -- one level step on a busy level built in code (2,000 blocks, 100 enemies,
-// 10 babies) and on the busiest shipped level; the goal is under 1/60,000 s.
+// level_bench.cpp -- one level step on a busy level built in code and on the busiest shipped level.
+// The goal: under 1/60,000 s a step.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -9,6 +9,7 @@
 #include "level/level.h"
 #include "objects/block.h"
 #include "objects/enemy.h"
+#include "objects/skorvin.h"
 #include "objects/star.h"
 #include "shell/gameclass.h"
 
@@ -52,8 +53,11 @@ level* syntheticLevel() {
   }
   std::vector<star*> babies;
   for (int i = 0; i < 10; ++i) babies.push_back(placed<star>(1000.0f + 2300.0f * i, 340.0f));
-  return new level(blocks, enemies, babies, {}, {}, {}, 25000, 2000, 0, 0, &theGame, 300, 340,
-                   24000, 340);
+  level* l = new level(blocks, enemies, babies, {}, {}, {}, 25000, 2000, 0, 0, &theGame, 300, 340,
+                       24000, 340);
+  // Among a hundred enemies the player would die within a cycle; the steps measured are play.
+  l->players.front()->health = 1000;
+  return l;
 }
 
 level* busiestShippedLevel() {
@@ -80,18 +84,21 @@ void runSteps(benchmark::State& state, const std::function<level*()>& make) {
     return;
   }
   makeCurrent(l);
-  int steps = 0;
+  int steps = 0, restarts = 0;
   for (auto _ : state) {
     theGame.level->update();
-    // A fresh level now and then keeps the babies fed and the enemies near where they began.
-    if (++steps % 600 == 0) {
+    // A fresh level now and then keeps the babies fed and the enemies near where they began;
+    // a death or a starving baby, which would end the play, brings one at once.
+    if (++steps % 600 == 0 || theGame.state != statePlay) {
       state.PauseTiming();
+      if (theGame.state != statePlay) ++restarts;
       dropCurrent();
       makeCurrent(make());
       state.ResumeTiming();
     }
   }
   dropCurrent();
+  state.counters["lost"] = restarts;
 }
 
 void LevelUpdateSynthetic(benchmark::State& state) { runSteps(state, syntheticLevel); }

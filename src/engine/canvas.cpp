@@ -34,6 +34,14 @@ void Corners(const CanvasRect& r, float degrees, SDL_FPoint out[4]) {
 
 const int quadIndices[6] = {0, 1, 2, 0, 2, 3};
 
+// Kept turned and scaled pictures, at most: the backgrounds of a level and its sprites fit.
+constexpr int64_t transformBudgetBytes = 64 << 20;
+
+bool IsStatic(SDL_Texture* texture) {
+  int access = 0;
+  return SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) == 0 && access == SDL_TEXTUREACCESS_STATIC;
+}
+
 }  // namespace
 
 bool Canvas::OpenHeadless(int width, int height) {
@@ -84,6 +92,7 @@ bool Canvas::OpenWindow(SDL_Window* window, int width, int height, bool vsync) {
 }
 
 void Canvas::Close() {
+  DropTransforms();
   if (screen_) SDL_DestroyTexture(screen_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (backing_) SDL_FreeSurface(backing_);
@@ -126,6 +135,19 @@ void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const Canv
   SDL_SetTextureBlendMode(texture, BlendFor(s.flags));
   SDL_SetTextureScaleMode(texture, (s.flags & DrawNoSmoothing) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const bool mirrored = (s.flags & DrawMirrored) != 0;
+  const bool transformed = s.angle != 0 || mirrored || src.w != dst.w || src.h != dst.h;
+  if (s.SameColors() && transformed && IsStatic(texture)) {
+    if (const Transformed* t = Transform(texture, src, dst, s)) {
+      const SDL_Color c = ToSdl(s.colors[0]);
+      SDL_SetTextureBlendMode(t->texture, BlendFor(s.flags));
+      SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(t->texture, c.a);
+      const SDL_Rect at = {static_cast<int>(dst.x) - t->offsetX, static_cast<int>(dst.y) - t->offsetY, t->width,
+                           t->height};
+      SDL_RenderCopy(renderer_, t->texture, nullptr, &at);
+      return;
+    }
+  }
   if (s.SameColors()) {
     const SDL_Color c = ToSdl(s.colors[0]);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -156,6 +178,86 @@ void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const Canv
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_RenderGeometry(renderer_, texture, vertices, 4, quadIndices, 6);
+}
+
+const Canvas::Transformed* Canvas::Transform(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
+                                              const DrawSettings& s) {
+  const TransformKey key = {texture,
+                            static_cast<int>(src.x),
+                            static_cast<int>(src.y),
+                            static_cast<int>(src.w),
+                            static_cast<int>(src.h),
+                            static_cast<int>(dst.w),
+                            static_cast<int>(dst.h),
+                            s.angle,
+                            (s.flags & DrawMirrored) != 0,
+                            (s.flags & DrawNoSmoothing) != 0};
+  if (key.dstW <= 0 || key.dstH <= 0) return nullptr;
+  auto found = transforms_.find(key);
+  if (found != transforms_.end()) {
+    found->second.lastUse = ++transformUses_;
+    return &found->second;
+  }
+  // The bounding box of the turned rectangle, with a pixel to spare for the smoothed edge.
+  const double rad = s.angle * M_PI / 180.0;
+  const double c = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));
+  Transformed t;
+  t.width = s.angle == 0 ? key.dstW : static_cast<int>(std::ceil(key.dstW * c + key.dstH * sn)) + 2;
+  t.height = s.angle == 0 ? key.dstH : static_cast<int>(std::ceil(key.dstW * sn + key.dstH * c)) + 2;
+  t.offsetX = (t.width - key.dstW) / 2;
+  t.offsetY = (t.height - key.dstH) / 2;
+  const int64_t bytes = static_cast<int64_t>(t.width) * t.height * 4;
+  if (bytes > transformBudgetBytes / 4) return nullptr;
+  while (transformBytes_ + bytes > transformBudgetBytes && !transforms_.empty()) {
+    auto oldest = transforms_.begin();
+    for (auto it = transforms_.begin(); it != transforms_.end(); ++it) {
+      if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+    }
+    transformBytes_ -= static_cast<int64_t>(oldest->second.width) * oldest->second.height * 4;
+    SDL_DestroyTexture(oldest->second.texture);
+    transforms_.erase(oldest);
+  }
+  t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.width, t.height);
+  if (!t.texture) return nullptr;
+  SDL_SetRenderTarget(renderer_, t.texture);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const SDL_Rect srcRect = {key.srcX, key.srcY, key.srcW, key.srcH};
+  const SDL_Rect inner = {t.offsetX, t.offsetY, key.dstW, key.dstH};
+  SDL_RenderCopyEx(renderer_, texture, &srcRect, &inner, -s.angle, nullptr,
+                   key.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  SDL_SetRenderTarget(renderer_, target_ ? target_ : screen_);
+  t.lastUse = ++transformUses_;
+  transformBytes_ += bytes;
+  return &(transforms_[key] = t);
+}
+
+void Canvas::DestroyTexture(SDL_Texture* texture) {
+  if (!texture) return;
+  Forget(texture);
+  SDL_DestroyTexture(texture);
+}
+
+void Canvas::Forget(SDL_Texture* texture) {
+  for (auto it = transforms_.begin(); it != transforms_.end();) {
+    if (it->first.texture == texture) {
+      transformBytes_ -= static_cast<int64_t>(it->second.width) * it->second.height * 4;
+      SDL_DestroyTexture(it->second.texture);
+      it = transforms_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Canvas::DropTransforms() {
+  for (auto& [key, t] : transforms_) SDL_DestroyTexture(t.texture);
+  transforms_.clear();
+  transformBytes_ = 0;
 }
 
 void Canvas::CopyExact(SDL_Texture* texture, const CanvasRect& dst) {

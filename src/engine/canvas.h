@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "engine/drawsettings.h"
@@ -37,6 +39,9 @@ class Canvas {
   // Draws texture part `src` into `dst`, turned and coloured by `s`.
   void DrawTexture(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
                    const DrawSettings& s);
+  // Destroys an image's texture with what was made from it, so a new texture at the same address
+  // never shows an old picture.
+  void DestroyTexture(SDL_Texture* texture);
   // Copies a texture unblended (a screen capture).
   void CopyExact(SDL_Texture* texture, const CanvasRect& dst);
   void Fill(const CanvasRect& dst, const DrawSettings& s);
@@ -53,7 +58,33 @@ class Canvas {
   void ViewToWindow(int vx, int vy, int& wx, int& wy) const;
 
  private:
+  // The software renderer turns, mirrors and scales a picture anew on every draw, allocating as it
+  // goes; sprites are drawn the same way frame after frame, so the result is kept and blitted.
+  struct TransformKey {
+    SDL_Texture* texture;
+    int srcX, srcY, srcW, srcH, dstW, dstH;
+    float angle;
+    bool mirrored, nearest;
+    bool operator<(const TransformKey& o) const {
+      return std::tie(texture, srcX, srcY, srcW, srcH, dstW, dstH, angle, mirrored, nearest) <
+             std::tie(o.texture, o.srcX, o.srcY, o.srcW, o.srcH, o.dstW, o.dstH, o.angle, o.mirrored, o.nearest);
+    }
+  };
+  struct Transformed {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // the turned picture's bounding box
+    int offsetX = 0, offsetY = 0;  // where the unturned rectangle lies inside it
+    uint64_t lastUse = 0;
+  };
+  const Transformed* Transform(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
+                               const DrawSettings& s);
+  void Forget(SDL_Texture* texture);
+  void DropTransforms();
   void Letterbox(int& x, int& y, int& w, int& h) const;
+
+  std::map<TransformKey, Transformed> transforms_;
+  uint64_t transformUses_ = 0;
+  int64_t transformBytes_ = 0;
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* backing_ = nullptr;  // headless only

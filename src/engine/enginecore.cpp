@@ -159,7 +159,7 @@ void EngineCore::Stop() {
   queue_.clear();
   // Keeps what the game can still ask of a handle (name, size); only SDL's part goes.
   for (ImageX::Impl* image : images_) {
-    if (image->texture) SDL_DestroyTexture(image->texture);
+    canvas.DestroyTexture(image->texture);
     if (image->pending) SDL_FreeSurface(image->pending);
     image->texture = nullptr;
     image->pending = nullptr;
@@ -318,7 +318,7 @@ void EngineCore::SizeImage(ImageX::Impl& image, int width, int height, bool rgb5
 
 void EngineCore::ReleaseImage(ImageX::Impl& image) {
   if (image.queued) queue_.erase(std::remove(queue_.begin(), queue_.end(), &image), queue_.end());
-  if (image.texture) SDL_DestroyTexture(image.texture);
+  canvas.DestroyTexture(image.texture);
   if (image.pending) SDL_FreeSurface(image.pending);
   if (destination_ == &image) destination_ = nullptr;
   image.texture = nullptr;
@@ -337,7 +337,7 @@ bool EngineCore::MakeTarget(ImageX::Impl& image) {
   SDL_SetRenderDrawBlendMode(canvas.Renderer(), SDL_BLENDMODE_NONE);
   canvas.CopyExact(image.texture, {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)});
   SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
-  SDL_DestroyTexture(image.texture);
+  canvas.DestroyTexture(image.texture);
   image.texture = target;
   image.isTarget = true;
   Aim();
@@ -403,14 +403,15 @@ void EngineCore::Record(const DrawTraceEntry& entry) {
   if (tracing_) trace_.push_back(entry);
 }
 
-bool EngineCore::Permit(DrawTraceEntry& entry) {
-  entry.target = destination_ ? destination_->name : "VIEWPORT";
-  entry.refused = destination_ == nullptr && !drawing_;
-  Record(entry);
-  if (entry.refused || !canvas.IsOpen()) return false;
-  if (destination_ && !destination_->texture) return false;
+bool EngineCore::ReadyToDraw() {
+  if (!canvas.IsOpen() || (destination_ && !destination_->texture)) return false;
   Aim();
   return true;
+}
+
+const std::string& EngineCore::TargetName() const {
+  static const std::string screen = "VIEWPORT";
+  return destination_ ? destination_->name : screen;
 }
 
 void EngineCore::Aim() { canvas.UseTarget(destination_ ? destination_->texture : nullptr); }

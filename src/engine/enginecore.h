@@ -78,9 +78,12 @@ class EngineCore {
   // ---- drawing
   DrawSettings TakeSettings();  // the pending settings; the next draw starts from the defaults
   DrawSettings& Settings() { return settings_; }
-  // Records the draw in the trace and says whether it may go ahead: a draw to the screen outside
-  // the drawing phase is refused (ClearScreen is the caller's exception).
-  bool Permit(DrawTraceEntry& entry);
+  // A draw to the screen outside the drawing phase is refused (ClearScreen is the caller's exception).
+  bool Refuses() const { return destination_ == nullptr && !drawing_; }
+  // Aims the renderer at the destination; false when there is nothing to draw into.
+  bool ReadyToDraw();
+  bool Tracing() const { return tracing_; }
+  const std::string& TargetName() const;
   void Record(const DrawTraceEntry& entry);
   // Points the renderer at the current destination; nullptr image: the screen.
   void Aim();

@@ -154,7 +154,9 @@ class GameXEngine {
   unsigned char keyHeld[256] = {};     // bit 0x80 while the key is down
   unsigned char keyPressed[256] = {};  // bit 0x80 in the first step after the key went down
   unsigned char mousePressed[2] = {};  // [0] left, [1] right; bit 0x80 in the step after the click
-  int mouseX = 0, mouseY = 0;          // window client pixels
+  // Window client pixels. The client is the view: the engine maps the real window, however large
+  // and letterboxed, back to the 800 x 600 view, so clientWidth/clientHeight equal the view's size.
+  int mouseX = 0, mouseY = 0;
   int clientWidth = 800, clientHeight = 600;
   int runCounter = 0;        // GameRun calls completed since the loop began
   int cyclesPerSecond = 60;  // steps per second; read anew in every pass
@@ -250,7 +252,7 @@ int GameXMain(int argc, char** argv);
 namespace gamex {
 
 struct HostOptions {
-  std::string dataDir;   // empty: the build's data directory
+  std::string dataDir;   // empty: FROSTMAW_DATA_DIR, beside the program, the install, the build
   std::string userDir;   // empty: a fresh temporary directory, removed by HostStop
   bool runGameInit = true;  // false: engine only (Initialize done), for object-level tests
   bool openAudio = false;   // true: open the mixer as a real run does (still virtual time)

@@ -10,6 +10,7 @@ namespace {
 // Tiling a view with pictures this small would mean millions of draws; nothing the game draws is.
 constexpr float minTileSide = 1.0f;
 
+// The trace's record of a draw, made only while tracing: the draws themselves stay cheap.
 DrawTraceEntry Entry(const char* op, const DrawSettings& s, ImageX* image, float x, float y) {
   DrawTraceEntry e;
   e.op = op;
@@ -31,6 +32,28 @@ DrawTraceEntry Entry(const char* op, const DrawSettings& s, ImageX* image, float
   return e;
 }
 
+// Records the draw when tracing and says whether it goes ahead; `complete` adds what the entry
+// of this kind of draw holds beyond the settings.
+template <typename Complete>
+bool Begin(EngineCore& core, const char* op, const DrawSettings& s, ImageX* image, float x, float y,
+           Complete complete) {
+  const bool refused = core.Refuses();
+  if (core.Tracing()) {
+    DrawTraceEntry e = Entry(op, s, image, x, y);
+    complete(e);
+    e.target = core.TargetName();
+    e.refused = refused;
+    core.Record(e);
+  }
+  return !refused && core.ReadyToDraw();
+}
+
+bool Begin(EngineCore& core, const char* op, const DrawSettings& s, ImageX* image, float x, float y) {
+  return Begin(core, op, s, image, x, y, [](DrawTraceEntry&) {});
+}
+
+int Floor(float v) { return static_cast<int>(std::floor(v)); }
+
 // The part of the picture drawn: the source part when one is set, else the whole picture.
 CanvasRect SourceOf(const DrawSettings& s, const ImageX::Impl& image) {
   if (!s.hasSource) return {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
@@ -49,21 +72,20 @@ CanvasRect PlaceOf(const DrawSettings& s, const CanvasRect& src, int px, int py)
 }
 
 void DrawPicture(EngineCore& core, const char* op, ImageX* image, float x, float y, const DrawSettings& s) {
-  DrawTraceEntry e = Entry(op, s, image, x, y);
   if (!image) {
-    e.op = "capture";
-    if (!core.Permit(e) || !core.Destination()) return;
+    // The screen drawn into an image: a capture. Into the screen itself it has nothing to do.
+    if (!Begin(core, "capture", s, image, x, y) || !core.Destination()) return;
     const float w = static_cast<float>(core.canvas.Width()) * s.scaleX;
     const float h = static_cast<float>(core.canvas.Height()) * s.scaleY;
-    core.canvas.CopyExact(core.canvas.Screen(), {static_cast<float>(e.x), static_cast<float>(e.y), w, h});
+    core.canvas.CopyExact(core.canvas.Screen(), {static_cast<float>(Floor(x)), static_cast<float>(Floor(y)), w, h});
     return;
   }
   ImageX::Impl& picture = *image->impl();
   core.ReadyImage(picture);
-  if (!core.Permit(e) || !picture.texture) return;
+  if (!Begin(core, op, s, image, x, y) || !picture.texture) return;
   const CanvasRect src = SourceOf(s, picture);
   if (src.w <= 0 || src.h <= 0) return;
-  core.canvas.DrawTexture(picture.texture, src, PlaceOf(s, src, e.x, e.y), s);
+  core.canvas.DrawTexture(picture.texture, src, PlaceOf(s, src, Floor(x), Floor(y)), s);
 }
 
 }  // namespace
@@ -84,11 +106,12 @@ void GameXEngine::DrawImageRotated(ImageX* image, float x, float y, float degree
 void GameXEngine::FillRect(int x1, int y1, int x2, int y2) {
   EngineCore& core = Core();
   const DrawSettings s = core.TakeSettings();
-  DrawTraceEntry e = Entry("fill", s, nullptr, static_cast<float>(x1), static_cast<float>(y1));
-  e.image.clear();
-  e.x2 = x2;
-  e.y2 = y2;
-  if (!core.Permit(e)) return;
+  auto corners = [x2, y2](DrawTraceEntry& e) {
+    e.image.clear();
+    e.x2 = x2;
+    e.y2 = y2;
+  };
+  if (!Begin(core, "fill", s, nullptr, static_cast<float>(x1), static_cast<float>(y1), corners)) return;
   const int left = std::min(x1, x2), top = std::min(y1, y2);
   const CanvasRect rect = {static_cast<float>(left), static_cast<float>(top),
                            static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
@@ -98,20 +121,22 @@ void GameXEngine::FillRect(int x1, int y1, int x2, int y2) {
 void GameXEngine::DrawOutlinedText(const char* text, float x, float y, float size) {
   EngineCore& core = Core();
   DrawSettings s = core.TakeSettings();
-  DrawTraceEntry e = Entry("text", s, nullptr, x, y);
-  e.image.clear();
-  e.text = text ? text : "";
-  e.size = size;
-  if (!core.Permit(e)) return;
-  const TextPainter::Rendered rendered = core.text.Render(e.text, size);
+  const std::string line = text ? text : "";
+  auto words = [&line, size](DrawTraceEntry& e) {
+    e.image.clear();
+    e.text = line;
+    e.size = size;
+  };
+  if (!Begin(core, "text", s, nullptr, x, y, words)) return;
+  const TextPainter::Rendered rendered = core.text.Render(line, size);
   if (!rendered.texture) return;
   // Text is neither turned, scaled nor mirrored; the colours tint the letters, the outline stays black.
   s.angle = 0;
   s.flags &= ~DrawMirrored;
   const bool centred = (s.flags & DrawCentered) != 0;
-  const float top = centred ? static_cast<float>(e.y - rendered.height / 2) : static_cast<float>(e.y);
+  const float top = static_cast<float>(centred ? Floor(y) - rendered.height / 2 : Floor(y));
   const CanvasRect src = {0, 0, static_cast<float>(rendered.width), static_cast<float>(rendered.height)};
-  const CanvasRect dst = {static_cast<float>(e.x), top, src.w, src.h};
+  const CanvasRect dst = {static_cast<float>(Floor(x)), top, src.w, src.h};
   core.canvas.DrawTexture(rendered.texture, src, dst, s);
   core.Aim();
 }
@@ -121,14 +146,13 @@ void GameXEngine::DrawTiled(ImageX* image) { DrawTiled(image, 0, 0, TILE_UNSET, 
 void GameXEngine::DrawTiled(ImageX* image, float x, float y, float centreX, float centreY) {
   EngineCore& core = Core();
   const DrawSettings s = core.TakeSettings();
-  DrawTraceEntry e = Entry("tiled", s, image, x, y);
   if (!image) {
-    core.Permit(e);
+    Begin(core, "tiled", s, image, x, y);
     return;
   }
   ImageX::Impl& picture = *image->impl();
   core.ReadyImage(picture);
-  if (!core.Permit(e) || !picture.texture) return;
+  if (!Begin(core, "tiled", s, image, x, y) || !picture.texture) return;
   const CanvasRect src = SourceOf(s, picture);
   const float tw = src.w * s.scaleX, th = src.h * s.scaleY;
   if (tw < minTileSide || th < minTileSide) return;
@@ -152,11 +176,13 @@ void GameXEngine::DrawTiled(ImageX* image, float x, float y, float centreX, floa
 void GameXEngine::ClearScreen() {
   EngineCore& core = Core();
   const DrawSettings s = core.TakeSettings();
-  DrawTraceEntry e = Entry("clear", s, nullptr, 0, 0);
-  e.image.clear();
-  e.target = "VIEWPORT";
   // Allowed in a step too, and always the screen: the title's new-game choice clears it from GameRun.
-  core.Record(e);
+  if (core.Tracing()) {
+    DrawTraceEntry e = Entry("clear", s, nullptr, 0, 0);
+    e.image.clear();
+    e.target = "VIEWPORT";
+    core.Record(e);
+  }
   core.canvas.Clear(nullptr);
 }
 

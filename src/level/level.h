@@ -152,6 +152,7 @@ class level {
   void drawHearts();
   void drawRadarArrow(ImageX* arrow);
 
-  blockIndex nearBlocks;          // brought up to date at every collision pass
-  std::vector<Reach> enemyBoxes;  // the enemies' boxes during the babies' pass
+  blockIndex nearBlocks;           // brought up to date at every collision pass
+  std::vector<Reach> bulletBoxes;  // the shots' boxes during the blocks' pass
+  std::vector<Reach> enemyBoxes;   // the enemies' boxes during the babies' pass
 };

@@ -31,10 +31,16 @@ void level::collisionPasses() {
   // No block moves or changes size before the list updates; one walk over the blocks files
   // them for the passes below and finds the active ones.
   nearBlocks.refresh(blocks, tick);
+  // A shot stops only at a block its box touches, and no shot moves in this pass.
+  bulletBoxes.clear();
+  for (const bullet* shot : bullets) bulletBoxes.push_back(reachOf(shot));
   for (uint32_t i : nearBlocks.active()) {
     block* b = blocks[i];
     for (skorvin* p : players) collide(p, b);
-    for (size_t k = 0; k < bullets.size(); ++k) collide(bullets[k], b);
+    const Reach blockBox = reachOf(b);
+    for (size_t k = 0; k < bulletBoxes.size(); ++k) {
+      if (mayTouch(bulletBoxes[k], blockBox)) collide(bullets[k], b);
+    }
   }
 
   for (size_t i = 0; i < enemies.size(); ++i) {

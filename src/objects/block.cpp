@@ -151,8 +151,8 @@ void block::travel() {
 }
 
 void block::hit(float speed) {
-  // A blow of no speed (or none at all) is no blow: a wall at rest must not start to break from it.
-  if (!(speed > 0 || speed < 0)) return;
   if (type == typeVerticalWall || type == typeHorizontalWall) playSound(shatterSound, 1.0f);
+  // A blow of no speed (or none at all) has no direction: a wall at rest must not start to break.
+  if (!(speed > 0 || speed < 0)) return;
   counter = speed > 0 ? 15 : -15;
 }

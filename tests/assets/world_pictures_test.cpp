@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@ namespace {
 // How the game uses a picture, which decides what its pixels must look like.
 enum class Use {
   Standing,  // a sprite whose feet stand on the bottom of every cell
+  Grounded,  // a thing the levels place a fixed height above its ground: it stands on that row
   Sprite,    // a transparent-edged picture (HUD, effects, things in the air)
   Held,      // an enemy's carried picture: nothing below the carrying player's ground line
   Tile,      // a block: may be opaque, keeps alpha
@@ -35,6 +37,7 @@ struct Layout {
   int cols = 1, rows = 1;
   int width = 0, height = 0;  // 0: not fixed by the game
   Use use = Use::Sprite;
+  int above = 0;  // Grounded: how far above its ground the centre is placed
 };
 
 const char* const kColours[6] = {"red", "yellow", "green", "blue", "orange", "pink"};
@@ -152,10 +155,11 @@ std::vector<Layout> worldLayouts() {
   }
   out.push_back({"images/bullet.tif", 1, 1, 0, 0, Use::Sprite});
   out.push_back({"images/bullet_follow.tif", 3, 1, 0, 0, Use::Sprite});
-  out.push_back({"images/porta-potty.tif", 1, 1, 0, 0, Use::Standing});
-  out.push_back({"images/spawnpotty.tif", 9, 1, 0, 0, Use::Standing});
-  out.push_back({"images/sanguinitestrip.tif", 2, 1, 0, 0, Use::Standing});
-  out.push_back({"images/Blocks/owl_small.tif", 5, 1, 0, 0, Use::Standing});
+  // The levels put spawners 60 above their ground, the deposit and the owls 40 above it.
+  out.push_back({"images/porta-potty.tif", 1, 1, 0, 0, Use::Grounded, 60});
+  out.push_back({"images/spawnpotty.tif", 9, 1, 0, 0, Use::Grounded, 60});
+  out.push_back({"images/sanguinitestrip.tif", 2, 1, 0, 0, Use::Grounded, 40});
+  out.push_back({"images/Blocks/owl_small.tif", 5, 1, 0, 0, Use::Grounded, 40});
   for (const char* bg : {"better_mountain_background", "mine_background", "citybackground"}) {
     out.push_back({std::string("images/") + bg + ".jpg", 1, 1, 0, 0, Use::Backdrop});
   }
@@ -213,8 +217,12 @@ TEST_F(WorldPictures, EveryFileLoadsWithTheGridAndSizeTheGameAssumes) {
     int w = image->GetWidth(), h = image->GetHeight();
     EXPECT_EQ(w % l.cols, 0) << "width " << w << " is not " << l.cols << " equal frames";
     EXPECT_EQ(h % l.rows, 0) << "height " << h << " is not " << l.rows << " equal rows";
-    if (l.width) EXPECT_EQ(w, l.width);
-    if (l.height) EXPECT_EQ(h, l.height);
+    if (l.width) {
+      EXPECT_EQ(w, l.width);
+    }
+    if (l.height) {
+      EXPECT_EQ(h, l.height);
+    }
   }
 }
 
@@ -290,6 +298,13 @@ TEST_F(WorldPictures, TransparencyFeetAndFillAreWhereTheGameNeedsThem) {
           EXPECT_GT(clearShare, 0.15) << "cell " << cell << " has no clear background";
           EXPECT_GE(lowest, ch - 3) << "cell " << cell << ": the feet do not reach the bottom";
           break;
+        case Use::Grounded: {
+          int ground = ch / 2 + l.above;
+          EXPECT_GT(clearShare, 0.15) << "cell " << cell << " has no clear background";
+          EXPECT_GE(lowest, ground - 3) << "cell " << cell << " floats above its ground";
+          EXPECT_LE(lowest, ground + 1) << "cell " << cell << " sinks into its ground";
+          break;
+        }
         case Use::Held: {
           EXPECT_GT(clearShare, 0.15);
           int ground = ch / 2 + 14;
@@ -324,7 +339,9 @@ TEST_F(WorldPictures, TiffsAreRgbaWithUnassociatedAlpha) {
     TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &count, &extra);
     EXPECT_EQ(spp, 4);
     EXPECT_EQ(count, 1);
-    if (count == 1) EXPECT_EQ(extra[0], EXTRASAMPLE_UNASSALPHA);
+    if (count == 1) {
+      EXPECT_EQ(extra[0], EXTRASAMPLE_UNASSALPHA);
+    }
     TIFFClose(tif);
   }
 }
@@ -334,18 +351,48 @@ std::vector<char> bytesOf(const fs::path& path) {
   return std::vector<char>(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(WorldBake, BakingAgainGivesTheSameBytes) {
+// Every picture the baker makes, the screens' too; the sounds have a test of their own. A job
+// that writes a whole folder is listed with a trailing slash and stands for every file in it.
+std::vector<std::string> bakedPictures() {
+  std::vector<std::string> files;
+  std::string command = std::string("\"") + FROSTMAW_BAKE_EXE + "\" --only images/ --list";
+  FILE* list = popen(command.c_str(), "r");
+  if (!list) return files;
+  char line[4096];
+  while (std::fgets(line, sizeof line, list)) {
+    std::string path = line;
+    while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
+    if (path.empty()) continue;
+    if (path.back() != '/') {
+      files.push_back(path);
+      continue;
+    }
+    fs::path dir = fs::path(FROSTMAW_TEST_DATA_DIR) / path;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+      if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), FROSTMAW_TEST_DATA_DIR).string());
+    }
+  }
+  pclose(list);
+  return files;
+}
+
+TEST(Bake, BakingThePicturesAgainGivesTheSameBytes) {
+  std::vector<std::string> files = bakedPictures();
+  ASSERT_FALSE(files.empty());
+  for (const Layout& l : worldLayouts()) {
+    EXPECT_NE(std::find(files.begin(), files.end(), l.path), files.end()) << l.path << " is not baked";
+  }
   char tmpl[] = "/tmp/world_bake_test.XXXXXX";
   ASSERT_NE(mkdtemp(tmpl), nullptr);
   fs::path again = tmpl;
-  std::string command = std::string("\"") + FROSTMAW_BAKE_EXE + "\" --jobs 3 --assets \"" + FROSTMAW_SOURCE_DIR +
-                        "/assets\" --out \"" + again.string() + "\"";
+  std::string command = std::string("\"") + FROSTMAW_BAKE_EXE + "\" --only images/ --assets \"" +
+                        FROSTMAW_SOURCE_DIR + "/assets\" --out \"" + again.string() + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  for (const Layout& l : worldLayouts()) {
-    std::vector<char> first = bytesOf(fs::path(FROSTMAW_TEST_DATA_DIR) / l.path);
-    std::vector<char> second = bytesOf(again / l.path);
-    EXPECT_FALSE(first.empty()) << l.path;
-    EXPECT_TRUE(first == second) << l.path << " differs between two bakes";
+  for (const std::string& path : files) {
+    std::vector<char> first = bytesOf(fs::path(FROSTMAW_TEST_DATA_DIR) / path);
+    std::vector<char> second = bytesOf(again / path);
+    EXPECT_FALSE(first.empty()) << path;
+    EXPECT_TRUE(first == second) << path << " differs between two bakes";
   }
   fs::remove_all(again);
 }

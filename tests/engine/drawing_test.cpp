@@ -350,3 +350,36 @@ TEST_F(Drawing, AdjustSaturationMixesTowardTheWeightedGrey) {
 }
 
 }  // namespace
+
+namespace {
+
+// Turned, mirrored and scaled pictures are kept between frames; what they were made from changing
+// must never show the old picture.
+TEST_F(Drawing, KeptTransformsFollowThePicture) {
+  ASSERT_TRUE(testsupport::WritePicture(UserFile("a.png"), 10, 10, red));
+  ASSERT_TRUE(testsupport::WritePicture(UserFile("b.png"), 10, 10, blue));
+  ImageX pic;
+  pic.Load("a.png", 1);
+  auto drawAll = [&] {
+    InDrawingPhase([&] {
+      GameX.SetDrawScale(3);
+      GameX.DrawImage(&pic, 0, 0);
+      GameX.SetDrawFlags(DrawMirrored);
+      GameX.DrawImage(&pic, 100, 0);
+      GameX.SetDrawFlags(DrawCentered);
+      GameX.DrawImageRotated(&pic, 215, 15, 30, 2);
+    });
+  };
+  const std::pair<int, int> probes[] = {{15, 15}, {105, 5}, {215, 15}};
+  drawAll();
+  for (auto [x, y] : probes) EXPECT_TRUE(Near(PixelAt(VIEWPORT, x, y), red)) << x;
+  pic.Load("b.png", 1);
+  drawAll();
+  for (auto [x, y] : probes) EXPECT_TRUE(Near(PixelAt(VIEWPORT, x, y), blue)) << x;
+  pic.AdjustSaturation(0, 0, 0);  // blue to its grey
+  drawAll();
+  const int grey = static_cast<int>(0.0820 * 255 + 0.5);
+  for (auto [x, y] : probes) EXPECT_TRUE(Near(PixelAt(VIEWPORT, x, y), Argb(255, grey, grey, grey))) << x;
+}
+
+}  // namespace

@@ -1,4 +1,4 @@
-// blockindex_test.cpp -- the block columns never leave out a block that an object's box could touch.
+// blockindex_test.cpp -- the passes' shortcuts never leave out a pair whose boxes touch.
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -107,13 +107,20 @@ TEST_F(LevelTest, BlocksAfterASidePushAreMetAtTheObjectsNewPlace) {
 
 namespace {
 
-std::vector<std::pair<gameobject*, gameobject*>> babyMeetsEnemy;
-void babyEnemyRecorder(gameobject* first, gameobject* second) {
-  if (first->getType() == typeStar && second->getType() == typeEnemy &&
-      objectsOverlap(first, second)) {
-    babyMeetsEnemy.emplace_back(first, second);
+// The pairs of two type codes whose boxes touch, as the passes hand them over.
+template <int32_t FirstType, int32_t SecondType>
+struct TouchLog {
+  static std::vector<std::pair<gameobject*, gameobject*>>& pairs() {
+    static std::vector<std::pair<gameobject*, gameobject*>> log;
+    return log;
   }
-}
+  static void record(gameobject* first, gameobject* second) {
+    if (first->getType() == FirstType && second->getType() == SecondType &&
+        objectsOverlap(first, second)) {
+      pairs().emplace_back(first, second);
+    }
+  }
+};
 
 }  // namespace
 
@@ -146,8 +153,36 @@ TEST_F(LevelTest, BabiesMeetEveryEnemyTheirBoxesTouch) {
     }
   }
   ASSERT_GT(expected.size(), 20u);
-  babyMeetsEnemy.clear();
-  lvl->collide = babyEnemyRecorder;
+  using Log = TouchLog<typeStar, typeEnemy>;
+  Log::pairs().clear();
+  lvl->collide = Log::record;
   lvl->collisionPasses();
-  EXPECT_EQ(babyMeetsEnemy, expected);
+  EXPECT_EQ(Log::pairs(), expected);
+}
+
+TEST_F(LevelTest, ShotsMeetEveryActiveBlockTheirBoxesTouch) {
+  std::mt19937 rng(4242);
+  std::uniform_real_distribution<float> where(0.0f, 600.0f), size(0.0f, 120.0f);
+  std::vector<block*> blocks;
+  for (int i = 0; i < 150; ++i) blocks.push_back(box(where(rng), where(rng), size(rng), size(rng)));
+  build({blocks});
+  for (int i = 0; i < 40; ++i) {
+    bullet* shot = made<bullet>(where(rng), where(rng));
+    shot->width = size(rng) / 4;
+    shot->height = size(rng) / 4;
+    lvl->addObject(shot);
+  }
+  for (size_t i = 0; i < blocks.size(); i += 2) blocks[i]->lastUpdateTick = lvl->tick;
+  std::vector<std::pair<gameobject*, gameobject*>> expected;
+  for (size_t i = 0; i < blocks.size(); i += 2) {
+    for (bullet* shot : lvl->bullets) {
+      if (objectsOverlap(shot, blocks[i])) expected.emplace_back(shot, blocks[i]);
+    }
+  }
+  ASSERT_GT(expected.size(), 20u);
+  using Log = TouchLog<typeBullet, typeBlock>;
+  Log::pairs().clear();
+  lvl->collide = Log::record;
+  lvl->collisionPasses();
+  EXPECT_EQ(Log::pairs(), expected);
 }

@@ -24,8 +24,8 @@ TEST_F(LevelTest, PassesHandOverPairsInTheirOrderAndByActivity) {
     o->height = 40;
   }
   build({{activeBlock, idleBlock}, {e1, e2, idleEnemy}, {baby}});
-  bullet* activeShot = made<bullet>(450, 200);
-  bullet* idleShot = made<bullet>(460, 200);
+  bullet* activeShot = made<bullet>(510, 290);
+  bullet* idleShot = made<bullet>(515, 290);
   lvl->addObject(activeShot);
   lvl->addObject(idleShot);
   skorvin* p = player();

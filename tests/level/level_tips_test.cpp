@@ -1,12 +1,12 @@
-// level_tips_test.cpp -- the tutorial level's owls, seen in full frames: each talks while the player
-// touches its rectangle. Writes a screenshot per owl (tips-N.png) to look at.
+// level_tips_test.cpp -- the tutorial's owls talk in full frames while the player touches them.
 #include <string>
 
 #include "levelfixture.h"
 
 namespace {
 
-// The whole game started, so that the frames show every picture.
+// The whole game started, so that the frames show every picture; each owl's frame is written
+// as tips-N.png to look at.
 class TutorialTipsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {

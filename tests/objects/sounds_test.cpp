@@ -97,15 +97,19 @@ TEST_F(Sounds, ThePlayersSoundsFollowItsDeeds) {
                                                        "heal.wav", "roar.wav"}));
 }
 
-TEST_F(Sounds, OnlyADestructibleWallShattersAndOnlyFromARealBlow) {
+TEST_F(Sounds, EveryBlowOnADestructibleWallShattersAndNoOtherBlock) {
   sound(block::shatterSound, "shatter.wav");
-  block* wall = addBlock(12, block::freeStanding, 500, 500);
   block* box = addBlock(19, block::freeStanding, 700, 500);
-  wall->hit(0);
   box->hit(3);
   EXPECT_TRUE(soundsStarted().empty());
-  wall->hit(-3);
-  EXPECT_EQ(soundsStarted(), (std::vector<std::string>{"shatter.wav"}));
+  block* upright = addBlock(12, block::freeStanding, 500, 500);
+  block* lying = addBlock(13, block::freeStanding, 900, 500);
+  // A blow of no speed leaves the wall at rest, but it is still heard.
+  upright->hit(0);
+  lying->hit(0);
+  EXPECT_EQ(upright->counter, 25);
+  upright->hit(-3);
+  EXPECT_EQ(soundsStarted(), (std::vector<std::string>{"shatter.wav", "shatter.wav", "shatter.wav"}));
 }
 
 TEST_F(Sounds, TheSpawnersDoorSoundPlaysOnceThroughAndNotWhenIdle) {

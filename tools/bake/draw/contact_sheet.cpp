@@ -9,6 +9,7 @@
 
 #include "draw/canvas.h"
 #include "draw/image_files.h"
+#include "draw/path_filter.h"
 
 namespace {
 
@@ -22,20 +23,6 @@ struct Tile {
   double scale;
   int w, h;  // on the sheet, label included
 };
-
-// Any of the comma-separated parts of `match` found in the path; an empty match takes all.
-bool matches(const std::string& path, const std::string& match) {
-  if (match.empty()) return true;
-  size_t start = 0;
-  while (start <= match.size()) {
-    size_t end = match.find(',', start);
-    if (end == std::string::npos) end = match.size();
-    std::string part = match.substr(start, end - start);
-    if (!part.empty() && path.find(part) != std::string::npos) return true;
-    start = end + 1;
-  }
-  return false;
-}
 
 bool isPicture(const std::string& p) {
   auto ends = [&](const char* t) {
@@ -71,7 +58,7 @@ int writeContactSheet(const std::string& dataDir, const std::vector<std::string>
   label.fill = Color::rgb8(230, 235, 240);
   double limit = 640 * std::max(1.0, options.zoom);
   for (const std::string& path : paths) {
-    if (!isPicture(path) || !matches(path, options.match)) continue;
+    if (!isPicture(path) || !pathMatches(path, options.match)) continue;
     Canvas picture = imagefile::read(dataDir + "/" + path);
     double scale = options.zoom;
     double side = std::max(picture.width(), picture.height()) * scale;

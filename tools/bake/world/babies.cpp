@@ -85,15 +85,33 @@ void drawMouth(Canvas& c, const Palette& pal, Mouth m) {
     }
     case Mouth::Full:
     case Mouth::Chew: {
-      // Cheeks puffed round the mouthful.
+      // Cheeks puffed out round the mouthful, the lips pressed shut.
       bool chew = m == Mouth::Chew;
+      double r = chew ? 6.0 : 7.5;
+      for (double dx : {-9.0, 11.0}) {
+        c.newPath();
+        c.circle(at.x + dx, at.y - 1, r);
+        c.fillAndOutline(shade::lit(pal["baby-face"].mix(pal["baby-fur"], 0.3), at.x + dx - r, at.y - 1 - r, 2 * r, 2 * r),
+                         pal["baby-deep"], 1.1);
+      }
       c.newPath();
-      c.ellipse(at.x + 2, at.y - 1, chew ? 11 : 13, chew ? 8 : 9.5);
-      c.fillAndOutline(shade::lit(pal["baby-fur"], at.x - 10, at.y - 10, 24, 18), ink, 1.3);
-      c.newPath();
-      c.moveTo(at.x - 3, at.y + (chew ? 2 : 1));
-      c.lineTo(at.x + 6, at.y + (chew ? 0 : 1));
-      c.stroke(ink, 1.5);
+      if (chew) {
+        c.moveTo(at.x - 4, at.y);
+        c.lineTo(at.x - 1, at.y + 2);
+        c.lineTo(at.x + 2, at.y);
+        c.lineTo(at.x + 5, at.y + 2);
+      } else {
+        c.moveTo(at.x - 3, at.y + 1);
+        c.curveTo(at.x, at.y + 3, at.x + 3, at.y + 3, at.x + 5, at.y);
+      }
+      c.stroke(ink, 1.6);
+      if (chew) {  // crumbs
+        for (Point p : {Point{at.x + 9, at.y + 9}, Point{at.x - 6, at.y + 10}, Point{at.x + 2, at.y + 12}}) {
+          c.newPath();
+          c.circle(p.x, p.y, 1.3);
+          c.fill(pal["dirt-dark"]);
+        }
+      }
       break;
     }
   }

@@ -147,6 +147,21 @@ void mineCavern(Canvas& c, const Palette& pal) {
   for (int band = 0; band < 9; ++band) {
     std::vector<Point> line = ridge(100 + band, 120 + band * 95, 30, 0.6);
     fillBelow(c, line, pal["mine-rock"].mix(pal["cave-top"], 0.55 - band * 0.03).withAlpha(0.55));
+    c.newPath();
+    for (size_t i = 0; i < line.size(); ++i) {
+      if (i == 0) c.moveTo(line[i].x, line[i].y); else c.lineTo(line[i].x, line[i].y);
+    }
+    c.stroke(pal["mine-light"].withAlpha(0.35), 2);
+  }
+  // Boulders bulging from the walls, lit from the top left.
+  for (int i = 0; i < 26; ++i) {
+    double x = rng.range(0, kW), y = rng.range(90, 760), r = rng.range(12, 30);
+    std::vector<Point> pts;
+    for (int k = 0; k < 7; ++k) pts.push_back(Point{x, y} + polar(r * rng.range(0.7, 1.1), k * 360.0 / 7));
+    c.newPath();
+    c.smoothPath(pts, true);
+    c.fillAndOutline(shade::lit(pal["mine-rock"].mix(pal["cave-top"], 0.62), x - r, y - r, 2 * r, 2 * r, 0.6),
+                     pal["cave-top"].withAlpha(0.8), 2);
   }
   // Glowing red veins in the walls.
   for (int i = 0; i < 14; ++i) {

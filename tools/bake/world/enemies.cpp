@@ -97,32 +97,47 @@ HumanPose tuckPose(const HumanLook& look) {
   return p;
 }
 
+// A look's proportions and clothes in two lines, the kind's own parts added after.
+struct Build {
+  double legLength, legWidth, bootLength, bootHeight, torsoLength, hipWidth, shoulderWidth, belly;
+  double headRadius, neck, upperArm, foreArm, armWidth, handRadius;
+};
+struct Clothes {
+  const char *skin, *shirt, *sleeve, *pants, *boot, *hand;  // palette names
+};
+
+HumanLook dressed(const Palette& pal, const Build& b, const Clothes& k) {
+  HumanLook l;
+  l.ink = pal["ink"];
+  l.legLength = b.legLength;
+  l.legWidth = b.legWidth;
+  l.bootLength = b.bootLength;
+  l.bootHeight = b.bootHeight;
+  l.torsoLength = b.torsoLength;
+  l.hipWidth = b.hipWidth;
+  l.shoulderWidth = b.shoulderWidth;
+  l.belly = b.belly;
+  l.headRadius = b.headRadius;
+  l.neck = b.neck;
+  l.upperArm = b.upperArm;
+  l.foreArm = b.foreArm;
+  l.armWidth = b.armWidth;
+  l.handRadius = b.handRadius;
+  l.skin = pal[k.skin];
+  l.shirt = pal[k.shirt];
+  l.sleeve = pal[k.sleeve];
+  l.pants = pal[k.pants];
+  l.boot = pal[k.boot];
+  l.hand = pal[k.hand];
+  return l;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Forker: a farmer in overalls and a straw hat, charging with a pitchfork. Box 60 x 86.
 
 HumanLook forkerLook(const Palette& pal) {
-  HumanLook l;
-  l.ink = pal["ink"];
-  l.legLength = 25;
-  l.legWidth = 7.5;
-  l.bootLength = 12;
-  l.bootHeight = 6;
-  l.torsoLength = 20;
-  l.hipWidth = 17;
-  l.shoulderWidth = 17;
-  l.belly = 2;
-  l.headRadius = 9.5;
-  l.neck = 1.5;
-  l.upperArm = 10.5;
-  l.foreArm = 10;
-  l.armWidth = 6;
-  l.handRadius = 3.3;
-  l.skin = pal["skin"];
-  l.shirt = pal["plaid-red"];
-  l.sleeve = pal["plaid-red"];
-  l.pants = pal["denim"];
-  l.boot = pal["boot"];
-  l.hand = pal["skin"];
+  HumanLook l = dressed(pal, {25, 7.5, 12, 6, 20, 17, 17, 2, 9.5, 1.5, 10.5, 10, 6, 3.3},
+                         {"skin", "plaid-red", "plaid-red", "denim", "boot", "skin"});
   l.torsoDetail = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
     // Overalls: a bib over the plaid, straps over the shoulder.
     double L = look.torsoLength;
@@ -196,42 +211,14 @@ void forkerRunning(Canvas& c, const Palette& pal, int frame) {
   drawHuman(c, look, p);
 }
 
-void forkerThrown(Canvas& c, const Palette& pal) {
-  HumanLook look = forkerLook(pal);
-  HumanPose p = tuckPose(look);
-  Point h = p.handFront;
-  look.tool = [&pal, h](Canvas& cc, const HumanLook&, const HumanPose&) {
-    props::pitchfork(cc, pal, h + Point{-14, 14}, h + Point{10, -12}, pal["wood"]);
-  };
-  drawHuman(c, look, p);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Flamer: tall and thin in a silver fire suit, a red tank on the back, hose to a nozzle.
 // Box 50 x 125.
 
 HumanLook flamerLook(const Palette& pal) {
-  HumanLook l;
-  l.ink = pal["ink"];
-  l.legLength = 44;
-  l.legWidth = 7;
-  l.bootLength = 13;
-  l.bootHeight = 7;
-  l.torsoLength = 33;
-  l.hipWidth = 15;
-  l.shoulderWidth = 17;
-  l.headRadius = 9.5;
-  l.neck = 3;
-  l.upperArm = 15;
-  l.foreArm = 14;
-  l.armWidth = 5.5;
-  l.handRadius = 3.4;
-  l.skin = pal["skin"];
-  l.shirt = pal["suit-grey"];
-  l.sleeve = pal["suit-grey"];
+  HumanLook l = dressed(pal, {44, 7, 13, 7, 33, 15, 17, 0, 9.5, 3, 15, 14, 5.5, 3.4},
+                         {"skin", "suit-grey", "suit-grey", "suit-grey", "boot", "suit-dark"});
   l.pants = pal["suit-grey"].darker(0.1);
-  l.boot = pal["boot"];
-  l.hand = pal["suit-dark"];
   l.backpack = [&pal](Canvas& c, const HumanLook& look, const HumanPose& pose) {
     // Two red cylinders strapped to the back, a gauge on top.
     c.save();
@@ -336,7 +323,7 @@ void flamerScared(Canvas& c, const Palette& pal, int cell) {
   HumanPose p = standPose(look, 0, cell == 0 ? 3 : 7);
   p.face = Face::Scared;
   double shake = cell == 2 ? 2.5 : cell == 1 ? -2.5 : 0;
-  p.hip = p.hip + Point{shake, cell == 0 ? -4 : 3};
+  p.hip = p.hip + Point{shake, cell == 0 ? -4.0 : 3.0};
   p.lean = cell == 0 ? -12 : -4 + shake;
   if (cell == 0) {
     p.footBack = p.footBack + Point{-2, -3};
@@ -373,28 +360,8 @@ void flamerAttack(Canvas& c, const Palette& pal, int cell) {
 // Lumberjack: big, bearded, plaid and beanie, with a heavy axe. Box 75 x 140.
 
 HumanLook lumberjackLook(const Palette& pal) {
-  HumanLook l;
-  l.ink = pal["ink"];
-  l.legLength = 42;
-  l.legWidth = 12;
-  l.bootLength = 17;
-  l.bootHeight = 9;
-  l.torsoLength = 40;
-  l.hipWidth = 30;
-  l.shoulderWidth = 34;
-  l.belly = 6;
-  l.headRadius = 12.5;
-  l.neck = 1;
-  l.upperArm = 18;
-  l.foreArm = 17;
-  l.armWidth = 10;
-  l.handRadius = 5;
-  l.skin = pal["skin"];
-  l.shirt = pal["plaid-red"];
-  l.sleeve = pal["plaid-red"];
-  l.pants = pal["denim-dark"];
-  l.boot = pal["boot-light"];
-  l.hand = pal["skin"];
+  HumanLook l = dressed(pal, {42, 12, 17, 9, 40, 30, 34, 6, 12.5, 1, 18, 17, 10, 5},
+                         {"skin", "plaid-red", "plaid-red", "denim-dark", "boot-light", "skin"});
   l.torsoDetail = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
     double L = look.torsoLength;
     // Plaid: dark bands both ways.
@@ -527,7 +494,7 @@ void lumberjackHit(Canvas& c, const Palette& pal, int cell) {
   bool tug = cell >= 7;
   double pull = cell == 7 ? 6 : cell == 8 ? 10 : cell == 9 ? 12 : 0;
   p.lean = tug ? 14 - pull : 26;
-  p.hip = p.hip + Point{-pull * 0.6, tug ? 3 : 6};
+  p.hip = p.hip + Point{-pull * 0.6, tug ? 3.0 : 6.0};
   p.face = tug ? Face::Strain : Face::Angry;
   Point butt{60 - pull * 0.8, -40 + pull * 0.4};
   Point u = (blade - butt) * (1.0 / length(blade - butt));
@@ -556,28 +523,9 @@ void lumberjackHit(Canvas& c, const Palette& pal, int cell) {
 // Miner: stocky, helmet with a lamp, pick. Box 75 x 110.
 
 HumanLook minerLook(const Palette& pal) {
-  HumanLook l;
-  l.ink = pal["ink"];
-  l.legLength = 29;
-  l.legWidth = 11;
-  l.bootLength = 16;
-  l.bootHeight = 8;
-  l.torsoLength = 30;
-  l.hipWidth = 28;
-  l.shoulderWidth = 30;
-  l.belly = 7;
-  l.headRadius = 12;
-  l.neck = 0;
-  l.upperArm = 13.5;
-  l.foreArm = 13;
-  l.armWidth = 9;
-  l.handRadius = 4.5;
-  l.skin = pal["skin"];
-  l.shirt = pal["suit-grey"];
+  HumanLook l = dressed(pal, {29, 11, 16, 8, 30, 28, 30, 7, 12, 0, 13.5, 13, 9, 4.5},
+                         {"skin", "suit-grey", "suit-grey", "dirt", "boot", "leather"});
   l.sleeve = pal["suit-grey"].darker(0.1);
-  l.pants = pal["dirt"];
-  l.boot = pal["boot"];
-  l.hand = pal["leather"];
   l.torsoDetail = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
     double L = look.torsoLength;
     c.newPath();
@@ -735,28 +683,9 @@ void minerStuck(Canvas& c, const Palette& pal, int cell) {
 // Plugger: a plumber in a cap and coveralls with a plunger gun. Box 60 x 100.
 
 HumanLook pluggerLook(const Palette& pal) {
-  HumanLook l;
-  l.ink = pal["ink"];
-  l.legLength = 29;
-  l.legWidth = 8.5;
-  l.bootLength = 13;
-  l.bootHeight = 7;
-  l.torsoLength = 26;
-  l.hipWidth = 21;
-  l.shoulderWidth = 21;
-  l.belly = 5;
-  l.headRadius = 10.5;
-  l.neck = 1;
-  l.upperArm = 12;
-  l.foreArm = 11.5;
-  l.armWidth = 7;
-  l.handRadius = 3.8;
-  l.skin = pal["skin"];
-  l.shirt = pal["coat-teal"];
-  l.sleeve = pal["coat-teal"];
+  HumanLook l = dressed(pal, {29, 8.5, 13, 7, 26, 21, 21, 5, 10.5, 1, 12, 11.5, 7, 3.8},
+                         {"skin", "coat-teal", "coat-teal", "coat-teal", "boot", "rubber-red"});
   l.pants = pal["coat-teal"].darker(0.15);
-  l.boot = pal["boot"];
-  l.hand = pal["rubber-red"];
   l.torsoDetail = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
     double L = look.torsoLength;
     c.newPath();
@@ -882,27 +811,8 @@ void pluggerScared(Canvas& c, const Palette& pal, int cell) {
 // Coolforker: sunglasses, a quiff and a leather jacket, a black pitchfork, dashing. Box 70 x 120.
 
 HumanLook coolforkerLook(const Palette& pal) {
-  HumanLook l;
-  l.ink = pal["ink"];
-  l.legLength = 40;
-  l.legWidth = 8;
-  l.bootLength = 14;
-  l.bootHeight = 7;
-  l.torsoLength = 31;
-  l.hipWidth = 17;
-  l.shoulderWidth = 23;
-  l.headRadius = 10.5;
-  l.neck = 2.5;
-  l.upperArm = 14;
-  l.foreArm = 13;
-  l.armWidth = 7;
-  l.handRadius = 3.6;
-  l.skin = pal["skin"];
-  l.shirt = pal["hair-black"];
-  l.sleeve = pal["hair-black"];
-  l.pants = pal["denim"];
-  l.boot = pal["rubber-dark"];
-  l.hand = pal["skin"];
+  HumanLook l = dressed(pal, {40, 8, 14, 7, 31, 17, 23, 0, 10.5, 2.5, 14, 13, 7, 3.6},
+                         {"skin", "hair-black", "hair-black", "denim", "rubber-dark", "skin"});
   l.torsoDetail = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
     double L = look.torsoLength;
     // Open jacket over a white shirt, zip and collar.
@@ -1039,16 +949,21 @@ void addKind(std::vector<Picture>& pics, const KindArt& k) {
                          }});
 }
 
-Draw heldShaft(Point a, Point b, const char* color, int kind) {
-  return [=](Canvas& c, const Palette& pal) {
-    switch (kind) {
-      case 0: props::pitchfork(c, pal, a, b, pal[color]); break;
-      case 1: props::nozzle(c, pal, a, b); break;
-      case 2: props::axe(c, pal, a, b, -1, 10); break;
-      case 3: props::pick(c, pal, a, b, 11); break;
-      default: props::plungerGun(c, pal, a, b, true); break;
-    }
-  };
+enum class Tool { Fork, Nozzle, Axe, Pick, Plunger };
+
+// A kind's tool between two points, for the tumbling and the carried pictures.
+void drawTool(Canvas& c, const Palette& pal, Tool tool, Point a, Point b, const Color& shaft, double size) {
+  switch (tool) {
+    case Tool::Fork: props::pitchfork(c, pal, a, b, shaft); break;
+    case Tool::Nozzle: props::nozzle(c, pal, a, b); break;
+    case Tool::Axe: props::axe(c, pal, a, b, 1, size); break;
+    case Tool::Pick: props::pick(c, pal, a, b, size); break;
+    case Tool::Plunger: props::plungerGun(c, pal, a, b, true); break;
+  }
+}
+
+Draw heldShaft(Point a, Point b, const char* color, Tool tool) {
+  return [=](Canvas& c, const Palette& pal) { drawTool(c, pal, tool, a, b, pal[color], 11); };
 }
 
 // A sheet whose cell centre the game puts `offsetX` ahead of and `offsetY` below the box's
@@ -1061,35 +976,29 @@ Picture attackSheet(const std::string& path, Grid grid, double offsetX,
 }  // namespace
 
 void addEnemyPictures(std::vector<Picture>& pics) {
-  auto toolInHands = [](int kind, double len, const char* color) {
-    return [=](Canvas& c, const Palette& pal, HumanLook& look, HumanPose& p) {
+  auto toolInHands = [](Tool tool, double len, const char* color) {
+    return [=](Canvas&, const Palette& pal, HumanLook& look, HumanPose& p) {
       Point a = p.handBack, b = p.handFront + Point{6, -8};
       Point u = (b - a) * (1.0 / std::max(1e-6, length(b - a)));
       Point from = a - u * (len * 0.3), to = a + u * (len * 0.7);
       look.tool = [=, &pal](Canvas& cc, const HumanLook&, const HumanPose&) {
-        switch (kind) {
-          case 0: props::pitchfork(cc, pal, from, to, pal[color]); break;
-          case 1: props::nozzle(cc, pal, from, to); break;
-          case 2: props::axe(cc, pal, from, to, 1, 12); break;
-          case 3: props::pick(cc, pal, from, to, 13); break;
-          default: props::plungerGun(cc, pal, from, to, true); break;
-        }
+        drawTool(cc, pal, tool, from, to, pal[color], 13);
       };
     };
   };
   std::vector<KindArt> kinds = {
-      {"forker", 100, 76, 8, 50, forkerLook, forkerStanding, forkerRunning, toolInHands(0, 44, "wood"),
-       heldShaft({-10, -60}, {-22, -92}, "wood", 0)},
-      {"flamer", 110, 115, 10, 55, flamerLook, flamerStanding, flamerRunning, toolInHands(1, 30, "wood"),
-       heldShaft({-14, -64}, {-24, -84}, "wood", 1)},
+      {"forker", 100, 76, 8, 50, forkerLook, forkerStanding, forkerRunning, toolInHands(Tool::Fork, 44, "wood"),
+       heldShaft({-10, -60}, {-22, -92}, "wood", Tool::Fork)},
+      {"flamer", 110, 115, 10, 55, flamerLook, flamerStanding, flamerRunning, toolInHands(Tool::Nozzle, 30, "wood"),
+       heldShaft({-14, -64}, {-24, -84}, "wood", Tool::Nozzle)},
       {"lumberjack", 130, 130, 8, 62, lumberjackLook, lumberjackStanding, lumberjackRunning,
-       toolInHands(2, 50, "wood"), heldShaft({-8, -60}, {-24, -100}, "wood", 2)},
-      {"miner", 110, 100, 7, 52, minerLook, minerStanding, minerRunning, toolInHands(3, 40, "wood"),
-       heldShaft({-10, -60}, {-24, -94}, "wood", 3)},
-      {"plugger", 100, 90, 8, 48, pluggerLook, pluggerStanding, pluggerRunning, toolInHands(4, 34, "wood"),
-       heldShaft({-6, -62}, {-20, -90}, "wood", 4)},
+       toolInHands(Tool::Axe, 50, "wood"), heldShaft({-8, -60}, {-24, -100}, "wood", Tool::Axe)},
+      {"miner", 110, 100, 7, 52, minerLook, minerStanding, minerRunning, toolInHands(Tool::Pick, 40, "wood"),
+       heldShaft({-10, -60}, {-24, -94}, "wood", Tool::Pick)},
+      {"plugger", 100, 90, 8, 48, pluggerLook, pluggerStanding, pluggerRunning, toolInHands(Tool::Plunger, 34, "wood"),
+       heldShaft({-6, -62}, {-20, -90}, "wood", Tool::Plunger)},
       {"coolforker", 110, 110, 10, 52, coolforkerLook, coolforkerStanding, coolforkerRunning,
-       toolInHands(0, 50, "hair-black"), heldShaft({-10, -60}, {-22, -96}, "hair-black", 0)},
+       toolInHands(Tool::Fork, 50, "hair-black"), heldShaft({-10, -60}, {-22, -96}, "hair-black", Tool::Fork)},
   };
   for (const KindArt& k : kinds) {
     addKind(pics, k);

@@ -45,12 +45,14 @@ void trail(Canvas& c, const Palette& pal, int f) {
 
 // ---------------------------------------------------------------------------------------------
 // The porta-potty, 110 x 170 a frame. Door frames: 0 shut, 1 to 8 swinging open toward the
-// viewer until the dark inside shows whole.
+// viewer until the dark inside shows whole. The levels put a spawner 60 pixels above the ground
+// it stands on, so the cabin stands on row 145 and the rows below stay clear.
 
 constexpr double kPottyW = 110, kPottyH = 170;
 
 void potty(Canvas& c, const Palette& pal, int frame) {
   Color ink = pal["ink"];
+  c.scale(1, 145.0 / 168);
   Color wall = pal["coat-teal"].mix(pal["ice-deep"], 0.35);
   // Shadow on the ground, the cabin, its roof with snow.
   c.newPath();
@@ -84,7 +86,8 @@ void potty(Canvas& c, const Palette& pal, int frame) {
     c.circle(dx + dw * 0.62, dy + 36, 3);
     c.fill(pal["lamp"]);
   }
-  // The door swings out on its left hinge: its visible width shrinks and its far edge grows.
+  // The door swings out on its left hinge: its visible width shrinks and its far edge rises,
+  // its foot staying on the floor.
   double open = frame / 8.0;
   double angle = open * 0.5 * kPi * 0.92;
   double w = dw * std::cos(angle);
@@ -93,14 +96,14 @@ void potty(Canvas& c, const Palette& pal, int frame) {
   c.newPath();
   c.moveTo(dx, dy);
   c.lineTo(dx + w, dy - grow);
-  c.lineTo(dx + w, dy + dh + grow);
+  c.lineTo(dx + w, dy + dh);
   c.lineTo(dx, dy + dh);
   c.closePath();
   c.fillAndOutline(shade::lit(door.darker(open * 0.3), dx, dy, std::max(4.0, w), dh), ink, 2.2);
   if (w > 10) {
     // The moon window, the sign and the handle move with the door.
     auto onDoor = [&](double u, double v) {
-      return Point{dx + w * u, dy + (dh) * v - grow * u * (1 - 2 * v)};
+      return Point{dx + w * u, dy + dh * v - grow * u * (1 - v)};
     };
     Point moon = onDoor(0.5, 0.14);
     c.newPath();
@@ -129,10 +132,14 @@ void potty(Canvas& c, const Palette& pal, int frame) {
 
 // ---------------------------------------------------------------------------------------------
 // The Sanguinite deposit: 2 frames of 100 x 120, a cluster of blood-red crystals glowing on a
-// rock; frame 0, shown for a sixth of the time, is the glint.
+// rock; frame 0, shown for a sixth of the time, is the glint. The levels centre it 40 pixels
+// above the ground, so its rock rests on row 100.
 
 void deposit(Canvas& c, const Palette& pal, int frame) {
   Color ink = pal["ink"];
+  c.translate(50, 0);
+  c.scale(100.0 / 120, 100.0 / 120);
+  c.translate(-50, 0);
   bool glint = frame == 0;
   c.newPath();
   c.ellipse(50, 70, 48, 50);
@@ -179,10 +186,14 @@ void deposit(Canvas& c, const Palette& pal, int frame) {
 
 // ---------------------------------------------------------------------------------------------
 // The tutorial owl: 5 frames of 80 x 90; 0 to 3 talking (beak open, shut, open wide, shut, with
-// a wing raised as it explains), 4 idle with sleepy eyes. It perches on a snowy stump.
+// a wing raised as it explains), 4 idle with sleepy eyes. It perches on a snowy stump standing
+// on row 85: the tutorial's owls stand 40 pixels above their ground.
 
 void owl(Canvas& c, const Palette& pal, int frame) {
   Color ink = pal["ink"];
+  c.translate(40, 0);
+  c.scale(85.0 / 90, 85.0 / 90);
+  c.translate(-40, 0);
   bool talking = frame < 4;
   double beakOpen = frame == 0 ? 4 : frame == 2 ? 6.5 : 0;
   double wing = talking ? (frame % 2 ? 18 : 32) : 0;

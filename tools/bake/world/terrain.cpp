@@ -206,6 +206,19 @@ void mountainTile(Canvas& c, const Palette& pal, const Shape& s) {
   c.clipPath();
   c.fillAll(rowShade(s.row, pal["rock"]));
   strata(c, pal["rock-dark"].withAlpha(0.5), s.row, 3);
+  // Broad faces of rock, lit on their upper left, under the loose stones.
+  Rng slabs(rowSeed(s.row) + 40);
+  for (int i = 0; i < 3; ++i) {
+    double x = slabs.range(0, kTile), y = slabs.range(26, 58), r = slabs.range(13, 19);
+    std::vector<Point> pts;
+    for (int k = 0; k < 5; ++k) pts.push_back(Point{x, y} + polar(r * slabs.range(0.75, 1.1), k * 72.0 + slabs.range(-12, 12)));
+    wrapped(c, [&](Canvas& cc) {
+      cc.newPath();
+      cc.polygon(pts);
+      cc.fill(Paint::linear(x - r, y - r, x + r, y + r,
+                            {{0, pal["rock-light"].withAlpha(0.4)}, {1, pal["rock-dark"].withAlpha(0.3)}}));
+    });
+  }
   stones(c, pal, s.row, pal["rock-light"], 4, 4, 8);
   Rng rng(rowSeed(s.row) + 9);
   for (int i = 0; i < 3; ++i) {  // frost glints in the rock
