@@ -6,6 +6,11 @@
 
 #include "engine/gamex.h"
 #include "level/level.h"
+#include "objects/block.h"
+#include "objects/enemy.h"
+#include "objects/skorvin.h"
+#include "objects/spawn.h"
+#include "objects/star.h"
 #include "shell/gameclass.h"
 
 namespace {
@@ -15,6 +20,13 @@ gameclass* fuzzGame() {
     gamex::HostOptions options;
     options.runGameInit = false;
     gamex::HostStart(options);
+    // The pictures give blocks and the rest their sizes, as in the game.
+    block::loadImages();
+    enemy::loadImages();
+    star::loadImages();
+    skorvin::loadImages();
+    spawn::loadResources();
+    level::loadResources();
     return new gameclass();
   }();
   return game;
