@@ -132,6 +132,7 @@ bool EngineCore::Start(const StartOptions& options) {
     fs::create_directories(userDir, ec);
   }
   files.SetDirectories(userDir, options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+  if (!HoldsData(files.DataDir())) GameX.Report("the data directory \"%s\" is missing or empty", files.DataDir().c_str());
 
   std::memset(GameX.keyHeld, 0, sizeof GameX.keyHeld);
   std::memset(GameX.keyPressed, 0, sizeof GameX.keyPressed);
