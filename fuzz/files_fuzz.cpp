@@ -6,30 +6,14 @@
 
 #include "engine/gamex.h"
 #include "level/level.h"
-#include "objects/block.h"
-#include "objects/enemy.h"
-#include "objects/skorvin.h"
-#include "objects/spawn.h"
-#include "objects/star.h"
 #include "shell/gameclass.h"
 
 namespace {
 
+// The started game, whose pictures give blocks and the rest their sizes.
 gameclass* fuzzGame() {
-  static gameclass* game = [] {
-    gamex::HostOptions options;
-    options.runGameInit = false;
-    gamex::HostStart(options);
-    // The pictures give blocks and the rest their sizes, as in the game.
-    block::loadImages();
-    enemy::loadImages();
-    star::loadImages();
-    skorvin::loadImages();
-    spawn::loadResources();
-    level::loadResources();
-    return new gameclass();
-  }();
-  return game;
+  static bool started = gamex::HostStart(gamex::HostOptions());
+  return started ? &theGame : nullptr;
 }
 
 void writeUserFile(const char* name, const uint8_t* data, size_t size) {
