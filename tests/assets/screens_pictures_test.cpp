@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/baby_names.h"
 #include "draw/color.h"
 #include "support/enginefixture.h"
 
@@ -117,19 +118,7 @@ TiffLayout tiffLayout(const std::string& path) {
 }
 
 std::vector<std::string> nameLabels() {
-  std::ifstream in(std::string(FROSTMAW_SOURCE_DIR) + "/assets/babies.txt");
-  std::vector<std::string> names;
-  std::string line;
-  bool labels = false;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    if (line[0] == '[') {
-      labels = line == "[labels]";
-      continue;
-    }
-    if (labels) names.push_back(line);
-  }
-  return names;
+  return BabyNames::load(std::string(FROSTMAW_SOURCE_DIR) + "/assets").labels;
 }
 
 // Every picture file of the interface that this family bakes, as the game names them.

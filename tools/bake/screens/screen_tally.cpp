@@ -1,7 +1,5 @@
 // screen_tally.cpp -- the babies-saved tally: marquee, slots, speech bubble, phrases, headings, names and counts.
 #include <cmath>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 
 #include "screens/screen_paint.h"
@@ -131,6 +129,13 @@ void number(Draw& d, int n) {
   frostyText(d, std::to_string(n), s, kNumberW / 2.0, kNumberH / 2.0, hex(0xfff3a0), hex(0xffb020));
 }
 
+void nameLabel(Draw& d, const std::string& name, int colour) {
+  d.canvas.roundedRect(3, 3, kNameW - 6, kNameH - 6, (kNameH - 6) / 2.0);
+  d.canvas.fillAndOutline(hex(0x14203f, 0.78), babyColour(d, colour).lighter(0.3), 3);
+  TextStyle s = fitText(d, name, textStyle(d, 26), kNameW - 26, kNameH - 10);
+  centredText(d, name, s, kNameW / 2.0, kNameH / 2.0);
+}
+
 void highlight(Draw& d) {
   cairo_t* cr = d.cr;
   for (int i = 0; i < 8; ++i) {
@@ -145,50 +150,7 @@ void highlight(Draw& d) {
 
 const char* levelTitleText(int index) { return kLevelTitles[index]; }
 
-std::vector<std::string> readNameLabels(const std::string& assetsDir) {
-  std::ifstream in(assetsDir + "/babies.txt");
-  if (!in) throw std::runtime_error("cannot read " + assetsDir + "/babies.txt");
-  std::vector<std::string> names;
-  std::string line;
-  bool inLabels = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    if (line[0] == '[') {
-      inLabels = line == "[labels]";
-      continue;
-    }
-    if (!inLabels) continue;
-    // Each name becomes a file name inside the labels' folder.
-    if (line.find_first_of("/\\") != std::string::npos || line == "." || line == "..")
-      throw std::runtime_error("babies.txt: \"" + line + "\" cannot name a file");
-    names.push_back(line);
-  }
-  if (names.size() != 30) throw std::runtime_error("babies.txt: expected 30 name labels, found " + std::to_string(names.size()));
-  return names;
-}
-
-void writeNameLabels(const BakeContext& ctx) {
-  std::vector<std::string> names = readNameLabels(ctx.assetsDir);
-  std::vector<Picture> labels;
-  for (size_t i = 0; i < names.size(); ++i) {
-    const std::string name = names[i];
-    const int colour = static_cast<int>(i % 6);
-    labels.push_back(screenPicture("images/Interface/babynames/" + name + ".tif", kNameW, kNameH,
-                                   [name, colour](Draw& d) {
-                                     d.canvas.roundedRect(3, 3, kNameW - 6, kNameH - 6, (kNameH - 6) / 2.0);
-                                     d.canvas.fillAndOutline(hex(0x14203f, 0.78), babyColour(d, colour).lighter(0.3), 3);
-                                     TextStyle s = textStyle(d, 26);
-                                     s = fitText(d, name, s, kNameW - 26, kNameH - 10);
-                                     centredText(d, name, s, kNameW / 2.0, kNameH / 2.0);
-                                   }));
-  }
-  std::vector<BakeJob> jobs;
-  addPictureJobs(jobs, labels);
-  for (const BakeJob& job : jobs) job.run(ctx);
-}
-
-void addTallyPictures(std::vector<Picture>& out) {
+void addTallyPictures(std::vector<Picture>& out, const std::vector<std::string>& labels) {
   const struct {
     const char* name;
     int colour;
@@ -253,6 +215,12 @@ void addTallyPictures(std::vector<Picture>& out) {
     out.push_back(screenPicture("images/Interface/babynumbers/" + std::to_string(n) + ".tif", kNumberW, kNumberH,
                    [n](Draw& d) { number(d, n); }));
   out.push_back(screenPicture("images/Interface/highlight.tif", 380, 140, highlight));
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const std::string name = labels[i];
+    const int colour = static_cast<int>(i % 6);
+    out.push_back(screenPicture("images/Interface/babynames/" + name + ".tif", kNameW, kNameH,
+                                [name, colour](Draw& d) { nameLabel(d, name, colour); }));
+  }
 }
 
 }  // namespace screens
