@@ -3,6 +3,7 @@
 #include <tiffio.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "draw/baby_names.h"
 #include "draw/color.h"
+#include "draw/palette.h"
 #include "support/enginefixture.h"
 
 namespace fs = std::filesystem;
@@ -74,6 +76,21 @@ Box turnedArrow(const Loaded& arrow, double x, double y) {
 }
 
 double luminance(const Color& c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; }
+
+// The colour's hue in degrees, 0 to 360; mixing it with white or black keeps it.
+double hue(const Color& c) {
+  double hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+  if (hi - lo < 1e-6) return 0;
+  double h = hi == c.r ? (c.g - c.b) / (hi - lo) : hi == c.g ? 2 + (c.b - c.r) / (hi - lo) : 4 + (c.r - c.g) / (hi - lo);
+  return std::fmod(h * 60 + 360, 360);
+}
+
+double saturation(const Color& c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
+
+double hueDistance(double a, double b) {
+  double d = std::fabs(a - b);
+  return std::min(d, 360 - d);
+}
 
 // Opaque, near-white pixels of `c` inside the screen box `area`, for a picture drawn as `at`.
 int whitePixelsUnder(const Loaded& c, const Box& at, const Box& area) {
@@ -335,6 +352,38 @@ TEST_F(ScreenPictures, TallyFitsSixBabiesAndTheirTalk) {
   for (const char* words : {"thanks mom", "we cant believe", "you always there", "you save us", "whoop whoop"}) {
     Box phrase = drawn(load(std::string("images/Interface/") + words + ".tif"), 400, 473, 1, true);
     EXPECT_TRUE(phrase.inside(small)) << words;
+  }
+}
+
+// Each label is shown under one slot only, and its frame wears the colour of that slot's baby.
+TEST_F(ScreenPictures, NameLabelsWearTheColourOfTheBabyAboveThem) {
+  const struct {
+    const char* colour;
+    std::vector<int> labels;
+  } slots[] = {{"baby-red", {1, 16, 13, 8, 25, 22}},  {"baby-orange", {12, 4, 10, 18, 28, 20}},
+               {"baby-yellow", {11, 5, 6, 9, 26, 21}}, {"baby-green", {3, 2, 14, 27, 19}},
+               {"baby-blue", {29, 24}},                {"baby-pink", {23}}};
+  const Palette palette = Palette::load(std::string(FROSTMAW_SOURCE_DIR) + "/assets");
+  const std::vector<std::string> names = nameLabels();
+  for (const auto& slot : slots) {
+    const double wanted = hue(palette[slot.colour]);
+    for (int index : slot.labels) {
+      Loaded label = load("images/Interface/babynames/" + names[index] + ".tif");
+      // The frame: the most colourful of the first opaque pixels across the label's middle row.
+      const int y = label.height() / 2;
+      int x = 0;
+      while (x < label.width() / 2 && label.pixel(x, y).a < 0.9) ++x;
+      Color frame = label.pixel(x, y);
+      for (int i = x; i < x + 8; ++i)
+        if (saturation(label.pixel(i, y)) > saturation(frame)) frame = label.pixel(i, y);
+      EXPECT_GT(saturation(frame), 0.3) << names[index] << ": a grey frame";
+      for (const char* other : {"baby-red", "baby-orange", "baby-yellow", "baby-green", "baby-blue", "baby-pink"}) {
+        if (std::string(other) == slot.colour) continue;
+        EXPECT_LT(hueDistance(hue(frame), wanted), hueDistance(hue(frame), hue(palette[other])))
+            << "label " << index << " (" << names[index] << ") should be framed in " << slot.colour << ", not "
+            << other;
+      }
+    }
   }
 }
 

@@ -25,6 +25,20 @@ constexpr int kNumberW = 160, kNumberH = 120;
 // The tail's outline stops where it enters the bubble: screen y 357 is (357 - 318) / 0.7 rows down.
 constexpr double kTailJoin = 56;
 
+// The name label of each level's slots, as the tally shows them (-1: none), and the colour of the
+// baby in each slot: red, orange, yellow, green, blue, pink.
+constexpr int kSlotLabels[7][6] = {{1, 12, 11, -1, -1, -1},  {1, 12, 11, -1, -1, -1},   {16, 4, 5, 3, -1, -1},
+                                   {13, 10, 6, 2, -1, -1},   {8, 18, 9, 14, -1, -1},    {25, 28, 26, 27, 29, -1},
+                                   {22, 20, 21, 19, 24, 23}};
+constexpr int kSlotColour[6] = {0, 4, 1, 2, 3, 5};
+
+int labelColour(int label) {
+  for (const auto& level : kSlotLabels)
+    for (int k = 0; k < 6; ++k)
+      if (level[k] == label) return kSlotColour[k];
+  return label % 6;  // never shown
+}
+
 const char* const kLevelTitles[6] = {"The Pristine Peaks", "The Pointy Palisades", "The Capricious Caverns",
                                      "The Murky Mines",    "The Gritty City",      "The Final Fling"};
 const char* const kLevelTitleFiles[6] = {"thepristinepeaks1",   "thepointypalisades2", "thecapriciouscaverns3",
@@ -129,9 +143,19 @@ void number(Draw& d, int n) {
   frostyText(d, std::to_string(n), s, kNumberW / 2.0, kNumberH / 2.0, hex(0xfff3a0), hex(0xffb020));
 }
 
+// The frame takes the colour of the one baby the label is ever shown under.
 void nameLabel(Draw& d, const std::string& name, int colour) {
-  d.canvas.roundedRect(3, 3, kNameW - 6, kNameH - 6, (kNameH - 6) / 2.0);
-  d.canvas.fillAndOutline(hex(0x14203f, 0.78), babyColour(d, colour).lighter(0.3), 3);
+  // A ring of the baby's colour edged in ink, so it reads on whichever marquee colour passes behind.
+  cairo_t* cr = d.cr;
+  d.canvas.roundedRect(4.5, 4.5, kNameW - 9, kNameH - 9, (kNameH - 9) / 2.0);
+  setColour(d, hex(0x14203f, 0.8));
+  cairo_fill_preserve(cr);
+  setColour(d, d["ink"]);
+  cairo_set_line_width(cr, 7);
+  cairo_stroke_preserve(cr);
+  setColour(d, babyColour(d, colour).lighter(0.15));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
   TextStyle s = fitText(d, name, textStyle(d, 26), kNameW - 26, kNameH - 10);
   centredText(d, name, s, kNameW / 2.0, kNameH / 2.0);
 }
@@ -217,7 +241,7 @@ void addTallyPictures(std::vector<Picture>& out, const std::vector<std::string>&
   out.push_back(screenPicture("images/Interface/highlight.tif", 380, 140, highlight));
   for (size_t i = 0; i < labels.size(); ++i) {
     const std::string name = labels[i];
-    const int colour = static_cast<int>(i % 6);
+    const int colour = labelColour(static_cast<int>(i));
     out.push_back(screenPicture("images/Interface/babynames/" + name + ".tif", kNameW, kNameH,
                                 [name, colour](Draw& d) { nameLabel(d, name, colour); }));
   }
