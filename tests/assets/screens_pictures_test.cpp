@@ -321,12 +321,13 @@ TEST_F(ScreenPictures, TallyFitsSixBabiesAndTheirTalk) {
   for (const char* c : {"red", "orange", "yellow", "green", "blue", "pink"}) {
     Box circle = drawn(load(std::string("images/") + c + "circle.tif"), 66, 190, 0.8, true);
     EXPECT_LE(circle.x1 - circle.x0, pitch) << c;
-    // The marquee's columns stand every 133 pixels: each fills its column and the screen's height.
+    // The marquee's columns stand every 133 pixels: each fills its column and the screen's height,
+    // edge to edge, so nothing of the screen between them is left undrawn.
     Loaded rect = load(std::string("images/") + c + "rectangle.tif");
-    EXPECT_LE(rect.width(), 133) << c;
-    EXPECT_GE(rect.width(), 129) << c;
+    EXPECT_EQ(rect.width(), 133) << c;
     EXPECT_GE(rect.height(), 600) << c;
-    EXPECT_GT(rect.pixel(rect.width() / 2, 300).a, 0.99) << c;
+    for (int y : {0, 300, 599})
+      for (int x : {0, rect.width() / 2, rect.width() - 1}) EXPECT_GT(rect.pixel(x, y).a, 0.99) << c << " at " << x << ", " << y;
   }
   Box dial = drawn(load("images/NewBabyDial.tif"), 66, 187, 0.8, true);
   EXPECT_LE(dial.x1 - dial.x0, pitch);

@@ -9,11 +9,12 @@ namespace screens {
 namespace {
 
 // Sizes, from where the tally draws each picture:
-// the marquee's rectangles stand every 133 pixels along the top and fill the screen's height;
+// the marquee's rectangles stand every 133 pixels along the top and fill the screen's height, as wide as
+// that so they meet: a gap between them would never be redrawn, and the walking creatures smear in it;
 // circle, face and dial are drawn at scale 0.8 around (slot x, 190): six slots are 132 pixels apart;
 // name labels at scale 0.8 centred at (slot x, 260); tails at scale 0.7 at (slot x, 346), reaching into
 // the bubble centred at (400, 473), whose top edge is then at y 357; phrases over the bubble's middle.
-constexpr int kRectW = 131, kRectH = 600;
+constexpr int kRectW = 133, kRectH = 600;
 constexpr int kCircle = 104;  // hidden under the dial's rim, which is drawn 3 pixels higher
 constexpr int kDial = 125;
 constexpr int kNameW = 160, kNameH = 44;
