@@ -22,6 +22,9 @@ namespace {
 
 const std::string kData = FROSTMAW_TEST_DATA_DIR;
 
+// 0xAARRGGBB, as the engine hands pixels back.
+Color testColour(uint32_t argb) { return Color::rgb8((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24); }
+
 // A baked picture as the game gets it: loaded by the engine, with its pixels read back.
 class Loaded {
  public:
@@ -37,8 +40,7 @@ class Loaded {
   int width() const { return width_; }
   int height() const { return height_; }
   Color pixel(int x, int y) const {
-    uint32_t p = pixels_[static_cast<size_t>(y) * width_ + x];
-    return Color::rgb8((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, p >> 24);
+    return testColour(pixels_[static_cast<size_t>(y) * width_ + x]);
   }
 
  private:
@@ -353,6 +355,52 @@ TEST_F(ScreenPictures, TallyFitsSixBabiesAndTheirTalk) {
   for (const char* words : {"thanks mom", "we cant believe", "you always there", "you save us", "whoop whoop"}) {
     Box phrase = drawn(load(std::string("images/Interface/") + words + ".tif"), 400, 473, 1, true);
     EXPECT_TRUE(phrase.inside(small)) << words;
+  }
+}
+
+// Where a tail meets the bubble, the bubble's edge opens under it and nothing else changes: no white
+// beyond the bubble's outline, no seam inside it. Drawn by the engine as the tally draws them, for the
+// tail places of one to six babies.
+TEST_F(ScreenPictures, SpeechTailsJoinTheBubbleWithoutPatchesOrSeams) {
+  ImageX bubble, bubble6, tail;
+  ASSERT_TRUE(bubble.Load("images/Interface/speechbubble.tif", 1));
+  ASSERT_TRUE(bubble6.Load("images/Interface/speechbubble6.tif", 1));
+  ASSERT_TRUE(tail.Load("images/Interface/speechtail.tif", 1));
+  const ColorX ground{40, 140, 60, 255};
+  for (int n = 1; n <= 6; ++n) {
+    const int w = 800 / (2 * n);
+    auto screen = [&](bool withTails) {
+      InDrawingPhase([&] {
+        GameX.SetDrawColor(ground);
+        GameX.FillRect(0, 0, 800, 600);
+        GameX.SetDrawFlags(DrawCentered);
+        GameX.DrawImage(n == 6 ? &bubble6 : &bubble, 400, 473);
+        for (int i = 0; withTails && i < n; ++i) {
+          GameX.SetDrawScale(0.7f);
+          GameX.SetDrawFlags(DrawCentered);
+          GameX.DrawImage(&tail, static_cast<float>((2 * i + 1) * w), 346);
+        }
+      });
+      return testsupport::Pixels(VIEWPORT);
+    };
+    const testsupport::Pixels plain = screen(false), talking = screen(true);
+    const uint32_t groundPixel = plain.At(400, 0);
+    int edge = 0;
+    while (edge < 600 && plain.At(400, edge) == groundPixel) ++edge;
+    ASSERT_LT(edge, 600) << n;
+    for (int i = 0; i < n; ++i) {
+      const int x0 = (2 * i + 1) * w;
+      int patches = 0, seams = 0;
+      for (int y = edge; y < 600; ++y)
+        for (int x = x0 - 30; x <= x0 + 30; ++x) {
+          const Color before = testColour(plain.At(x, y)), after = testColour(talking.At(x, y));
+          const bool same = std::fabs(before.r - after.r) + std::fabs(before.g - after.g) + std::fabs(before.b - after.b) < 0.06;
+          if (plain.At(x, y) == groundPixel) patches += !same;   // beside the bubble, below its top edge
+          else if (y >= edge + 7) seams += !same;               // inside, below the edge's own rows
+        }
+      EXPECT_EQ(patches, 0) << n << " babies, tail " << i << " at x " << x0 << ": white beyond the bubble";
+      EXPECT_EQ(seams, 0) << n << " babies, tail " << i << " at x " << x0 << ": a seam inside the bubble";
+    }
   }
 }
 

@@ -14,12 +14,16 @@ namespace {
 // circle, face and dial are drawn at scale 0.8 around (slot x, 190): six slots are 132 pixels apart;
 // name labels at scale 0.8 centred at (slot x, 260); tails at scale 0.7 at (slot x, 346), reaching into
 // the bubble centred at (400, 473), whose top edge is then at y 357; phrases over the bubble's middle.
+// Tails stand at (2i + 1) * (800 / 2n): from x 80 to 720 for five babies, 66 to 726 for six. Each joins
+// the bubble 19 pixels either side of its middle, so the bubble's top edge runs straight that far: the
+// bubbles reach to 26 and 11 pixels from the screen's sides, with top corners of a 30-pixel radius.
 constexpr int kRectW = 133, kRectH = 600;
 constexpr int kCircle = 104;  // hidden under the dial's rim, which is drawn 3 pixels higher
 constexpr int kDial = 125;
 constexpr int kNameW = 160, kNameH = 44;
 constexpr int kTailW = 60, kTailH = 80;
-constexpr int kBubbleH = 240, kBubbleW = 720, kBubble6W = 790;
+constexpr int kBubbleH = 240, kBubbleW = 760, kBubble6W = 790;
+constexpr double kBubbleTopRadius = 30, kBubbleBottomRadius = 70;
 constexpr int kPhraseW = 600, kPhraseH = 140;
 constexpr int kNumberW = 160, kNumberH = 120;
 
@@ -99,29 +103,31 @@ void heading(Draw& d, const std::string& text, double size, double w, double h) 
 
 void bubble(Draw& d, double w) {
   cairo_t* cr = d.cr;
-  d.canvas.roundedRect(8, 4, w - 16, kBubbleH - 12, 70);
+  d.canvas.roundedRect(8, 4, w - 16, kBubbleH - 12, kBubbleTopRadius, kBubbleBottomRadius);
   setColour(d, {0, 0, 0.1, 0.3});
   cairo_save(cr);
   cairo_translate(cr, 3, 5);
   cairo_fill(cr);
   cairo_restore(cr);
-  d.canvas.roundedRect(6, 4, w - 16, kBubbleH - 14, 70);
+  d.canvas.roundedRect(6, 4, w - 16, kBubbleH - 14, kBubbleTopRadius, kBubbleBottomRadius);
   d.canvas.fillAndOutline(Color(1, 1, 1), d["ink"], 4);
 }
 
-// Points up at a baby; its lower end is plain bubble white, so it merges into the bubble it overlaps.
+// Points up at a baby; its lower end is bubble white over the bubble's edge, so it merges into the
+// bubble. That white fades out just below the edge: a hard side over the bubble's white would show
+// as a grey seam once the tail is scaled.
 void tail(Draw& d) {
   cairo_t* cr = d.cr;
   const double w = kTailW, h = kTailH;
+  const double opaqueTo = kTailJoin + 3, fadedAt = kTailJoin + 10;
   cairo_move_to(cr, w / 2, 3);
   cairo_curve_to(cr, w * 0.55, h * 0.4, w * 0.8, kTailJoin, w - 4, kTailJoin + 2);
-  cairo_line_to(cr, w - 4, h);
-  cairo_line_to(cr, 4, h);
+  cairo_line_to(cr, w - 4, fadedAt);
+  cairo_line_to(cr, 4, fadedAt);
   cairo_line_to(cr, 4, kTailJoin + 2);
   cairo_curve_to(cr, w * 0.2, kTailJoin, w * 0.45, h * 0.4, w / 2, 3);
   cairo_close_path(cr);
-  setColour(d, {1, 1, 1, 1});
-  cairo_fill(cr);
+  d.canvas.fill(Paint::linear(0, opaqueTo, 0, fadedAt, {{0, Color(1, 1, 1, 1)}, {1, Color(1, 1, 1, 0)}}));
   cairo_move_to(cr, 3, kTailJoin + 2);
   cairo_curve_to(cr, w * 0.2, kTailJoin, w * 0.45, h * 0.4, w / 2, 3);
   cairo_curve_to(cr, w * 0.55, h * 0.4, w * 0.8, kTailJoin, w - 3, kTailJoin + 2);
