@@ -59,6 +59,13 @@ struct Box {
 };
 const Box kScreen{0, 0, 800, 600};
 
+// Each stage's label, drawn from its top-left corner, and the best time's text position.
+struct StagePlace {
+  float labelX, labelY, textX, textY;
+};
+const StagePlace kStagePlaces[6] = {{30, 100, 253, 178}, {415, 100, 638, 178}, {30, 243, 253, 321},
+                                    {415, 243, 638, 321}, {30, 387, 253, 465}, {415, 387, 638, 465}};
+
 std::ostream& operator<<(std::ostream& os, const Box& b) {
   return os << "(" << b.x0 << ", " << b.y0 << ") to (" << b.x1 << ", " << b.y1 << ")";
 }
@@ -288,33 +295,76 @@ TEST_F(ScreenPictures, ArrowsAreDrawnPointingUpSoTheTurnPointsThemRight) {
   }
 }
 
-TEST_F(ScreenPictures, StageLabelsCoverTheirPlacesAndKeepTheBestTimeReadable) {
-  struct Place {
-    double labelX, labelY, textX, textY;
-  };
-  const Place places[6] = {{30, 100, 253, 178}, {415, 100, 638, 178}, {30, 243, 253, 321},
-                           {415, 243, 638, 321}, {30, 387, 253, 465}, {415, 387, 638, 465}};
+TEST_F(ScreenPictures, StageLabelsCoverTheirPlacesApartFromEachOtherAndTheExit) {
+  const StagePlace* places = kStagePlaces;
   Box exit = drawn(load("images/Interface/load/yellowexit.tif"), 638, 510, 1, false);
   EXPECT_TRUE(exit.inside(kScreen));
   std::vector<Box> labels;
   for (int k = 1; k <= 6; ++k) {
-    const Place& p = places[k - 1];
+    const StagePlace& p = places[k - 1];
     for (const char* look : {"white", "yellow"}) {
       Loaded label = load("images/Interface/load/stage" + std::to_string(k) + look + ".tif");
       Box at = drawn(label, p.labelX, p.labelY, 1, false);
       EXPECT_TRUE(at.inside(kScreen)) << k << look;
       EXPECT_FALSE(at.overlaps(exit)) << k << look;
-      // The time is written in white outlined text of 24 pixels: room for "10 :05", on a dark ground.
-      Box time{p.textX, p.textY, p.textX + 80, p.textY + 24};
-      EXPECT_TRUE(time.inside(at)) << k << look;
-      Color ground = label.pixel(static_cast<int>(p.textX - p.labelX + 40), static_cast<int>(p.textY - p.labelY + 12));
-      EXPECT_GT(ground.a, 0.9) << k << look;
-      EXPECT_LT(luminance(ground), 0.45) << k << look;
       if (look[0] == 'w') labels.push_back(at);
     }
   }
   for (size_t i = 0; i < labels.size(); ++i)
     for (size_t j = i + 1; j < labels.size(); ++j) EXPECT_FALSE(labels[i].overlaps(labels[j])) << i << " and " << j;
+}
+
+// The best time as the engine writes it (size 24, outlined), on its dark box: the box holds the widest
+// time the starting save shows and the narrowest, with a small margin and no more.
+TEST_F(ScreenPictures, BestTimesSitOnADarkBoxThatFitsThem) {
+  const ColorX ground{90, 90, 90, 255};
+  for (int k = 1; k <= 6; ++k) {
+    const StagePlace& p = kStagePlaces[k - 1];
+    for (const char* look : {"white", "yellow"}) {
+      ImageX label;
+      ASSERT_TRUE(label.Load(("images/Interface/load/stage" + std::to_string(k) + look + ".tif").c_str(), 1));
+      auto screen = [&](const char* text) {
+        InDrawingPhase([&] {
+          GameX.SetDrawColor(ground);
+          GameX.FillRect(0, 0, 800, 600);
+          GameX.DrawImage(&label, p.labelX, p.labelY);
+          if (text) GameX.DrawOutlinedText(text, p.textX, p.textY, 24);
+        });
+        return testsupport::Pixels(VIEWPORT);
+      };
+      const testsupport::Pixels plain = screen(nullptr);
+      // Darker than the label's plain gradient on the same row, right of where any box stands.
+      const int plainX = static_cast<int>(p.labelX) + label.GetWidth() - 12;
+      auto dark = [&](int x, int y) {
+        return luminance(testColour(plain.At(x, y))) < luminance(testColour(plain.At(plainX, y))) - 0.04;
+      };
+      for (const char* text : {"1666 :39", "0 :00"}) {
+        const testsupport::Pixels written = screen(text);
+        int x0 = 800, y0 = 600, x1 = -1, y1 = -1, bare = 0;
+        for (int y = static_cast<int>(p.textY) - 10; y < p.textY + 40; ++y)
+          for (int x = static_cast<int>(p.textX) - 10; x < plainX; ++x) {
+            if (written.At(x, y) == plain.At(x, y)) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            bare += !dark(x, y);
+          }
+        ASSERT_GE(x1, x0) << k << look << ": no text written";
+        EXPECT_EQ(bare, 0) << k << look << ": \"" << text << "\" runs off its box";
+        if (text[1] != '6') continue;
+        const int cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        int left = x0, right = x1, top = y0, bottom = y1;
+        while (left > p.labelX && dark(left - 1, cy)) --left;
+        while (right < plainX && dark(right + 1, cy)) ++right;
+        while (top > p.labelY && dark(cx, top - 1)) --top;
+        while (bottom < p.labelY + label.GetHeight() && dark(cx, bottom + 1)) ++bottom;
+        for (int margin : {x0 - left, right - x1, y0 - top, bottom - y1}) {
+          EXPECT_GE(margin, 2) << k << look << ": box from (" << left << ", " << top << ") to (" << right << ", "
+                               << bottom << "), text from (" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1 << ")";
+          EXPECT_LE(margin, 9) << k << look << ": box from (" << left << ", " << top << ") to (" << right << ", "
+                               << bottom << "), text from (" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1 << ")";
+        }
+      }
+    }
+  }
 }
 
 TEST_F(ScreenPictures, TallyFitsSixBabiesAndTheirTalk) {

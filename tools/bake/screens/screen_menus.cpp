@@ -24,8 +24,11 @@ constexpr int kExitW = 140, kExitH = 60;
 constexpr int kLabelX[2] = {30, 415};
 constexpr int kLabelY[3] = {100, 243, 387};
 constexpr int kExitX = 638, kExitY = 510;
-// Where the best time's text starts, inside a label (the screen writes it at label + this).
+// Where the best time's text starts, inside a label (the screen writes it at label + this). The engine
+// writes it at size 24, an 18-pixel em: "1666 :39", the widest time of a fresh save, inks from 2 to 93
+// pixels right of that point and from 4 to 20 below it. Its dark box leaves a few pixels around that.
 constexpr int kTimeX = 223, kTimeY = 78;
+constexpr int kTimeBoxX = kTimeX - 4, kTimeBoxY = kTimeY - 1, kTimeBoxW = 104, kTimeBoxH = 27;
 
 const Color kWhiteText = hex(0xffffff);
 const Color kYellowText = hex(0xffe14a);
@@ -249,12 +252,12 @@ void stageLabel(Draw& d, int stage, bool chosen) {
   title.wrapWidth = 250;
   centredText(d, levelTitleText(stage - 1), title, 222, 40);
   // The best time is written over the inset at (kTimeX, kTimeY) by the screen.
-  d.canvas.roundedRect(kTimeX - 8, kTimeY - 6, kLabelW - kTimeX - 6, 38, 10);
+  d.canvas.roundedRect(kTimeBoxX, kTimeBoxY, kTimeBoxW, kTimeBoxH, 8);
   setColour(d, hex(0x0a1630, 0.55));
   cairo_fill(cr);
   TextStyle best = textStyle(d, 20, text);
   Point size = d.canvas.measureText("Best time", best);
-  centredText(d, "Best time", best, kTimeX - 16 - size.x / 2, kTimeY + 13);
+  centredText(d, "Best time", best, kTimeBoxX - 12 - size.x / 2, kTimeBoxY + kTimeBoxH / 2.0);
 }
 
 }  // namespace
