@@ -252,6 +252,47 @@ TEST_F(ScreenPictures, CentredPicturesStayOnScreen) {
                    .overlaps(drawn(load("images/Interface/babynumbers/28.tif"), 700, 410, 1, true)));
 }
 
+// The menu baby stands centred at (201, 480) under the new-game choice and at (468, 480) under the
+// load choice, in the baby sheet's cells of 100 x 160 that the title shows (standing and eating); the
+// buttons are drawn at half scale centred at (266, 520) and (533, 520). The baby stands beside its
+// button's left end, touching none of it, and near enough on every row it shares to belong to it.
+TEST_F(ScreenPictures, TheMenuBabyStandsBesideItsButton) {
+  Loaded sheet = load("images/babyfilmstrip.tif");
+  const struct {
+    const char* button;
+    double buttonX, babyX;
+  } choices[] = {{"images/new.tif", 266, 201}, {"images/load.tif", 533, 468}};
+  for (const auto& c : choices) {
+    Loaded button = load(c.button);
+    const Box at = drawn(button, c.buttonX, 520, 0.5, true);
+    auto buttonOpaque = [&](int x, int y) {
+      int px = static_cast<int>((x + 0.5 - at.x0) * 2), py = static_cast<int>((y + 0.5 - at.y0) * 2);
+      return px >= 0 && py >= 0 && px < button.width() && py < button.height() && button.pixel(px, py).a > 0.5;
+    };
+    for (int cell = 4; cell <= 12; ++cell) {
+      const int cellX = (cell % 8) * 100, cellY = (cell / 8) * 160;
+      const int left = static_cast<int>(c.babyX) - 50, top = 480 - 80;
+      int overlaps = 0, widestGap = 0, rowsBeside = 0;
+      for (int y = 0; y < 160; ++y) {
+        int babyRight = -1;
+        for (int x = 0; x < 100; ++x)
+          if (sheet.pixel(cellX + x, cellY + y).a > 0.5) {
+            babyRight = left + x;
+            overlaps += buttonOpaque(left + x, top + y);
+          }
+        if (babyRight < 0 || top + y < at.y0 + 12 || top + y > at.y1 - 12) continue;  // rows of the board's middle
+        int gap = 0;
+        while (gap < 40 && !buttonOpaque(babyRight + 1 + gap, top + y)) ++gap;
+        widestGap = std::max(widestGap, gap);
+        ++rowsBeside;
+      }
+      EXPECT_EQ(overlaps, 0) << c.button << ", baby cell " << cell << ": the baby stands on the button";
+      EXPECT_GT(rowsBeside, 10) << c.button << ", baby cell " << cell;
+      EXPECT_LE(widestGap, 12) << c.button << ", baby cell " << cell << ": the baby stands apart from its button";
+    }
+  }
+}
+
 // Each menu line must be where the arrow points: right of the arrow, at its height.
 TEST_F(ScreenPictures, MenuPanelsPutTheirLinesWhereTheArrowPoints) {
   struct Case {
