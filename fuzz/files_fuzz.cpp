@@ -10,14 +10,10 @@
 
 namespace {
 
+// The started game, whose pictures give blocks and the rest their sizes.
 gameclass* fuzzGame() {
-  static gameclass* game = [] {
-    gamex::HostOptions options;
-    options.runGameInit = false;
-    gamex::HostStart(options);
-    return new gameclass();
-  }();
-  return game;
+  static bool started = gamex::HostStart(gamex::HostOptions());
+  return started ? &theGame : nullptr;
 }
 
 void writeUserFile(const char* name, const uint8_t* data, size_t size) {

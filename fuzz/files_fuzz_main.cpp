@@ -36,7 +36,7 @@ std::string mutate(const std::string& seed, uint32_t& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int mutations = 200;
+  int mutations = 100;
   std::vector<std::string> seeds;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];

@@ -36,6 +36,7 @@ const int quadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 // Kept turned and scaled pictures, at most: the backgrounds of a level and its sprites fit.
 constexpr int64_t transformBudgetBytes = 64 << 20;
+constexpr size_t seenOnceLimit = 4096;
 
 bool IsStatic(SDL_Texture* texture) {
   int access = 0;
@@ -198,6 +199,11 @@ const Canvas::Transformed* Canvas::Transform(SDL_Texture* texture, const CanvasR
     found->second.lastUse = ++transformUses_;
     return &found->second;
   }
+  if (seenOnce_.erase(key) == 0) {
+    if (seenOnce_.size() >= seenOnceLimit) seenOnce_.clear();
+    seenOnce_[key] = true;
+    return nullptr;
+  }
   // The bounding box of the turned rectangle, with a pixel to spare for the smoothed edge.
   const double rad = s.angle * M_PI / 180.0;
   const double c = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));
@@ -243,6 +249,9 @@ void Canvas::DestroyTexture(SDL_Texture* texture) {
 }
 
 void Canvas::Forget(SDL_Texture* texture) {
+  for (auto it = seenOnce_.begin(); it != seenOnce_.end();) {
+    it = it->first.texture == texture ? seenOnce_.erase(it) : std::next(it);
+  }
   for (auto it = transforms_.begin(); it != transforms_.end();) {
     if (it->first.texture == texture) {
       transformBytes_ -= static_cast<int64_t>(it->second.width) * it->second.height * 4;
@@ -257,6 +266,7 @@ void Canvas::Forget(SDL_Texture* texture) {
 void Canvas::DropTransforms() {
   for (auto& [key, t] : transforms_) SDL_DestroyTexture(t.texture);
   transforms_.clear();
+  seenOnce_.clear();
   transformBytes_ = 0;
 }
 

@@ -83,6 +83,9 @@ class Canvas {
   void Letterbox(int& x, int& y, int& w, int& h) const;
 
   std::map<TransformKey, Transformed> transforms_;
+  // Seen once so far: a picture is kept from its second draw on, so a turn that changes in every
+  // frame (a needle, a draining dial) never fills the store.
+  std::map<TransformKey, bool> seenOnce_;
   uint64_t transformUses_ = 0;
   int64_t transformBytes_ = 0;
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +38,32 @@ std::string MakeTempDir() {
   return buffer.data();
 }
 
+bool IsTiff(const std::string& path) {
+  const size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos) return false;
+  std::string ext = path.substr(dot + 1);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == "tif" || ext == "tiff";
+}
+
+// libtiff's RGBA reader, which SDL_image uses, hands back colours multiplied by their alpha, while
+// SDL takes them as straight alpha: undone here, or every soft edge and glow would draw too dark.
+void Unpremultiply(SDL_Surface* argb) {
+  for (int y = 0; y < argb->h; ++y) {
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      const Uint32 a = row[x] >> 24;
+      if (a == 0 || a == 255) continue;
+      Uint32 out = a << 24;
+      for (int shift = 0; shift < 24; shift += 8) {
+        const Uint32 c = (row[x] >> shift) & 0xFF;
+        out |= std::min<Uint32>(255, (c * 255 + a / 2) / a) << shift;
+      }
+      row[x] = out;
+    }
+  }
+}
+
 // Decoding touches no engine state, so it may run on a worker thread.
 SDL_Surface* Decode(const std::string& path, int keepAlpha, std::string& error) {
   if (path.empty()) {
@@ -54,6 +81,7 @@ SDL_Surface* Decode(const std::string& path, int keepAlpha, std::string& error) 
     error = SDL_GetError();
     return nullptr;
   }
+  if (IsTiff(path)) Unpremultiply(argb);
   if (!keepAlpha) {
     for (int y = 0; y < argb->h; ++y) {
       Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
@@ -132,6 +160,7 @@ bool EngineCore::Start(const StartOptions& options) {
     fs::create_directories(userDir, ec);
   }
   files.SetDirectories(userDir, options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+  if (!HoldsData(files.DataDir())) GameX.Report("the data directory \"%s\" is missing or empty", files.DataDir().c_str());
 
   std::memset(GameX.keyHeld, 0, sizeof GameX.keyHeld);
   std::memset(GameX.keyPressed, 0, sizeof GameX.keyPressed);

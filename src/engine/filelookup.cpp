@@ -10,6 +10,9 @@
 #include <fstream>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -93,32 +96,52 @@ std::string FileLookup::UserPath(const std::string& name) const {
   return (fs::path(userDir_) / name).string();
 }
 
+namespace {
+
+// Writes all of `contents` to `fd` and forces it to the disk.
+bool WriteAllAndSync(int fd, const std::string& contents) {
+  size_t done = 0;
+  while (done < contents.size()) {
+    const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return ::fsync(fd) == 0;
+}
+
+}  // namespace
+
+// The file reaches the disk before the rename, and the rename before we return, so neither a
+// crash nor a power cut can leave a truncated file under the real name.
 bool FileLookup::WriteUserFile(const std::string& name, const std::string& contents,
                                std::string& error) const {
   std::error_code ec;
   const fs::path target = UserPath(name);
   fs::create_directories(target.parent_path(), ec);
   const fs::path temp = target.string() + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = std::strerror(errno);
-      return false;
-    }
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.flush();
-    if (!out) {
-      error = "write failed";
-      out.close();
-      fs::remove(temp, ec);
-      return false;
-    }
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  const bool written = WriteAllAndSync(fd, contents);
+  const int writeErrno = errno;
+  if (::close(fd) != 0 || !written) {
+    error = written ? std::strerror(errno) : std::strerror(writeErrno ? writeErrno : EIO);
+    fs::remove(temp, ec);
+    return false;
   }
   fs::rename(temp, target, ec);
   if (ec) {
     error = ec.message();
     fs::remove(temp, ec);
     return false;
+  }
+  const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
   return true;
 }

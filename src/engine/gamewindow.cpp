@@ -102,6 +102,9 @@ bool GameWindow::HandleEvents() {
           if (!event.key.repeat) quit_ = ConfirmExit();
           break;
         }
+        if (down && windowed_ && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_PRINTSCREEN) {
+          SaveScreenshot();
+        }
         const int code = keymap::FromSdlScancode(event.key.keysym.scancode);
         if (code) core.input.SetKey(code, down);
         break;
@@ -121,6 +124,24 @@ bool GameWindow::HandleEvents() {
     }
   }
   return !quit_;
+}
+
+// The window mode's Print Screen: one more frame, then the screen into the user directory.
+void GameWindow::SaveScreenshot() {
+  EngineCore& core = GameX.Core();
+  core.DrawFrame();
+  core.canvas.Present(false);
+  for (int n = 1; n < 1000; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "screenshot-%03d.png", n);
+    const std::string path = core.files.UserPath(name);
+    if (SDL_RWops* existing = SDL_RWFromFile(path.c_str(), "rb")) {
+      SDL_RWclose(existing);
+      continue;
+    }
+    if (GameX.SaveScreenshot(path)) GameX.Report("saved %s", path.c_str());
+    return;
+  }
 }
 
 void GameWindow::WarpMouse(int viewX, int viewY) {

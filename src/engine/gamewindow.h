@@ -26,6 +26,7 @@ class GameWindow {
   bool IsExitKey(const SDL_Event& event) const;
   // Full screen: one last frame dimmed, then the yes/no question; windowed: yes at once.
   bool ConfirmExit();
+  void SaveScreenshot();
 
   bool windowed_;
   SDL_Window* window_ = nullptr;

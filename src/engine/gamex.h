@@ -179,7 +179,7 @@ class GameXEngine {
   void DrawImage(ImageX* image, float x, float y);  // at floor(x), floor(y)
   void DrawImageRotated(ImageX* image, float x, float y, float degrees, float scale);
   void FillRect(int x1, int y1, int x2, int y2);  // with the corner colours
-  // Outlined text in the engine's font at `size` pixels. x is where the line begins; with
+  // Outlined text in the engine's font at `size` points (96 dpi). x is where the line begins; with
   // DrawCentered y is the line's vertical centre, else its top.
   void DrawOutlinedText(const char* text, float x, float y, float size);
   void DrawTiled(ImageX* image);  // covers the view at the draw scale, shifted by the tile offset

@@ -49,7 +49,9 @@ TextPainter::Fonts* TextPainter::FontsFor(int size) {
 
 TextPainter::Rendered TextPainter::Render(const std::string& text, float size) {
   if (!renderer_ || fontFile_.empty() || text.empty()) return {};
-  const int pixels = std::clamp(static_cast<int>(std::lround(size)), 1, 512);
+  // Sizes are points at 96 dots per inch, so the em is three quarters of the size in pixels:
+  // the game's longest lines of text, placed for that measure, then end inside the view.
+  const int pixels = std::clamp(static_cast<int>(std::lround(size * 0.75f)), 1, 512);
   const auto key = std::make_pair(text, pixels);
   auto cached = cache_.find(key);
   if (cached != cache_.end()) return cached->second;

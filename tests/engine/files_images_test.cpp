@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <tiffio.h>
+
 #include "engine/enginecore.h"
 #include "engine/filelookup.h"
 #include "support/enginefixture.h"
@@ -132,6 +134,45 @@ TEST_F(Images, KeepAlphaZeroDrawsOpaque) {
   gamex::HostSetDrawingPhase(false);
   EXPECT_EQ(testsupport::PixelAt(VIEWPORT, 5, 5) & 0xffffff, 0u);
   EXPECT_GT((testsupport::PixelAt(VIEWPORT, 25, 5) >> 16) & 0xff, 240u);
+}
+
+// A one-pixel RGBA TIFF with straight (unassociated) alpha, as the baker writes them.
+bool WriteTiffPixel(const std::string& path, const uint8_t rgba[4]) {
+  TIFF* tif = TIFFOpen(path.c_str(), "w");
+  if (!tif) return false;
+  const uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
+  TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, 1);
+  TIFFSetField(tif, TIFFTAG_IMAGELENGTH, 1);
+  TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 4);
+  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+  TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+  TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, extra);
+  uint8_t row[4] = {rgba[0], rgba[1], rgba[2], rgba[3]};
+  const bool ok = TIFFWriteScanline(tif, row, 0, 0) == 1;
+  TIFFClose(tif);
+  return ok;
+}
+
+TEST_F(Images, HalfTransparentTiffKeepsItsColour) {
+  struct Case {
+    uint8_t rgba[4];
+    uint32_t argb;
+  } cases[] = {
+      {{255, 255, 255, 128}, testsupport::Argb(128, 255, 255, 255)},
+      {{255, 33, 66, 62}, testsupport::Argb(62, 255, 33, 66)},
+      {{10, 200, 90, 255}, testsupport::Argb(255, 10, 200, 90)},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(WriteTiffPixel(UserFile("soft.tif"), c.rgba));
+    ImageX image;
+    image.Load("soft.tif", 1);
+    const uint32_t got = testsupport::PixelAt(&image, 0, 0);
+    for (int shift = 0; shift < 32; shift += 8) {
+      const int want = static_cast<int>((c.argb >> shift) & 0xff);
+      EXPECT_NEAR(static_cast<int>((got >> shift) & 0xff), want, 2) << std::hex << c.argb << " got " << got;
+    }
+  }
 }
 
 TEST_F(Images, SizedImageIsBlankAndSixteenBit) {

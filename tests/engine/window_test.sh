@@ -88,6 +88,10 @@ geometry() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'; }
 start_game --window
 window=$(game_window)
 [ "$(geometry "$window")" = "800x600" ] || fail "window is $(geometry "$window"), not 800x600"
+# Print Screen in the window mode saves the screen.
+xdotool windowfocus --sync "$window" key Print
+shot_saved() { [ -s "$work/user/screenshot-001.png" ]; }
+wait_for shot_saved || fail "Print Screen saved no screenshot"
 xdotool windowfocus --sync "$window" key Escape
 check_exit "windowed, Esc"
 

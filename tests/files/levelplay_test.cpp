@@ -6,11 +6,7 @@
 
 #include "engine/gamex.h"
 #include "level/level.h"
-#include "objects/block.h"
-#include "objects/bullet.h"
-#include "objects/enemy.h"
 #include "objects/skorvin.h"
-#include "objects/spawn.h"
 #include "objects/star.h"
 #include "shell/gameclass.h"
 
@@ -18,17 +14,8 @@ namespace {
 
 class ShippedLevel : public ::testing::TestWithParam<int> {
  protected:
-  static void SetUpTestSuite() {
-    gamex::HostOptions options;
-    options.runGameInit = false;
-    gamex::HostStart(options);
-    block::loadImages();
-    enemy::loadImages();
-    star::loadImages();
-    skorvin::loadImages();
-    spawn::loadResources();
-    level::loadResources();
-  }
+  // The started game, with every class-wide picture that sizes the blocks.
+  static void SetUpTestSuite() { gamex::HostStart(gamex::HostOptions()); }
   static void TearDownTestSuite() { gamex::HostStop(); }
 
   void SetUp() override {

@@ -77,9 +77,9 @@ TEST(XmlParse, RefusesWhatIsNotSoundXml) {
   }
 }
 
-TEST(XmlParse, ReadsSeveralTopLevelElementsAndToleratesQuotesAndComments) {
+TEST(XmlParse, ReadsSeveralTopLevelElementsWithAMarkQuotesCommentsAndWindowsLines) {
   const std::string text =
-      "<?xml version=\"1.0\" ?>\r\n<!-- a > b -->\r\n<Blocks><Block note=\"a > b /\" /></Blocks>\r\n"
+      "\xEF\xBB\xBF<?xml version=\"1.0\" ?>\r\n<!-- a > b -->\r\n<Blocks><Block note=\"a > b /\" /></Blocks>\r\n"
       "<Skorvin positionX=\"5\" />" + nested(xmlfile::maxNesting - 1);
   TiXmlDocument doc;
   std::string why;

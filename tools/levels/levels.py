@@ -14,6 +14,14 @@ def begin(name, width, background, music, family):
     return lv, c
 
 
+def roofs(lv, every=5):
+    """Rooftop pieces drawn along the red houses' tops."""
+    tops = [b for b in lv.blocks if b["image"] == RED[0] and b["type"] == MIDDLE
+            and b["positionY"] <= G + TILE // 2]
+    for b in tops[2::every]:
+        lv.thing(CITY_DECO, b["positionX"], b["positionY"] - TILE // 2, decoration=True)
+
+
 def sky(lv, xs, top=560):
     """Clouds and birds drawn in the sky."""
     for i, x in enumerate(xs):
@@ -133,8 +141,7 @@ def level_five():
     c.run(10, family=RED, spawner=(FORKER, 2, 350), enemies=[(MINER, 7)], babies=[5],
           baby_food=food)
     c.finish(rise=120, family=YELLOW)
-    for x in range(500, 6600, 700):
-        lv.thing(CITY_DECO, x, G - 300, decoration=True)
+    roofs(lv)
     return lv
 
 
@@ -163,8 +170,7 @@ def level_six():
     c.run(10, family=YELLOW, spawner=(LUMBERJACK, 2, 300), enemies=[(FLAMER, 7)],
           babies=[5], baby_food=food, shard=8)
     c.finish(rise=80, family=RED)
-    for x in range(400, 7000, 600):
-        lv.thing(CITY_DECO, x, G - 320, decoration=True)
+    roofs(lv)
     return lv
 
 

@@ -750,14 +750,14 @@ void pluggerRunning(Canvas& c, const Palette& pal, int frame) {
   double phase = frame / 8.0;
   HumanPose p = gaitPose(look, phase, 26, 9, 0.4, 2.0);
   p.lean = 16;
-  p.headTilt = -22;
+  p.headTilt = -12;
   p.face = Face::Scared;
   Point sh = shoulderOf(look, p);
   double swing = std::sin(phase * 2 * kPi);
   p.handBack = sh + Point{-10 * swing, 18};
-  p.handFront = sh + Point{6, 10};
-  Point u{0.5, -0.87};
-  pluggerWithGun(c, pal, look, p, p.handFront - u * 10, p.handFront + u * 16, true);
+  p.handFront = sh + Point{8, 15};
+  Point u{0.94, -0.34};
+  pluggerWithGun(c, pal, look, p, p.handFront - u * 12, p.handFront + u * 12, true);
   props::drop(c, pal, headCentreOf(look, p) + Point{-14, -6}, 2.2, pal["ice-light"]);
 }
 

@@ -205,9 +205,14 @@ void face(Canvas& c, const Palette& pal, const CreaturePose& p) {
 }
 
 void pouch(Canvas& c, const Palette& pal, const CreaturePose& p) {
-  Point strapTop = bodyPoint(p, Point{-12, -64}), at = bodyPoint(p, Point{17, -27});
-  c.line(strapTop, at, pal["ink"], 5.5);
-  c.line(strapTop, at, pal["pouch-dark"], 3.5);
+  // The strap runs over the far shoulder and round the chest, so it follows the body's curve.
+  Point strapTop = bodyPoint(p, Point{-16, -70}), bend = bodyPoint(p, Point{6, -58}), at = bodyPoint(p, Point{17, -27});
+  for (int pass = 0; pass < 2; ++pass) {
+    c.newPath();
+    c.moveTo(strapTop.x, strapTop.y);
+    c.curveTo(bend.x, bend.y, bend.x + 8, bend.y + 10, at.x, at.y - 6);
+    c.stroke(pass ? pal["pouch-light"] : pal["ink"], pass ? 2.2 : 4.2);
+  }
   c.save();
   c.translate(at.x, at.y);
   c.rotate(p.lean);
@@ -281,7 +286,7 @@ CreaturePose walkPose(double phase) {
   p.footBack = footAt(phase + 0.5, p.toeBack);
   double s = std::sin(2 * kPi * phase);
   p.rise = 1.5 * std::fabs(std::cos(2 * kPi * phase)) - 1;
-  p.lean = 4;
+  p.lean = 4 + 1.5 * std::sin(4 * kPi * phase);
   p.handFront = bodyPoint(p, kShoulderFront) + Point{2 - 13 * s, 25};
   p.handBack = bodyPoint(p, kShoulderBack) + Point{-2 + 13 * s, 24};
   p.mouth = Mouth::Smile;
@@ -322,8 +327,8 @@ CreaturePose carryPose() {
   p.footBack = Point{-14, -5};
   p.footFront = Point{15, -5};
   p.toeFront = -6;
-  p.handBack = Point{-20, -55};
-  p.handFront = Point{5, -55};
+  p.handBack = Point{-20, -53};
+  p.handFront = Point{5, -53};
   p.mouth = Mouth::Strain;
   return p;
 }
@@ -342,8 +347,9 @@ CreaturePose roarPose(int frame) {
   p.rise = shake;
   Point sb = bodyPoint(p, kShoulderBack), sf = bodyPoint(p, kShoulderFront);
   double spread = kOpen[frame];
-  p.handBack = sb + Point{-12 - 8 * spread, 2 - 16 * spread};
-  p.handFront = sf + Point{14 + 8 * spread, 16 - 4 * spread};
+  // The far arm flung up behind, the near fist braced low in front.
+  p.handBack = sb + Point{-12 - 8 * spread, 2 - 22 * spread};
+  p.handFront = sf + Point{16 + 4 * spread, 26 - 2 * spread};
   return p;
 }
 
