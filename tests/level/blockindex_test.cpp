@@ -31,18 +31,27 @@ void expectNothingLeftOut(blockIndex& index, const std::vector<block*>& blocks, 
   }
 }
 
+// Three hundred blocks strewn over a level, some of them reversed (a negative size).
+std::vector<block*> scatteredBlocks(std::mt19937& rng) {
+  std::uniform_real_distribution<float> where(-1000.0f, 6000.0f), size(-50.0f, 300.0f);
+  std::vector<block*> blocks;
+  for (int i = 0; i < 300; ++i) {
+    block* b = new block();
+    b->x = where(rng);
+    b->y = where(rng);
+    b->width = size(rng);
+    b->height = size(rng);
+    blocks.push_back(b);
+  }
+  return blocks;
+}
+
 }  // namespace
 
 TEST(BlockColumns, AnswerEveryBlockInReachAfterMovesAndReorders) {
   std::mt19937 rng(12345);
   std::uniform_real_distribution<float> where(-1000.0f, 6000.0f), width(-50.0f, 300.0f);
-  std::vector<block*> blocks;
-  for (int i = 0; i < 300; ++i) {
-    block* b = new block();
-    b->x = where(rng);
-    b->width = width(rng);
-    blocks.push_back(b);
-  }
+  std::vector<block*> blocks = scatteredBlocks(rng);
   blocks[7]->width = 1e9f;  // reaches across the whole level
   blocks[8]->x = NAN;        // fails every comparison, so it touches every box
   blocks[9]->x = 50000.0f;   // far beyond the others
@@ -104,16 +113,8 @@ void expectNoCrossableLeftOut(blockIndex& index, const std::vector<block*>& bloc
 
 TEST(BlockColumns, AnswerEveryBlockALineMayCrossAfterRisesAndResizes) {
   std::mt19937 rng(99);
-  std::uniform_real_distribution<float> where(-1000.0f, 6000.0f), size(-20.0f, 200.0f);
-  std::vector<block*> blocks;
-  for (int i = 0; i < 300; ++i) {
-    block* b = new block();
-    b->x = where(rng);
-    b->y = where(rng);
-    b->width = size(rng);
-    b->height = size(rng);
-    blocks.push_back(b);
-  }
+  std::uniform_real_distribution<float> where(-1000.0f, 6000.0f), size(-50.0f, 300.0f);
+  std::vector<block*> blocks = scatteredBlocks(rng);
   blocks[5]->y = NAN;
   blocks[6]->height = INFINITY;
   blockIndex index;
