@@ -51,6 +51,17 @@ Canvas threePixels() {
   return c;
 }
 
+// A reader given `text` must throw, saying `message`.
+template <typename Read>
+void expectRejected(Read read, const std::string& text, const std::string& message) {
+  try {
+    read();
+    ADD_FAILURE() << "accepted: " << text;
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace
 
 TEST(Palette, ReadsNamedColoursAndRejectsMistakesWithTheirLine) {
@@ -69,14 +80,7 @@ TEST(Palette, ReadsNamedColoursAndRejectsMistakesWithTheirLine) {
       {"ink #000000\nink #ffffff\n", "twice"},
       {"ink #000000 extra\n", "test:1"},
   };
-  for (const Case& c : cases) {
-    try {
-      Palette::parse(c.text, "test");
-      ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-  }
+  for (const Case& c : cases) expectRejected([&] { Palette::parse(c.text, "test"); }, c.text, c.message);
 }
 
 TEST(Palette, TheAssetsPaletteLoads) {
@@ -84,6 +88,8 @@ TEST(Palette, TheAssetsPaletteLoads) {
   EXPECT_TRUE(p.has("ink"));
   EXPECT_TRUE(p.has("sang"));
 }
+
+namespace {
 
 // A names file with `personal` and `labels` names in their sections, each named after its index.
 std::string namesFile(int personal, int labels, const std::string& lineEnd = "\n") {
@@ -93,6 +99,8 @@ std::string namesFile(int personal, int labels, const std::string& lineEnd = "\n
   for (int i = 0; i < labels; ++i) text += "  L" + std::to_string(i) + " " + lineEnd;
   return text;
 }
+
+}  // namespace
 
 TEST(BabyNames, ReadsBothSectionsInOrderWhateverTheLineEnds) {
   for (const std::string& text : {namesFile(6, 30), "\xEF\xBB\xBF" + namesFile(6, 30, "\r\n")}) {
@@ -125,14 +133,7 @@ TEST(BabyNames, RejectsMistakesWithTheirLine) {
       {namesFile(6, 30) + "..\n", "test:41"},
       {namesFile(6, 30) + "back\\slash\n", "test:41"},
   };
-  for (const Case& c : cases) {
-    try {
-      BabyNames::parse(c.text, "test");
-      ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-  }
+  for (const Case& c : cases) expectRejected([&] { BabyNames::parse(c.text, "test"); }, c.text, c.message);
 }
 
 TEST(Grid, EachCellIsDrawnInItsOwnCoordinatesAndCannotLeak) {

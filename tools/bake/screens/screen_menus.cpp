@@ -110,12 +110,7 @@ void button(Draw& d, const std::string& word) {
   d.canvas.roundedRect(x, y, w, h, radius);
   d.canvas.clipPath();
   d.canvas.ellipse(kBabyX, kBabyY, kBabyRX, kBabyRY);
-  setColour(d, hex(0xe8f6ff, 0.9));
-  cairo_set_line_width(cr, 5);
-  cairo_stroke_preserve(cr);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  iceRim(d);
   cairo_restore(cr);
   const double left = kBabyX + kBabyRX, right = x + w;
   centredText(d, word, fitText(d, word, textStyle(d, 50), right - left - 40, 60), (left + right) / 2, 64);
