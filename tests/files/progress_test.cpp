@@ -59,11 +59,18 @@ TEST_F(Progress, SavingRaisesTheStoredLevelOnly) {
   }
 }
 
-TEST_F(Progress, AMissingLevelIsAddedAfterTheOtherAttributes) {
-  writeUserFile("save.xml", "<Save name=\"mine\" />\n");
-  playing(2, 5);
-  game.saveProgress();
-  EXPECT_EQ(readUserFile("save.xml"), "<Save name=\"mine\" level=\"2\" />\n");
+TEST_F(Progress, AMissingAttributeIsAddedAfterTheOthersButAMissingElementNever) {
+  struct Case { const char* save; const char* want; };
+  const Case cases[] = {
+      {"<Save name=\"mine\" />\n", "<Save name=\"mine\" level=\"2\" />\n"},
+      {"<LevelTime level=\"1\" time=\"9\" />\n", "<LevelTime level=\"1\" time=\"9\" />\n"},
+  };
+  for (const Case& c : cases) {
+    writeUserFile("save.xml", c.save);
+    playing(2, 5);
+    game.saveProgress();
+    EXPECT_EQ(readUserFile("save.xml"), c.want);
+  }
 }
 
 TEST_F(Progress, SavingLowersTheTimesOfTheCurrentLevelByTheirLevelAttribute) {
