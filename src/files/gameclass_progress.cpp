@@ -51,8 +51,6 @@ bool loadSave(TiXmlDocument& doc, bool& fromUser) {
   return false;
 }
 
-bool writeSave(TiXmlDocument& doc) { return GameX.WriteUserFile(saveName, xmlfile::print(doc)); }
-
 }  // namespace
 
 void gameclass::loadProgress() {
@@ -76,7 +74,7 @@ void gameclass::loadProgress() {
     GameX.Report("\"%s\" holds %d best times of 6; the others read as 0", saveName, found);
     for (int i = found; i < 6; ++i) savedTimes[i] = 0.0f;
   }
-  if (!fromUser) writeSave(doc);
+  if (!fromUser) xmlfile::save(doc, saveName);
 }
 
 void gameclass::saveProgress() {
@@ -96,5 +94,5 @@ void gameclass::saveProgress() {
       entry->SetAttribute("time", xmlfile::truncate(level->time));
     }
   }
-  writeSave(doc);
+  xmlfile::save(doc, saveName);
 }

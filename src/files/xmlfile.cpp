@@ -1,4 +1,4 @@
-// xmlfile.cpp -- number rules, safe loading and printing of the game's XML files.
+// xmlfile.cpp -- number rules, safe loading and saving of the game's XML files.
 #include "files/xmlfile.h"
 
 #include <tinyxml.h>
@@ -192,16 +192,19 @@ bool load(const std::string& name, TiXmlDocument& doc, std::string& why) {
   return parse(text, doc, why);
 }
 
-std::string print(TiXmlDocument& doc) {
+bool save(TiXmlDocument& doc, const std::string& name) {
   char* data = nullptr;
   size_t size = 0;
   FILE* stream = open_memstream(&data, &size);
-  if (!stream) return std::string();
-  doc.SaveFile(stream);
-  std::fclose(stream);
-  std::string text(data, size);
+  bool printed = stream && doc.SaveFile(stream);
+  if (stream && std::fclose(stream) != 0) printed = false;
+  const std::string text = printed ? std::string(data, size) : std::string();
   std::free(data);
-  return text;
+  if (!printed) {
+    GameX.Report("cannot write \"%s\": it could not be printed", name.c_str());
+    return false;
+  }
+  return GameX.WriteUserFile(name, text);
 }
 
 }  // namespace xmlfile

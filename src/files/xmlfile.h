@@ -1,4 +1,4 @@
-// xmlfile.h -- reading and writing the game's XML files safely: number rules, loading, printing.
+// xmlfile.h -- reading and writing the game's XML files safely: number rules, loading, saving.
 #pragma once
 
 #include <cstddef>
@@ -40,7 +40,9 @@ bool parse(const std::string& text, TiXmlDocument& doc, std::string& why);
 // Finds the file through the engine's lookup (user directory, then data directory), reads and
 // parses it; false with the reason otherwise.
 bool load(const std::string& name, TiXmlDocument& doc, std::string& why);
-// The document as TinyXML saves it to a file.
-std::string print(TiXmlDocument& doc);
+// Writes the document, as TinyXML saves it to a file, to the user file of that name through a
+// temporary file; false (and a message) when it cannot be printed or written, so a document that
+// failed to print never replaces the file.
+bool save(TiXmlDocument& doc, const std::string& name);
 
 }  // namespace xmlfile
