@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -49,6 +50,12 @@ bool IsTiff(const std::string& path) {
 // libtiff's RGBA reader, which SDL_image uses, hands back colours multiplied by their alpha, while
 // SDL takes them as straight alpha: undone here, or every soft edge and glow would draw too dark.
 void Unpremultiply(SDL_Surface* argb) {
+  // One division per alpha value instead of three per pixel: start-up decodes every picture.
+  static const std::array<uint32_t, 256> reciprocal = [] {
+    std::array<uint32_t, 256> r{};
+    for (uint32_t a = 1; a < 256; ++a) r[a] = (255u << 16) / a;  // 16.16 fixed point
+    return r;
+  }();
   for (int y = 0; y < argb->h; ++y) {
     Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
     for (int x = 0; x < argb->w; ++x) {
@@ -57,7 +64,7 @@ void Unpremultiply(SDL_Surface* argb) {
       Uint32 out = a << 24;
       for (int shift = 0; shift < 24; shift += 8) {
         const Uint32 c = (row[x] >> shift) & 0xFF;
-        out |= std::min<Uint32>(255, (c * 255 + a / 2) / a) << shift;
+        out |= std::min<Uint32>(255, (c * reciprocal[a] + 0x8000) >> 16) << shift;
       }
       row[x] = out;
     }
