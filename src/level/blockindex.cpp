@@ -44,10 +44,7 @@ bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0
 
 }  // namespace
 
-blockEdges edgesOf(const block* b) {
-  return {b->x - 0.5f * b->width, b->y - 0.5f * b->height, b->x + 0.5f * b->width,
-          b->y + 0.5f * b->height};
-}
+blockEdges edgesOf(const block* b) { return edgesOf(b->x, b->y, b->width, b->height); }
 
 // A reach beyond the grid's ends falls into its end columns, so it is still found there.
 int32_t blockIndex::columnOf(float x) const {
@@ -58,12 +55,12 @@ int32_t blockIndex::columnOf(float x) const {
   return static_cast<int32_t>(c);
 }
 
+blockIndex::filing blockIndex::filingOf(const block* b) {
+  return {b, b->x, b->width, b->y, b->height};
+}
+
 void blockIndex::file(uint32_t i, const block* b) {
-  filedBlock[i] = b;
-  filedX[i] = b->x;
-  filedWidth[i] = b->width;
-  filedY[i] = b->y;
-  filedHeight[i] = b->height;
+  filed[i] = filingOf(b);
   const Reach r = reachOf(b->x, b->width);
   if (!finite(r)) {
     firstColumn[i] = 1;
@@ -94,7 +91,7 @@ void blockIndex::gatherBounds(int32_t c) {
   b.known = true;
   b.box = {INFINITY, INFINITY, -INFINITY, -INFINITY};
   for (uint32_t i : columns[c]) {
-    const blockEdges e = edgesOf(filedBlock[i]);
+    const blockEdges e = edgesOf(filed[i]);
     for (float v : {e.left, e.top, e.right, e.bottom}) b.known = b.known && std::isfinite(v);
     b.box.left = std::min({b.box.left, e.left, e.right});
     b.box.right = std::max({b.box.right, e.left, e.right});
@@ -125,11 +122,7 @@ void blockIndex::rebuild(const std::vector<block*>& blocks) {
   for (std::vector<uint32_t>& column : columns) column.clear();
   bounds.assign(count, columnBounds{{0, 0, 0, 0}, true, false});
   everywhere.clear();
-  filedBlock.resize(n);
-  filedX.resize(n);
-  filedWidth.resize(n);
-  filedY.resize(n);
-  filedHeight.resize(n);
+  filed.resize(n);
   firstColumn.resize(n);
   lastColumn.resize(n);
   // In list order, so every insertion lands at the end of its column.
@@ -139,20 +132,21 @@ void blockIndex::rebuild(const std::vector<block*>& blocks) {
 }
 
 void blockIndex::refresh(const std::vector<block*>& blocks, int32_t tick) {
-  bool refileAll = blocks.size() != filedBlock.size() || columns.empty();
+  bool refileAll = blocks.size() != filed.size() || columns.empty();
   changed.clear();
   activeBlocks.clear();
   for (uint32_t i = 0; i < blocks.size(); ++i) {
     const block* b = blocks[i];
     if (b->lastUpdateTick == tick) activeBlocks.push_back(i);
     if (refileAll) continue;
-    if (b != filedBlock[i] || !sameBits(b->x, filedX[i]) || !sameBits(b->width, filedWidth[i])) {
+    const filing now = filingOf(b);
+    filing& was = filed[i];
+    if (now.b != was.b || !sameBits(now.x, was.x) || !sameBits(now.width, was.width)) {
       changed.push_back(i);
       refileAll = changed.size() > maxChanges;
-    } else if (!sameBits(b->y, filedY[i]) || !sameBits(b->height, filedHeight[i])) {
+    } else if (!sameBits(now.y, was.y) || !sameBits(now.height, was.height)) {
       // Up or down, or taller: the same columns, only their corners change.
-      filedY[i] = b->y;
-      filedHeight[i] = b->height;
+      was = now;
       markStale(i);
     }
   }
@@ -183,7 +177,7 @@ bool blockIndex::takeOnce(uint32_t i) {
 
 const std::vector<uint32_t>& blockIndex::near(float left, float right) {
   answer.clear();
-  const uint32_t n = static_cast<uint32_t>(filedBlock.size());
+  const uint32_t n = static_cast<uint32_t>(filed.size());
   if (!(left <= right)) {  // not a number, or given the wrong way round: take every block
     for (uint32_t i = 0; i < n; ++i) answer.push_back(i);
     return answer;
@@ -209,7 +203,7 @@ const std::vector<uint32_t>& blockIndex::notClearedBy(const lineThrough& line) {
     if (bounds[c].known && lineMissesBox(line, box.left, box.top, box.right, box.bottom)) continue;
     for (uint32_t i : columns[c]) {
       if (!takeOnce(i)) continue;
-      const blockEdges e = edgesOf(filedBlock[i]);
+      const blockEdges e = edgesOf(filed[i]);
       if (!lineMissesBox(line, e.left, e.top, e.right, e.bottom)) answer.push_back(i);
     }
   }

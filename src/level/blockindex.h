@@ -12,6 +12,9 @@ class block;
 struct blockEdges {
   float left, top, right, bottom;
 };
+inline blockEdges edgesOf(float x, float y, float width, float height) {
+  return {x - 0.5f * width, y - 0.5f * height, x + 0.5f * width, y + 0.5f * height};
+}
 blockEdges edgesOf(const block* b);
 
 // Brought up to date with the block list at the start of the collision passes, while no block
@@ -54,8 +57,13 @@ class blockIndex {
   std::vector<columnBounds> bounds;            // one per column
   std::vector<uint32_t> everywhere;            // blocks with no finite reach: always answered
   // Per block, what it was filed under.
-  std::vector<const block*> filedBlock;
-  std::vector<float> filedX, filedWidth, filedY, filedHeight;
+  struct filing {
+    const block* b;
+    float x, width, y, height;
+  };
+  static filing filingOf(const block* b);
+  static blockEdges edgesOf(const filing& f) { return ::edgesOf(f.x, f.y, f.width, f.height); }
+  std::vector<filing> filed;
   std::vector<int32_t> firstColumn, lastColumn;  // last < first: in no column
   std::vector<uint32_t> changed;
   std::vector<uint32_t> seen;  // per block, the query that last took it
