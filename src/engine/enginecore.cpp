@@ -466,6 +466,12 @@ void EngineCore::DrawFrame() {
   drawing_ = false;
 }
 
+void EngineCore::MoveMouse(int viewX, int viewY) {
+  const int w = GameX.screenWidth > 0 ? GameX.screenWidth : GameX.clientWidth;
+  const int h = GameX.screenHeight > 0 ? GameX.screenHeight : GameX.clientHeight;
+  input.SetMouse(std::clamp(viewX, 0, std::max(0, w - 1)), std::clamp(viewY, 0, std::max(0, h - 1)));
+}
+
 void EngineCore::RunStep() {
   GameRun();
   audio.AdvanceStep();

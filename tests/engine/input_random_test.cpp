@@ -1,6 +1,7 @@
 // input_random_test.cpp -- the key tables' refresh, Caps Lock, and the two random generators.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "engine/enginecore.h"
@@ -83,6 +84,20 @@ TEST(RandomGenerator, IsLoPlusFifteenBitValueModSpan) {
   }
 }
 
+// Ends far outside 16 bits: neither the span nor the sum may overflow or divide by zero.
+TEST(RandomGenerator, WidestRangesStayInRange) {
+  RandomGenerator r(5);
+  const struct { int lo, hi; } cases[] = {{INT_MIN, INT_MAX}, {INT_MIN, 0}, {-1, INT_MAX}, {INT_MAX - 1, INT_MAX}};
+  for (const auto& c : cases) {
+    for (int i = 0; i < 100; ++i) {
+      const int v = r.InRange(c.lo, c.hi);
+      ASSERT_GE(v, c.lo);
+      ASSERT_LE(v, c.hi);
+    }
+  }
+  EXPECT_EQ(RandomGenerator(9).InRange(INT_MIN, INT_MAX), INT_MIN + RandomGenerator(9).Next15());
+}
+
 TEST(RandomGenerator, EmptyRangeGivesLoAndKeepsTheSequence) {
   RandomGenerator a(3), b(3);
   EXPECT_EQ(a.InRange(5, 4), 5);
@@ -133,6 +148,20 @@ TEST_F(EngineInput, CapsLockStateAndKeyBits) {
   gamex::HostSetKey(DIK_CAPITAL, true);
   EXPECT_NE(GetKeyState(VK_CAPITAL) & 0x8000, 0);
   EXPECT_EQ(GetKeyState(0x41), 0);
+}
+
+TEST_F(EngineInput, MouseNeverLeavesTheView) {
+  const struct { int x, y, seenX, seenY; } cases[] = {
+      {-5, 99999, 0, 599}, {800, 600, 799, 599}, {INT_MAX, INT_MIN, 799, 0}, {799, 0, 799, 0}};
+  for (const auto& c : cases) {
+    GameX.SetMousePosition(c.x, c.y);
+    EXPECT_EQ(GameX.mouseX, c.seenX) << c.x;
+    EXPECT_EQ(GameX.mouseY, c.seenY) << c.y;
+    gamex::HostSetMouse(c.x, c.y);
+    GameX.Core().input.Refresh(GameX);
+    EXPECT_EQ(GameX.mouseX, c.seenX) << c.x;
+    EXPECT_EQ(GameX.mouseY, c.seenY) << c.y;
+  }
 }
 
 TEST_F(EngineInput, SetMousePositionIsSeenAtOnceAndStays) {
