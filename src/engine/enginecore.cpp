@@ -155,6 +155,14 @@ std::string EngineCore::DefaultUserDir() {
 
 bool EngineCore::Start(const StartOptions& options) {
   Stop();
+  if (options.mode == Mode::Headless) {
+    // Left alone, SDL would pick whatever drivers this machine has; the environment still wins.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_DEFAULT);
+  } else {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  }
   EnsureLibraries();
   mode_ = options.mode;
   windowed_ = options.windowed;
