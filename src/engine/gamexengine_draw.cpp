@@ -125,8 +125,10 @@ void GameXEngine::FillRect(int x1, int y1, int x2, int y2) {
   };
   if (!Begin(core, "fill", s, nullptr, static_cast<float>(x1), static_cast<float>(y1), corners)) return;
   const int left = std::min(x1, x2), top = std::min(y1, y2);
-  const CanvasRect rect = {static_cast<float>(left), static_cast<float>(top),
-                           static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
+  // Corners from opposite ends of the int range are further apart than an int reaches.
+  const double width = std::fabs(static_cast<double>(x2) - x1), height = std::fabs(static_cast<double>(y2) - y1);
+  const CanvasRect rect = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
+                           static_cast<float>(height)};
   core.canvas.Fill(rect, s);
 }
 
