@@ -29,19 +29,28 @@ Corner Between(const Corner& p, const Corner& q, double t) {
           mix(p.r, q.r), mix(p.g, q.g), mix(p.b, q.b), mix(p.a, q.a)};
 }
 
+// A convex polygon: a quad cut by the four sides of a box has at most eight corners; room is left
+// for corners that rounding doubles.
+struct Polygon {
+  static constexpr int capacity = 16;
+  Corner at[capacity];
+  int size = 0;
+};
+
 // The part of a convex polygon inside [0, w] x [0, h], one side of the box at a time; texture
 // coordinates and colours follow along the cut edges.
-std::vector<Corner> ClipToBox(std::vector<Corner> polygon, double w, double h) {
+Polygon ClipToBox(Polygon polygon, double w, double h) {
   const auto keep = [&polygon](auto inside) {
-    std::vector<Corner> kept;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-      const Corner& p = polygon[i];
-      const Corner& q = polygon[(i + 1) % polygon.size()];
+    Polygon kept;
+    for (int i = 0; i < polygon.size; ++i) {
+      const Corner& p = polygon.at[i];
+      const Corner& q = polygon.at[(i + 1) % polygon.size];
       const double dp = inside(p), dq = inside(q);
-      if (dp >= 0) kept.push_back(p);
-      if ((dp >= 0) != (dq >= 0)) kept.push_back(Between(p, q, dp / (dp - dq)));
+      if (kept.size + 2 > Polygon::capacity) break;
+      if (dp >= 0) kept.at[kept.size++] = p;
+      if ((dp >= 0) != (dq >= 0)) kept.at[kept.size++] = Between(p, q, dp / (dp - dq));
     }
-    polygon.swap(kept);
+    polygon = kept;
   };
   keep([](const Corner& c) { return c.x; });
   keep([w](const Corner& c) { return w - c.x; });
@@ -241,33 +250,38 @@ void Canvas::DrawCut(SDL_Texture* texture, const CanvasRect& src, const CanvasRe
   const double cx = dst.x + dst.w / 2.0, cy = dst.y + dst.h / 2.0, hw = dst.w / 2.0, hh = dst.h / 2.0;
   const double offsets[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
   const double rad = degrees * M_PI / 180.0, c = std::cos(rad), sn = std::sin(rad);
-  std::vector<Corner> polygon;
+  Polygon polygon;
   for (int i = 0; i < 4; ++i) {
     const double dx = offsets[i][0], dy = offsets[i][1];
     const ColorX& colour = s.colors[i];
-    polygon.push_back({cx + dx * c + dy * sn, cy - dx * sn + dy * c, uv[i][0], uv[i][1],
-                       static_cast<double>(Channel(colour.r)), static_cast<double>(Channel(colour.g)),
-                       static_cast<double>(Channel(colour.b)), static_cast<double>(Channel(colour.a))});
+    polygon.at[polygon.size++] = {cx + dx * c + dy * sn, cy - dx * sn + dy * c, uv[i][0], uv[i][1],
+                                  static_cast<double>(Channel(colour.r)), static_cast<double>(Channel(colour.g)),
+                                  static_cast<double>(Channel(colour.b)), static_cast<double>(Channel(colour.a))};
   }
   int targetW = 0, targetH = 0;
   TargetSize(targetW, targetH);
-  polygon = ClipToBox(std::move(polygon), targetW, targetH);
-  if (polygon.size() < 3) return;
-  std::vector<SDL_Vertex> vertices;
-  for (const Corner& p : polygon) {
+  polygon = ClipToBox(polygon, targetW, targetH);
+  if (polygon.size < 3) return;
+  SDL_Vertex vertices[Polygon::capacity];
+  for (int i = 0; i < polygon.size; ++i) {
+    const Corner& p = polygon.at[i];
     const auto channel = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 255.0))); };
-    vertices.push_back({{static_cast<float>(p.x), static_cast<float>(p.y)},
-                        {channel(p.r), channel(p.g), channel(p.b), channel(p.a)},
-                        {static_cast<float>(p.u), static_cast<float>(p.v)}});
+    vertices[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)},
+                   {channel(p.r), channel(p.g), channel(p.b), channel(p.a)},
+                   {static_cast<float>(p.u), static_cast<float>(p.v)}};
   }
-  std::vector<int> fan;
-  for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) fan.insert(fan.end(), {0, i, i + 1});
+  int fan[3 * (Polygon::capacity - 2)];
+  int indices = 0;
+  for (int i = 1; i + 1 < polygon.size; ++i) {
+    fan[indices++] = 0;
+    fan[indices++] = i;
+    fan[indices++] = i + 1;
+  }
   if (texture) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
   }
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), fan.data(),
-                     static_cast<int>(fan.size()));
+  SDL_RenderGeometry(renderer_, texture, vertices, polygon.size, fan, indices);
 }
 
 const Canvas::Transformed* Canvas::Transform(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
