@@ -91,20 +91,35 @@ TEST_F(Sounds, MusicIsOneCurrentTrackWithItsOwnState) {
   EXPECT_EQ(state["engine"]["musicPlaying"], true);
 }
 
-// Whatever this machine has, a headless run opens SDL's dummy drivers unless the environment names
-// others.
-TEST(HeadlessAudio, UsesTheDummyDriverByDefault) {
+// Starts the engine with the mixer open and SDL_AUDIODRIVER as given (nullptr: unset), then puts
+// the environment back; `err` gets what the start wrote on stderr.
+bool StartWithAudio(const char* driver, std::string& err) {
   const char* saved = std::getenv("SDL_AUDIODRIVER");
   const std::string keep = saved ? saved : "";
-  ::unsetenv("SDL_AUDIODRIVER");
+  if (driver) {
+    ::setenv("SDL_AUDIODRIVER", driver, 1);
+  } else {
+    ::unsetenv("SDL_AUDIODRIVER");
+  }
   gamex::HostOptions options;
   options.runGameInit = false;
   options.openAudio = true;
   ::testing::internal::CaptureStderr();
   const bool started = gamex::HostStart(options);
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  if (saved) ::setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
-  ASSERT_TRUE(started);
+  err = ::testing::internal::GetCapturedStderr();
+  if (saved) {
+    ::setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
+  } else {
+    ::unsetenv("SDL_AUDIODRIVER");
+  }
+  return started;
+}
+
+// Whatever this machine has, a headless run opens SDL's dummy drivers unless the environment names
+// others.
+TEST(HeadlessAudio, UsesTheDummyDriverByDefault) {
+  std::string err;
+  ASSERT_TRUE(StartWithAudio(nullptr, err));
   EXPECT_EQ(err.find("no audio device"), std::string::npos) << err;
   EXPECT_TRUE(GameX.Core().audio.DeviceOpen());
   EXPECT_EQ(GameX.Core().audio.Driver(), "dummy");
@@ -112,15 +127,8 @@ TEST(HeadlessAudio, UsesTheDummyDriverByDefault) {
 }
 
 TEST(NoAudioDevice, FallsBackToSilenceAndEverythingRuns) {
-  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  gamex::HostOptions options;
-  options.runGameInit = false;
-  options.openAudio = true;
-  ::testing::internal::CaptureStderr();
-  const bool started = gamex::HostStart(options);
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  ASSERT_TRUE(started);
+  std::string err;
+  ASSERT_TRUE(StartWithAudio("no-such-driver", err));
   EXPECT_NE(err.find("no audio device"), std::string::npos) << err;
   const Audio& audio = GameX.Core().audio;
   if (audio.DeviceOpen()) {
