@@ -237,10 +237,14 @@ void Canvas::DrawCut(SDL_Texture* texture, const CanvasRect& src, const CanvasRe
   if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
   if (tw <= 0 || th <= 0) return;
   // As SDL's own copies do, a part beyond the picture is cut to the picture and stretched.
-  const double sx0 = texture ? std::clamp<double>(src.x, 0, tw) : 0, sy0 = texture ? std::clamp<double>(src.y, 0, th) : 0;
-  const double sx1 = texture ? std::clamp<double>(static_cast<double>(src.x) + src.w, 0, tw) : 0;
-  const double sy1 = texture ? std::clamp<double>(static_cast<double>(src.y) + src.h, 0, th) : 0;
-  if (texture && (sx1 <= sx0 || sy1 <= sy0)) return;
+  double sx0 = 0, sy0 = 0, sx1 = 0, sy1 = 0;
+  if (texture) {
+    sx0 = std::clamp<double>(src.x, 0, tw);
+    sy0 = std::clamp<double>(src.y, 0, th);
+    sx1 = std::clamp<double>(static_cast<double>(src.x) + src.w, 0, tw);
+    sy1 = std::clamp<double>(static_cast<double>(src.y) + src.h, 0, th);
+    if (sx1 <= sx0 || sy1 <= sy0) return;
+  }
   double u0 = sx0 / tw, u1 = sx1 / tw;
   const double v0 = sy0 / th, v1 = sy1 / th;
   if (mirrored) std::swap(u0, u1);

@@ -97,7 +97,9 @@ bool ScriptRunner::Load(const std::string& file, std::string& error) {
   std::string text;
   char buffer[65536];
   size_t got = 0;
-  while (text.size() <= maxScriptBytes && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
+  while (text.size() <= maxScriptBytes && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+    text.append(buffer, got);
+  }
   // A directory opens like a file and fails only when read.
   const bool failed = std::ferror(in) != 0;
   const int readErrno = errno;
@@ -134,8 +136,9 @@ bool ScriptRunner::ParseLine(int line, const std::string& text, std::string& err
   if (c.words.empty()) return true;
   const std::string& name = c.words[0];
   const size_t args = c.words.size() - 1;
-  auto usage = [&](const char* form) {
-    error = std::string("expected `") + form + "`";
+  const std::string counts = std::to_string(maxCount);
+  auto usage = [&](const std::string& form) {
+    error = "expected `" + form + "`";
     return false;
   };
   auto escapes = [&](const char* command, const std::string& names) {
@@ -143,14 +146,16 @@ bool ScriptRunner::ParseLine(int line, const std::string& text, std::string& err
     return false;
   };
   if (name == "step") {
-    if (args > 1 || (args == 1 && !ParseCount(c.words[1], 0, maxCount, c.count))) return usage("step [N]");
+    if (args > 1 || (args == 1 && !ParseCount(c.words[1], 0, maxCount, c.count))) {
+      return usage("step [N] (N from 0 to " + counts + ")");
+    }
   } else if (name == "hold") {
     if (args < 1 || args > 2 || !ParseKeys(c.words[1], c.keys) ||
         (args == 2 && !ParseCount(c.words[2], 0, maxCount, c.count))) {
-      return usage("hold KEY[+KEY...] [N]");
+      return usage("hold KEY[+KEY...] [N] (N from 0 to " + counts + ")");
     }
   } else if (name == "press" || name == "down" || name == "up") {
-    if (args != 1 || !ParseKeys(c.words[1], c.keys)) return usage((name + " KEY[+KEY...]").c_str());
+    if (args != 1 || !ParseKeys(c.words[1], c.keys)) return usage(name + " KEY[+KEY...]");
   } else if (name == "mouse") {
     int x, y;
     if (args != 2 || !ParseInt(c.words[1], x) || !ParseInt(c.words[2], y)) return usage("mouse X Y");
@@ -161,7 +166,7 @@ bool ScriptRunner::ParseLine(int line, const std::string& text, std::string& err
   } else if (name == "steps-per-pass") {
     if (args != 1 || !ParseCount(c.words[1], 1, 12, c.count)) return usage("steps-per-pass K (1 to 12)");
   } else if (name == "shot" || name == "dump") {
-    if (args != 1) return usage((name + " FILE").c_str());
+    if (args != 1) return usage(name + " FILE");
   } else if (name == "expect") {
     if (args != 3 || !statequery::IsOperator(c.words[2])) return usage("expect PATH OP VALUE");
   } else if (name == "copy") {

@@ -286,7 +286,11 @@ TEST_F(Drawing, ExtremeSettingsDrawWhatLandsOnTheView) {
     void (*draw)(ImageX* pic, ImageX* sides);
     std::vector<Probe> probes;
   } cases[] = {
-      {"scaled past any size", [](ImageX* pic, ImageX*) { GameX.SetDrawScale(1e30f, 1e30f); GameX.DrawImage(pic, 100, 10); },
+      {"scaled past any size",
+       [](ImageX* pic, ImageX*) {
+         GameX.SetDrawScale(1e30f, 1e30f);
+         GameX.DrawImage(pic, 100, 10);
+       },
        {{400, 300, red}, {799, 599, red}, {50, 5, black}}},
       {"turned and scaled past any size",
        [](ImageX* pic, ImageX*) {

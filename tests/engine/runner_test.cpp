@@ -64,6 +64,7 @@ TEST(ScriptParse, RejectsBadLinesNamingThem) {
       {"steps-per-pass 13\n", "script:1:"},
       {"steps-per-pass 0\n", "script:1:"},
       {"\n\nstep -1\n", "script:3:"},
+      {"step 1000000000\n", "script:1: expected `step [N] (N from 0 to 100000000)`"},
       {"expect a.b ~= 3\n", "script:1:"},
       {"expect a.b ==\n", "script:1:"},
       {"click middle\n", "script:1:"},
