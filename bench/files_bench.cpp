@@ -1,5 +1,5 @@
-// files_bench.cpp -- reading the largest shipped level file and building its level; the goal is
-// under one 60 Hz period (16.7 ms).
+// files_bench.cpp -- reading the largest shipped level file and building its level, and rewriting
+// the progress file; the goal for each is under one 60 Hz period (16.7 ms).
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 
@@ -65,6 +65,19 @@ void BM_RestartLargestLevel(benchmark::State& state) {
   theGame.deleteLevel();
 }
 BENCHMARK(BM_RestartLargestLevel)->Unit(benchmark::kMillisecond);
+
+// The level-complete screen rewrites "save.xml" on every step: read, update, write, sync, rename.
+void BM_SaveProgressEveryStep(benchmark::State& state) {
+  startGame();
+  theGame.state = stateStageSelect;
+  theGame.levelIndex = 3;
+  theGame.loadLevel(2);
+  theGame.level->time = 100.5f;
+  for (auto _ : state) theGame.saveProgress();
+  theGame.level->clear();
+  theGame.deleteLevel();
+}
+BENCHMARK(BM_SaveProgressEveryStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -76,7 +76,8 @@ void dropCurrent() {
   theGame.deleteLevel();
 }
 
-void runSteps(benchmark::State& state, const std::function<level*()>& make) {
+void runSteps(benchmark::State& state, const std::function<level*()>& make,
+              const std::function<void(level*)>& beforeStep = nullptr) {
   ensureGameStarted();
   level* l = make();
   if (!l) {
@@ -86,6 +87,7 @@ void runSteps(benchmark::State& state, const std::function<level*()>& make) {
   makeCurrent(l);
   int steps = 0, restarts = 0;
   for (auto _ : state) {
+    if (beforeStep) beforeStep(theGame.level);
     theGame.level->update();
     // A fresh level now and then keeps the babies fed and the enemies near where they began;
     // a death or a starving baby, which would end the play, brings one at once.
@@ -103,6 +105,23 @@ void runSteps(benchmark::State& state, const std::function<level*()>& make) {
 
 void LevelUpdateSynthetic(benchmark::State& state) { runSteps(state, syntheticLevel); }
 BENCHMARK(LevelUpdateSynthetic)->Unit(benchmark::kMicrosecond);
+
+// The same with one enemy always in flight, so that every step sweeps it against every block.
+void keepOneThrown(level* l) {
+  enemy* e = l->enemies.empty() ? nullptr : l->enemies.front();
+  if (!e || (e->state == enemy::thrown && !e->noBlocks)) return;
+  e->state = enemy::thrown;
+  e->noBlocks = false;
+  e->bounces = 2;
+  e->airborne = true;
+  e->vx = 7;
+  e->vy = -6;
+}
+
+void LevelUpdateSyntheticThrown(benchmark::State& state) {
+  runSteps(state, syntheticLevel, keepOneThrown);
+}
+BENCHMARK(LevelUpdateSyntheticThrown)->Unit(benchmark::kMicrosecond);
 
 void LevelUpdateBusiestShipped(benchmark::State& state) {
   state.SetLabel("levelsix.xml");

@@ -1,5 +1,5 @@
 // files_fuzz.cpp -- fuzz target: any bytes as a level file and as "save.xml" must give a level or a
-// message, never a crash. Built for libFuzzer with clang, or driven by files_fuzz_main.cpp.
+// message, never a crash, and a level read must play. Built for libFuzzer with clang, or driven by files_fuzz_main.cpp.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -23,6 +23,20 @@ void writeUserFile(const char* name, const uint8_t* data, size_t size) {
   std::fclose(f);
 }
 
+// Whatever values the file held must also survive being played and drawn: a few passes of the
+// real loop, walking right, with the editor on for every other input.
+void play(gameclass& game, size_t size) {
+  game.state = statePlay;
+  game.editorOverlay = size % 2 == 1;
+  gamex::HostSetKey(DIK_RIGHT, true);
+  gamex::HostPass(8);
+  gamex::HostSetKey(DIK_RIGHT, false);
+  gamex::HostPass(2);
+  game.editorOverlay = false;
+  game.state = stateTitle;
+  GameX.cyclesPerSecond = 60;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -36,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game.writeLevelFile(l->blocks, l->enemies, l->babies, l->spawns, l->decorations,
                         l->levelWidth, l->levelHeight, 0, 0, l->sangPositionX, l->sangPositionY);
     if (game.readLevelFile("newlevel.xml")) delete game.loadedLevel;
+    game.loadedLevel = l;
+    play(game, size);
   } else {
     game.level = new ::level({}, {}, {}, {}, {}, {}, 800, 600, 0, 0, &game, 0, 0, 0, 0);
   }
@@ -45,5 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game.saveProgress();
   game.deleteLevel();
   game.loadedLevel = nullptr;
+  // Each broken input is kept aside under a new name; one name is enough here.
+  std::remove(GameX.UserPath("save.xml.broken").c_str());
   return 0;
 }

@@ -18,25 +18,43 @@ Uint8 Channel(int v) { return static_cast<Uint8>(std::clamp(v, 0, 255)); }
 
 SDL_Color ToSdl(const ColorX& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
-// The rectangle's corners (top-left, top-right, bottom-right, bottom-left), turned about its centre;
-// positive degrees turn counter-clockwise on the screen, whose y grows downward.
-void Corners(const CanvasRect& r, float degrees, SDL_FPoint out[4]) {
-  const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
-  const float hw = r.w / 2, hh = r.h / 2;
-  const float offsets[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
-  const double rad = degrees * M_PI / 180.0;
-  const float c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
-  for (int i = 0; i < 4; ++i) {
-    const float dx = offsets[i][0], dy = offsets[i][1];
-    out[i] = {cx + dx * c + dy * s, cy - dx * s + dy * c};
-  }
+// A corner of a drawn polygon: position, texture coordinates, colour.
+struct Corner {
+  double x, y, u, v, r, g, b, a;
+};
+
+Corner Between(const Corner& p, const Corner& q, double t) {
+  auto mix = [t](double a, double b) { return a + (b - a) * t; };
+  return {mix(p.x, q.x), mix(p.y, q.y), mix(p.u, q.u), mix(p.v, q.v),
+          mix(p.r, q.r), mix(p.g, q.g), mix(p.b, q.b), mix(p.a, q.a)};
 }
 
-const int quadIndices[6] = {0, 1, 2, 0, 2, 3};
+// The part of a convex polygon inside [0, w] x [0, h], one side of the box at a time; texture
+// coordinates and colours follow along the cut edges.
+std::vector<Corner> ClipToBox(std::vector<Corner> polygon, double w, double h) {
+  const auto keep = [&polygon](auto inside) {
+    std::vector<Corner> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const Corner& p = polygon[i];
+      const Corner& q = polygon[(i + 1) % polygon.size()];
+      const double dp = inside(p), dq = inside(q);
+      if (dp >= 0) kept.push_back(p);
+      if ((dp >= 0) != (dq >= 0)) kept.push_back(Between(p, q, dp / (dp - dq)));
+    }
+    polygon.swap(kept);
+  };
+  keep([](const Corner& c) { return c.x; });
+  keep([w](const Corner& c) { return w - c.x; });
+  keep([](const Corner& c) { return c.y; });
+  keep([h](const Corner& c) { return h - c.y; });
+  return polygon;
+}
 
 // Kept turned and scaled pictures, at most: the backgrounds of a level and its sprites fit.
 constexpr int64_t transformBudgetBytes = 64 << 20;
 constexpr size_t seenOnceLimit = 4096;
+// The game's largest picture on the screen is about a view and a half across.
+constexpr float maxDrawnSide = 2048;
 
 bool IsStatic(SDL_Texture* texture) {
   int access = 0;
@@ -136,9 +154,26 @@ void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const Canv
   SDL_SetTextureBlendMode(texture, BlendFor(s.flags));
   SDL_SetTextureScaleMode(texture, (s.flags & DrawNoSmoothing) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const bool mirrored = (s.flags & DrawMirrored) != 0;
-  const bool transformed = s.angle != 0 || mirrored || src.w != dst.w || src.h != dst.h;
-  if (s.SameColors() && transformed && IsStatic(texture)) {
-    if (const Transformed* t = Transform(texture, src, dst, s)) {
+  // SDL cannot turn by a NaN or an infinity, and neither can anyone else.
+  const float angle = std::isfinite(s.angle) ? s.angle : 0.0f;
+  const bool turned = angle != 0 || mirrored;
+  const bool transformed = turned || src.w != dst.w || src.h != dst.h;
+  // The software renderer turns a picture, or scales one that crosses the edge (a source part
+  // beyond the picture included), in a scratch copy the size of the whole destination, and its
+  // triangles overflow far out; far beyond anything the game draws, only the part that lands on
+  // the destination is drawn.
+  const bool huge = dst.w > maxDrawnSide || dst.h > maxDrawnSide;
+  // Four colours need triangles.
+  if (!s.SameColors() || (huge && angle != 0)) {
+    DrawCut(texture, src, dst, angle, mirrored, s);
+    return;
+  }
+  CanvasRect from = src, to = dst;
+  if (huge && !CutToTarget(from, to, mirrored)) return;
+  if (!huge && transformed && IsStatic(texture)) {
+    DrawSettings finite = s;
+    finite.angle = angle;
+    if (const Transformed* t = Transform(texture, src, dst, finite)) {
       const SDL_Color c = ToSdl(s.colors[0]);
       SDL_SetTextureBlendMode(t->texture, BlendFor(s.flags));
       SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
@@ -149,36 +184,90 @@ void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const Canv
       return;
     }
   }
-  if (s.SameColors()) {
-    const SDL_Color c = ToSdl(s.colors[0]);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    const SDL_Rect srcRect = {static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
-                              static_cast<int>(src.h)};
-    const SDL_FRect dstRect = {dst.x, dst.y, dst.w, dst.h};
-    if (s.angle == 0 && !mirrored) {
-      SDL_RenderCopyF(renderer_, texture, &srcRect, &dstRect);
-    } else {
-      // SDL turns clockwise.
-      SDL_RenderCopyExF(renderer_, texture, &srcRect, &dstRect, -s.angle, nullptr,
-                        mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    }
-    return;
+  const SDL_Color c = ToSdl(s.colors[0]);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  // Whole pixels around a cut part; a part the game sets is whole already.
+  const int sx = static_cast<int>(std::floor(from.x)), sy = static_cast<int>(std::floor(from.y));
+  const SDL_Rect srcRect = {sx, sy, std::max(1, static_cast<int>(std::ceil(from.x + from.w)) - sx),
+                            std::max(1, static_cast<int>(std::ceil(from.y + from.h)) - sy)};
+  const SDL_FRect dstRect = {to.x, to.y, to.w, to.h};
+  if (!turned) {
+    SDL_RenderCopyF(renderer_, texture, &srcRect, &dstRect);
+  } else {
+    // SDL turns clockwise.
+    SDL_RenderCopyExF(renderer_, texture, &srcRect, &dstRect, -angle, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   }
-  int tw = 0, th = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+}
+
+void Canvas::TargetSize(int& width, int& height) const {
+  width = width_;
+  height = height_;
+  if (target_) SDL_QueryTexture(target_, nullptr, nullptr, &width, &height);
+}
+
+bool Canvas::CutToTarget(CanvasRect& src, CanvasRect& dst, bool mirrored) const {
+  int targetW = 0, targetH = 0;
+  TargetSize(targetW, targetH);
+  const float x0 = std::max(dst.x, 0.0f), y0 = std::max(dst.y, 0.0f);
+  const float x1 = std::min(dst.x + dst.w, static_cast<float>(targetW));
+  const float y1 = std::min(dst.y + dst.h, static_cast<float>(targetH));
+  if (!(x1 > x0 && y1 > y0)) return false;
+  const float perX = src.w / dst.w, perY = src.h / dst.h;
+  // Mirrored, the destination's left edge shows the part's right edge.
+  const float skipped = mirrored ? dst.x + dst.w - x1 : x0 - dst.x;
+  src = {src.x + skipped * perX, src.y + (y0 - dst.y) * perY, (x1 - x0) * perX, (y1 - y0) * perY};
+  dst = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+void Canvas::DrawCut(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst, float degrees,
+                     bool mirrored, const DrawSettings& s) {
+  int tw = 1, th = 1;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
   if (tw <= 0 || th <= 0) return;
-  float u0 = src.x / tw, u1 = (src.x + src.w) / tw;
-  const float v0 = src.y / th, v1 = (src.y + src.h) / th;
+  // As SDL's own copies do, a part beyond the picture is cut to the picture and stretched.
+  const double sx0 = texture ? std::clamp<double>(src.x, 0, tw) : 0, sy0 = texture ? std::clamp<double>(src.y, 0, th) : 0;
+  const double sx1 = texture ? std::clamp<double>(static_cast<double>(src.x) + src.w, 0, tw) : 0;
+  const double sy1 = texture ? std::clamp<double>(static_cast<double>(src.y) + src.h, 0, th) : 0;
+  if (texture && (sx1 <= sx0 || sy1 <= sy0)) return;
+  double u0 = sx0 / tw, u1 = sx1 / tw;
+  const double v0 = sy0 / th, v1 = sy1 / th;
   if (mirrored) std::swap(u0, u1);
-  const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-  SDL_FPoint corners[4];
-  Corners(dst, s.angle, corners);
-  SDL_Vertex vertices[4];
-  for (int i = 0; i < 4; ++i) vertices[i] = {corners[i], ToSdl(s.colors[i]), uv[i]};
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderGeometry(renderer_, texture, vertices, 4, quadIndices, 6);
+  const double uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  // The corners top-left, top-right, bottom-right, bottom-left, turned about the centre; positive
+  // degrees turn counter-clockwise on the screen, whose y grows downward.
+  const double cx = dst.x + dst.w / 2.0, cy = dst.y + dst.h / 2.0, hw = dst.w / 2.0, hh = dst.h / 2.0;
+  const double offsets[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+  const double rad = degrees * M_PI / 180.0, c = std::cos(rad), sn = std::sin(rad);
+  std::vector<Corner> polygon;
+  for (int i = 0; i < 4; ++i) {
+    const double dx = offsets[i][0], dy = offsets[i][1];
+    const ColorX& colour = s.colors[i];
+    polygon.push_back({cx + dx * c + dy * sn, cy - dx * sn + dy * c, uv[i][0], uv[i][1],
+                       static_cast<double>(Channel(colour.r)), static_cast<double>(Channel(colour.g)),
+                       static_cast<double>(Channel(colour.b)), static_cast<double>(Channel(colour.a))});
+  }
+  int targetW = 0, targetH = 0;
+  TargetSize(targetW, targetH);
+  polygon = ClipToBox(std::move(polygon), targetW, targetH);
+  if (polygon.size() < 3) return;
+  std::vector<SDL_Vertex> vertices;
+  for (const Corner& p : polygon) {
+    const auto channel = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 255.0))); };
+    vertices.push_back({{static_cast<float>(p.x), static_cast<float>(p.y)},
+                        {channel(p.r), channel(p.g), channel(p.b), channel(p.a)},
+                        {static_cast<float>(p.u), static_cast<float>(p.v)}});
+  }
+  std::vector<int> fan;
+  for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) fan.insert(fan.end(), {0, i, i + 1});
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), fan.data(),
+                     static_cast<int>(fan.size()));
 }
 
 const Canvas::Transformed* Canvas::Transform(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
@@ -283,18 +372,15 @@ void Canvas::CopyExact(SDL_Texture* texture, const CanvasRect& dst) {
 void Canvas::Fill(const CanvasRect& dst, const DrawSettings& s) {
   if (!renderer_ || s.Invisible()) return;
   SDL_SetRenderDrawBlendMode(renderer_, BlendFor(s.flags));
-  if (s.SameColors()) {
+  // SDL's own rectangles overflow far out.
+  if (s.SameColors() && dst.w <= maxDrawnSide && dst.h <= maxDrawnSide) {
     const SDL_Color c = ToSdl(s.colors[0]);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect rect = {dst.x, dst.y, dst.w, dst.h};
     SDL_RenderFillRectF(renderer_, &rect);
     return;
   }
-  SDL_FPoint corners[4];
-  Corners(dst, 0, corners);
-  SDL_Vertex vertices[4];
-  for (int i = 0; i < 4; ++i) vertices[i] = {corners[i], ToSdl(s.colors[i]), {0, 0}};
-  SDL_RenderGeometry(renderer_, nullptr, vertices, 4, quadIndices, 6);
+  DrawCut(nullptr, {}, dst, 0, false, s);
 }
 
 void Canvas::Clear(SDL_Texture* target) {

@@ -78,6 +78,14 @@ class Canvas {
   };
   const Transformed* Transform(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
                                const DrawSettings& s);
+  void TargetSize(int& width, int& height) const;
+  // Cuts an upright dst to the destination's bounds and src to the part that lands there; false
+  // when nothing lands.
+  bool CutToTarget(CanvasRect& src, CanvasRect& dst, bool mirrored) const;
+  // Draws only the part of the turned rectangle that lands on the destination, as triangles;
+  // texture nullptr: filled with the colours.
+  void DrawCut(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst, float degrees, bool mirrored,
+               const DrawSettings& s);
   void Forget(SDL_Texture* texture);
   void DropTransforms();
   void Letterbox(int& x, int& y, int& w, int& h) const;

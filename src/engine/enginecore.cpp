@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -49,6 +50,12 @@ bool IsTiff(const std::string& path) {
 // libtiff's RGBA reader, which SDL_image uses, hands back colours multiplied by their alpha, while
 // SDL takes them as straight alpha: undone here, or every soft edge and glow would draw too dark.
 void Unpremultiply(SDL_Surface* argb) {
+  // One division per alpha value instead of three per pixel: start-up decodes every picture.
+  static const std::array<uint32_t, 256> reciprocal = [] {
+    std::array<uint32_t, 256> r{};
+    for (uint32_t a = 1; a < 256; ++a) r[a] = (255u << 16) / a;  // 16.16 fixed point
+    return r;
+  }();
   for (int y = 0; y < argb->h; ++y) {
     Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
     for (int x = 0; x < argb->w; ++x) {
@@ -57,7 +64,7 @@ void Unpremultiply(SDL_Surface* argb) {
       Uint32 out = a << 24;
       for (int shift = 0; shift < 24; shift += 8) {
         const Uint32 c = (row[x] >> shift) & 0xFF;
-        out |= std::min<Uint32>(255, (c * 255 + a / 2) / a) << shift;
+        out |= std::min<Uint32>(255, (c * reciprocal[a] + 0x8000) >> 16) << shift;
       }
       row[x] = out;
     }
@@ -148,6 +155,14 @@ std::string EngineCore::DefaultUserDir() {
 
 bool EngineCore::Start(const StartOptions& options) {
   Stop();
+  if (options.mode == Mode::Headless) {
+    // Left alone, SDL would pick whatever drivers this machine has; the environment still wins.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_DEFAULT);
+  } else {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  }
   EnsureLibraries();
   mode_ = options.mode;
   windowed_ = options.windowed;
@@ -457,6 +472,12 @@ void EngineCore::DrawFrame() {
   drawing_ = true;
   GameDraw();
   drawing_ = false;
+}
+
+void EngineCore::MoveMouse(int viewX, int viewY) {
+  const int w = GameX.screenWidth > 0 ? GameX.screenWidth : GameX.clientWidth;
+  const int h = GameX.screenHeight > 0 ? GameX.screenHeight : GameX.clientHeight;
+  input.SetMouse(std::clamp(viewX, 0, std::max(0, w - 1)), std::clamp(viewY, 0, std::max(0, h - 1)));
 }
 
 void EngineCore::RunStep() {

@@ -101,6 +101,9 @@ class EngineCore {
   // The loop over GameX's counters with the real callbacks and SDL's clock.
   FrameLoop& Loop() { return loop_; }
 
+  // Puts the pointer on a view pixel: like a real pointer it cannot leave the view.
+  void MoveMouse(int viewX, int viewY);
+
   int lifetimes = 0;  // gamex::Lifetime objects alive; the last one shuts SDL down
   FileLookup files;
   InputState input;

@@ -92,6 +92,15 @@ std::string FileLookup::Resolve(const std::string& name) const {
   return "";
 }
 
+bool FileLookup::StaysInside(const std::string& relative) {
+  if (relative.empty() || relative[0] == '/' || relative[0] == '\\') return false;
+  const char last = relative.back();
+  if (last == '/' || last == '\\') return false;
+  const std::vector<std::string> parts = Components(relative);
+  if (parts.empty() || parts.back() == ".") return false;
+  return std::none_of(parts.begin(), parts.end(), [](const std::string& part) { return part == ".."; });
+}
+
 std::string FileLookup::UserPath(const std::string& name) const {
   return (fs::path(userDir_) / name).string();
 }
@@ -116,8 +125,14 @@ bool WriteAllAndSync(int fd, const std::string& contents) {
 // crash nor a power cut can leave a truncated file under the real name.
 bool FileLookup::WriteUserFile(const std::string& name, const std::string& contents,
                                std::string& error) const {
+  if (!StaysInside(name)) {
+    error = "the name leads out of the user directory";
+    return false;
+  }
   std::error_code ec;
-  const fs::path target = UserPath(name);
+  // Both separators, as the lookup takes them, so what is written here is found again.
+  fs::path target(userDir_);
+  for (const std::string& part : Components(name)) target /= part;
   fs::create_directories(target.parent_path(), ec);
   const fs::path temp = target.string() + ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -14,8 +14,12 @@ class FileLookup {
   std::string Resolve(const std::string& name) const;
   std::string UserPath(const std::string& name) const;
   // Writes through "<name>.tmp" renamed into place, so a crash never leaves half a file; the
-  // error text in `error` when it fails.
+  // error text in `error` when it fails, and when the name would lead out of the user directory.
   bool WriteUserFile(const std::string& name, const std::string& contents, std::string& error) const;
+
+  // Whether a relative name names a file inside the directory it is taken in: not absolute, no
+  // "..", and a file name at its end.
+  static bool StaysInside(const std::string& relative);
 
   // Within `dir`: the exact path when it exists, else each missing component matched ignoring
   // letter case; "" when a component matches nothing.

@@ -199,7 +199,8 @@ class GameXEngine {
   bool IsMusicPlaying(MusicX* music);
 
   // ---- input, randomness
-  void SetMousePosition(int x, int y);  // view pixels; mouseX/mouseY reflect it at once
+  // View pixels, kept inside the view as a real pointer is; mouseX/mouseY reflect it at once.
+  void SetMousePosition(int x, int y);
   // lo + r mod (hi - lo + 1), r 15-bit; calls made while GameDraw runs use a state of their own.
   int GetRandomInt(int lo, int hi);
 
@@ -266,7 +267,7 @@ void HostStep();
 // Calls GameDraw once as the loop would (drawing phase set, draw random state in use).
 void HostDraw();
 void HostSetKey(int scanCode, bool down);  // takes effect at the next input refresh
-void HostSetMouse(int viewX, int viewY);
+void HostSetMouse(int viewX, int viewY);  // kept inside the view
 void HostClick(int button);  // 0 left, 1 right: pressed in the next step
 void HostSetCapsLock(bool on);
 // Sets or clears the drawing phase without calling GameDraw, for tests that draw by themselves.

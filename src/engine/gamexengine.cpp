@@ -75,10 +75,10 @@ void GameXEngine::SetTileOffset(float dx, float dy) {
 
 void GameXEngine::SetMousePosition(int x, int y) {
   EngineCore& core = Core();
-  core.input.SetMouse(x, y);
-  mouseX = x;
-  mouseY = y;
-  if (core.Window()) core.Window()->WarpMouse(x, y);
+  core.MoveMouse(x, y);
+  mouseX = core.input.MouseX();
+  mouseY = core.input.MouseY();
+  if (core.Window()) core.Window()->WarpMouse(mouseX, mouseY);
 }
 
 int GameXEngine::GetRandomInt(int lo, int hi) {

@@ -1,11 +1,24 @@
 // gamexengine_draw.cpp -- GameX's drawing: images, rotation, tiles, rectangles, text, screen copies.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/enginecore.h"
 
 namespace {
+
+// Positions come from level files, which may hold any number: conversions to int saturate far
+// outside the view (and leave room for the arithmetic that follows) instead of overflowing.
+constexpr double placeLimit = 1 << 28;
+
+int Saturate(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(v, -placeLimit, placeLimit));
+}
+
+int Floor(float v) { return Saturate(std::floor(static_cast<double>(v))); }
+
 
 // Tiling a view with pictures this small would mean millions of draws; nothing the game draws is.
 constexpr float minTileSide = 1.0f;
@@ -22,8 +35,8 @@ DrawTraceEntry Entry(const char* op, const DrawSettings& s, ImageX* image, float
   e.srcY2 = s.srcY2;
   e.fx = x;
   e.fy = y;
-  e.x = static_cast<int>(std::floor(x));
-  e.y = static_cast<int>(std::floor(y));
+  e.x = Floor(x);
+  e.y = Floor(y);
   e.flags = s.flags;
   e.angle = s.angle;
   e.scaleX = s.scaleX;
@@ -52,7 +65,6 @@ bool Begin(EngineCore& core, const char* op, const DrawSettings& s, ImageX* imag
   return Begin(core, op, s, image, x, y, [](DrawTraceEntry&) {});
 }
 
-int Floor(float v) { return static_cast<int>(std::floor(v)); }
 
 // The part of the picture drawn: the source part when one is set, else the whole picture.
 CanvasRect SourceOf(const DrawSettings& s, const ImageX::Impl& image) {
@@ -63,8 +75,8 @@ CanvasRect SourceOf(const DrawSettings& s, const ImageX::Impl& image) {
 
 // Where the part lands: at the floored point, or centred on it, at the draw scale.
 CanvasRect PlaceOf(const DrawSettings& s, const CanvasRect& src, int px, int py) {
-  const int w = static_cast<int>(std::lround(src.w * s.scaleX));
-  const int h = static_cast<int>(std::lround(src.h * s.scaleY));
+  const int w = Saturate(std::round(static_cast<double>(src.w) * s.scaleX));
+  const int h = Saturate(std::round(static_cast<double>(src.h) * s.scaleY));
   const bool centred = (s.flags & DrawCentered) != 0;
   const int x = centred ? px - w / 2 : px;
   const int y = centred ? py - h / 2 : py;
@@ -113,8 +125,10 @@ void GameXEngine::FillRect(int x1, int y1, int x2, int y2) {
   };
   if (!Begin(core, "fill", s, nullptr, static_cast<float>(x1), static_cast<float>(y1), corners)) return;
   const int left = std::min(x1, x2), top = std::min(y1, y2);
-  const CanvasRect rect = {static_cast<float>(left), static_cast<float>(top),
-                           static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
+  // Corners from opposite ends of the int range are further apart than an int reaches.
+  const double width = std::fabs(static_cast<double>(x2) - x1), height = std::fabs(static_cast<double>(y2) - y1);
+  const CanvasRect rect = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
+                           static_cast<float>(height)};
   core.canvas.Fill(rect, s);
 }
 
@@ -157,9 +171,11 @@ void GameXEngine::DrawTiled(ImageX* image, float x, float y, float centreX, floa
   const float tw = src.w * s.scaleX, th = src.h * s.scaleY;
   if (tw < minTileSide || th < minTileSide) return;
   // The grid through (x + offset, y + offset), from the first column and row that reach the view.
-  const float ox = x + s.tileDX, oy = y + s.tileDY;
-  const float startX = ox - std::ceil(ox / tw) * tw;
-  const float startY = oy - std::ceil(oy / th) * th;
+  const double ox = static_cast<double>(x) + s.tileDX, oy = static_cast<double>(y) + s.tileDY;
+  if (!std::isfinite(ox) || !std::isfinite(oy)) return;
+  // fmod is exact, so a far-off offset still starts the grid just left of and above the view.
+  const float startX = static_cast<float>(std::fmod(ox, tw) - (std::fmod(ox, tw) > 0 ? tw : 0));
+  const float startY = static_cast<float>(std::fmod(oy, th) - (std::fmod(oy, th) > 0 ? th : 0));
   DrawSettings tile = s;
   tile.flags &= ~DrawCentered;
   tile.angle = 0;

@@ -34,7 +34,7 @@ void HostDraw() { GameX.Core().DrawFrame(); }
 
 void HostSetKey(int scanCode, bool down) { GameX.Core().input.SetKey(scanCode, down); }
 
-void HostSetMouse(int viewX, int viewY) { GameX.Core().input.SetMouse(viewX, viewY); }
+void HostSetMouse(int viewX, int viewY) { GameX.Core().MoveMouse(viewX, viewY); }
 
 void HostClick(int button) { GameX.Core().input.Click(button); }
 

@@ -9,6 +9,7 @@ int RandomGenerator::Next15() {
 int RandomGenerator::InRange(int lo, int hi) {
   const int r = Next15();
   if (hi < lo) return lo;
-  // The span of two 16-bit ends fits an int; the sum cannot overflow either.
-  return lo + r % (hi - lo + 1);
+  // The game's ends are 16-bit, but any int pair must neither overflow nor divide by zero.
+  const int64_t span = static_cast<int64_t>(hi) - lo + 1;
+  return static_cast<int>(lo + r % span);
 }

@@ -1,12 +1,15 @@
 // scriptrunner.cpp -- parsing and running the runner's scripts.
 #include "engine/scriptrunner.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/filelookup.h"
 #include "engine/gamex.h"
 #include "engine/keymap.h"
 #include "engine/statequery.h"
@@ -14,14 +17,11 @@
 namespace {
 
 constexpr int maxCount = 100000000;
+// Far beyond any play a script describes; keeps a runaway file (a device, say) from filling memory.
+constexpr size_t maxScriptBytes = 16u << 20;
 
-// `#` begins a comment where it begins a word.
-std::string WithoutComment(const std::string& line) {
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
-  }
-  return line;
-}
+// Wherever it stands, `#` begins a comment.
+std::string WithoutComment(const std::string& line) { return line.substr(0, line.find('#')); }
 
 std::vector<std::string> Words(const std::string& text) {
   std::istringstream in(text);
@@ -73,29 +73,44 @@ bool ParseInt(const std::string& word, int& out) {
   return true;
 }
 
+// Names joined by `+`; an empty name, a `+` at either end included, makes the word unusable.
 bool ParseKeys(const std::string& word, std::vector<int>& keys) {
-  std::string name;
-  std::istringstream in(word);
-  while (std::getline(in, name, '+')) {
-    const int code = keymap::FromName(name);
+  for (size_t start = 0;;) {
+    const size_t plus = word.find('+', start);
+    const int code = keymap::FromName(word.substr(start, plus == std::string::npos ? plus : plus - start));
     if (code < 0) return false;
     keys.push_back(code);
+    if (plus == std::string::npos) return true;
+    start = plus + 1;
   }
-  return !keys.empty();
 }
 
 }  // namespace
 
 bool ScriptRunner::Load(const std::string& file, std::string& error) {
   file_ = file;
-  std::ifstream in(file, std::ios::binary);
+  std::FILE* in = std::fopen(file.c_str(), "rb");
   if (!in) {
-    error = file + ": cannot read the script";
+    error = file + ": cannot read the script (" + std::strerror(errno) + ")";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), error);
+  std::string text;
+  char buffer[65536];
+  size_t got = 0;
+  while (text.size() <= maxScriptBytes && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
+  // A directory opens like a file and fails only when read.
+  const bool failed = std::ferror(in) != 0;
+  const int readErrno = errno;
+  std::fclose(in);
+  if (failed) {
+    error = file + ": cannot read the script (" + std::strerror(readErrno) + ")";
+    return false;
+  }
+  if (text.size() > maxScriptBytes) {
+    error = file + ": cannot read the script (it is larger than " + std::to_string(maxScriptBytes >> 20) + " MiB)";
+    return false;
+  }
+  return Parse(text, error);
 }
 
 bool ScriptRunner::Parse(const std::string& text, std::string& error) {
@@ -123,6 +138,10 @@ bool ScriptRunner::ParseLine(int line, const std::string& text, std::string& err
     error = std::string("expected `") + form + "`";
     return false;
   };
+  auto escapes = [&](const char* command, const std::string& names) {
+    error = std::string(command) + " " + names + ": files are named inside the data and user directories";
+    return false;
+  };
   if (name == "step") {
     if (args > 1 || (args == 1 && !ParseCount(c.words[1], 0, maxCount, c.count))) return usage("step [N]");
   } else if (name == "hold") {
@@ -147,9 +166,14 @@ bool ScriptRunner::ParseLine(int line, const std::string& text, std::string& err
     if (args != 3 || !statequery::IsOperator(c.words[2])) return usage("expect PATH OP VALUE");
   } else if (name == "copy") {
     if (args != 2) return usage("copy SRC DEST");
+    if (!FileLookup::StaysInside(c.words[1]) || !FileLookup::StaysInside(c.words[2])) {
+      return escapes("copy", c.words[1] + " " + c.words[2]);
+    }
   } else if (name == "write") {
     if (args < 1) return usage("write FILE TEXT...");
+    if (!FileLookup::StaysInside(c.words[1])) return escapes("write", c.words[1]);
     c.rest = Unescape(After(code, 2));
+    c.words.resize(2);  // the text is kept once, in `rest`
   } else if (name == "quit") {
     if (args != 0) return usage("quit");
   } else {

@@ -109,7 +109,7 @@ bool gameclass::writeLevelFile(std::vector<block*> blocks, std::vector<enemy*> e
   wide->SetAttribute("background", level ? level->background : 0);
   wide->SetAttribute("music", level ? level->music : 0);
 
-  if (!GameX.WriteUserFile(fileName, xmlfile::print(doc))) {
+  if (!xmlfile::save(doc, fileName)) {
     GameX.Report("the level was not exported: \"%s\" cannot be written", fileName);
     return false;
   }

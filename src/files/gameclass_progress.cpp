@@ -19,26 +19,28 @@ bool fileExists(const std::string& path) {
 }
 
 // Keeps an unreadable progress file beside the new one, so nothing the player had is deleted.
-void moveAside(const std::string& why) {
-  std::string path = GameX.UserPath(saveName);
+void moveAside(const std::string& path, const std::string& why) {
   std::string aside = path + ".broken";
   for (int n = 2; fileExists(aside); ++n) aside = path + ".broken" + std::to_string(n);
   if (std::rename(path.c_str(), aside.c_str()) != 0) {
-    GameX.Report("\"%s\" cannot be read (%s), nor moved aside", saveName, why.c_str());
+    GameX.Report("\"%s\" cannot be read (%s), nor moved aside", path.c_str(), why.c_str());
     return;
   }
   GameX.Report("\"%s\" cannot be read (%s); it was kept as \"%s\" and the starting progress "
-               "replaces it", saveName, why.c_str(), aside.c_str());
+               "replaces it", path.c_str(), why.c_str(), aside.c_str());
 }
 
 // The progress document: the user's copy, or the starting one of the data directory when the
-// user has none or has one that cannot be read. fromUser says which one it is.
+// user has none or has one that cannot be read. fromUser says which one it is. The user's copy
+// is whichever the lookup finds there, "Save.xml" brought from another system included.
 bool loadSave(TiXmlDocument& doc, bool& fromUser) {
-  fromUser = fileExists(GameX.UserPath(saveName));
+  const std::string path = GameX.ResolveReadPath(saveName);
+  const std::string userDir = GameX.UserPath("");
+  fromUser = !path.empty() && !userDir.empty() && path.compare(0, userDir.size(), userDir) == 0;
   std::string why;
   if (xmlfile::load(saveName, doc, why)) return true;
   if (fromUser) {
-    moveAside(why);
+    moveAside(path, why);
     fromUser = false;
     doc.Clear();
     doc.ClearError();
@@ -48,8 +50,6 @@ bool loadSave(TiXmlDocument& doc, bool& fromUser) {
                why.c_str());
   return false;
 }
-
-bool writeSave(TiXmlDocument& doc) { return GameX.WriteUserFile(saveName, xmlfile::print(doc)); }
 
 }  // namespace
 
@@ -74,7 +74,7 @@ void gameclass::loadProgress() {
     GameX.Report("\"%s\" holds %d best times of 6; the others read as 0", saveName, found);
     for (int i = found; i < 6; ++i) savedTimes[i] = 0.0f;
   }
-  if (!fromUser) writeSave(doc);
+  if (!fromUser) xmlfile::save(doc, saveName);
 }
 
 void gameclass::saveProgress() {
@@ -94,5 +94,5 @@ void gameclass::saveProgress() {
       entry->SetAttribute("time", xmlfile::truncate(level->time));
     }
   }
-  writeSave(doc);
+  xmlfile::save(doc, saveName);
 }

@@ -1,8 +1,9 @@
-// xmlfile.cpp -- number rules, safe loading and printing of the game's XML files.
+// xmlfile.cpp -- number rules, safe loading and saving of the game's XML files.
 #include "files/xmlfile.h"
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -61,15 +62,26 @@ size_t skipPast(const std::string& text, size_t p, const char* terminator) {
   return found == std::string::npos ? text.size() : found + std::strlen(terminator);
 }
 
-// The deepest element nesting of the text, counted the way the parser will meet it; stops
-// counting once the limit is passed.
-int nestingDepth(const std::string& text) {
-  int depth = 0, deepest = 0;
+struct Markup {
+  int deepest = 0;  // element nesting
+  int pieces = 0;   // elements, attributes, comments and the like
+  int mostAttributes = 0;  // in one element
+};
+
+// The markup of the text, counted the way the parser will meet it; stops counting once a limit
+// is passed.
+Markup scanMarkup(const std::string& text) {
+  Markup m;
+  int depth = 0;
   size_t p = 0;
-  while (p < text.size() && deepest <= maxNesting) {
+  while (p < text.size() && m.deepest <= maxNesting && m.pieces <= maxMarkup &&
+         m.mostAttributes <= maxAttributes) {
     if (text[p] != '<') {
       ++p;
-    } else if (text.compare(p, 4, "<!--") == 0) {
+      continue;
+    }
+    ++m.pieces;
+    if (text.compare(p, 4, "<!--") == 0) {
       p = skipPast(text, p + 4, "-->");
     } else if (text.compare(p, 9, "<![CDATA[") == 0) {
       p = skipPast(text, p + 9, "]]>");
@@ -81,6 +93,7 @@ int nestingDepth(const std::string& text) {
     } else {
       // A start tag: find its end outside quoted attribute values.
       char quote = 0;
+      int attributes = 0;
       size_t q = p + 1;
       for (; q < text.size(); ++q) {
         char c = text[q];
@@ -88,16 +101,20 @@ int nestingDepth(const std::string& text) {
           if (c == quote) quote = 0;
         } else if (c == '"' || c == '\'') {
           quote = c;
+        } else if (c == '=') {
+          ++attributes;
         } else if (c == '>') {
           break;
         }
       }
+      m.pieces += attributes;
+      m.mostAttributes = std::max(m.mostAttributes, attributes);
       bool selfClosing = q < text.size() && text[q - 1] == '/';
-      if (!selfClosing && ++depth > deepest) deepest = depth;
+      if (!selfClosing && ++depth > m.deepest) m.deepest = depth;
       p = q + 1;
     }
   }
-  return deepest;
+  return m;
 }
 
 }  // namespace
@@ -111,8 +128,17 @@ bool parse(const std::string& raw, TiXmlDocument& doc, std::string& why) {
     why = "it is not a text file";
     return false;
   }
-  if (nestingDepth(raw) > maxNesting) {
+  const Markup markup = scanMarkup(raw);
+  if (markup.deepest > maxNesting) {
     why = "its elements are nested more than " + std::to_string(maxNesting) + " deep";
+    return false;
+  }
+  if (markup.mostAttributes > maxAttributes) {
+    why = "an element holds more than " + std::to_string(maxAttributes) + " attributes";
+    return false;
+  }
+  if (markup.pieces > maxMarkup) {
+    why = "it holds more than " + std::to_string(maxMarkup) + " elements and attributes";
     return false;
   }
   // Line ends as TinyXML's own file loading normalises them.
@@ -166,16 +192,19 @@ bool load(const std::string& name, TiXmlDocument& doc, std::string& why) {
   return parse(text, doc, why);
 }
 
-std::string print(TiXmlDocument& doc) {
+bool save(TiXmlDocument& doc, const std::string& name) {
   char* data = nullptr;
   size_t size = 0;
   FILE* stream = open_memstream(&data, &size);
-  if (!stream) return std::string();
-  doc.SaveFile(stream);
-  std::fclose(stream);
-  std::string text(data, size);
+  bool printed = stream && doc.SaveFile(stream);
+  if (stream && std::fclose(stream) != 0) printed = false;
+  const std::string text = printed ? std::string(data, size) : std::string();
   std::free(data);
-  return text;
+  if (!printed) {
+    GameX.Report("cannot write \"%s\": it could not be printed", name.c_str());
+    return false;
+  }
+  return GameX.WriteUserFile(name, text);
 }
 
 }  // namespace xmlfile

@@ -1,4 +1,4 @@
-// xmlfile.h -- reading and writing the game's XML files safely: number rules, loading, printing.
+// xmlfile.h -- reading and writing the game's XML files safely: number rules, loading, saving.
 #pragma once
 
 #include <cstddef>
@@ -21,18 +21,28 @@ float readReal(const TiXmlElement* element, const char* name);
 // A value truncated toward zero for a decimal attribute; saturates, and NaN gives 0.
 int32_t truncate(double value);
 
-// Larger files are refused: no level comes near it, and a device or a runaway file would never end.
-constexpr size_t maxFileSize = size_t(32) << 20;
+// Larger files are refused: no level comes near it, a runaway file would never end, and the text
+// is held more than once while it is read.
+constexpr size_t maxFileSize = size_t(8) << 20;
 // Files deeper than this are refused before parsing: the parser recurses once per level.
 constexpr int maxNesting = 64;
+// Files with more elements, attributes and other markup than this are refused before parsing:
+// each costs the parser some hundred bytes, so a file of tiny elements would take gigabytes. The
+// largest level holds a few thousand.
+constexpr int maxMarkup = 100000;
+// The parser checks each attribute against all before it, so an element with very many takes
+// time that grows with their square. The game's elements hold a dozen at most.
+constexpr int maxAttributes = 100;
 
-// Parses text into doc; false with the reason when it is empty, not text, nested too deeply
-// or malformed.
+// Parses text into doc; false with the reason when it is empty, not text, nested too deeply,
+// too full of markup or malformed.
 bool parse(const std::string& text, TiXmlDocument& doc, std::string& why);
 // Finds the file through the engine's lookup (user directory, then data directory), reads and
 // parses it; false with the reason otherwise.
 bool load(const std::string& name, TiXmlDocument& doc, std::string& why);
-// The document as TinyXML saves it to a file.
-std::string print(TiXmlDocument& doc);
+// Writes the document, as TinyXML saves it to a file, to the user file of that name through a
+// temporary file; false (and a message) when it cannot be printed or written, so a document that
+// failed to print never replaces the file.
+bool save(TiXmlDocument& doc, const std::string& name);
 
 }  // namespace xmlfile

@@ -20,29 +20,29 @@ float roundedQuotient(float num, float denom, float offset) {
 
 }  // namespace
 
+lineThrough lineOf(float x1, float y1, float x2, float y2) {
+  return {y2 - y1, x1 - x2, x2 * y1 - x1 * y2};
+}
+
 bool sameSign(float a, float b) { return signClass(a) == signClass(b); }
 
 int32_t intersectSegments(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
                           float y4, float& ox, float& oy) {
-  const float a1 = y2 - y1;
-  const float b1 = x1 - x2;
-  const float c1 = x2 * y1 - x1 * y2;
-  const float r3 = a1 * x3 + b1 * y3 + c1;
-  const float r4 = a1 * x4 + b1 * y4 + c1;
+  const lineThrough first = lineOf(x1, y1, x2, y2);
+  const float r3 = sideOf(first, x3, y3);
+  const float r4 = sideOf(first, x4, y4);
   if (r3 != 0.0f && r4 != 0.0f && sameSign(r3, r4)) return 0;
 
-  const float a2 = y4 - y3;
-  const float b2 = x3 - x4;
-  const float c2 = x4 * y3 - x3 * y4;
-  const float r1 = a2 * x1 + b2 * y1 + c2;
-  const float r2 = a2 * x2 + b2 * y2 + c2;
+  const lineThrough second = lineOf(x3, y3, x4, y4);
+  const float r1 = sideOf(second, x1, y1);
+  const float r2 = sideOf(second, x2, y2);
   if (r1 != 0.0f && r2 != 0.0f && sameSign(r1, r2)) return 0;
 
-  const float denom = a1 * b2 - a2 * b1;
+  const float denom = first.a * second.b - second.a * first.b;
   if (denom == 0.0f) return -1;
   const float offset = std::fabs(denom) / 2.0f;
-  ox = roundedQuotient(b1 * c2 - b2 * c1, denom, offset);
-  oy = roundedQuotient(a2 * c1 - a1 * c2, denom, offset);
+  ox = roundedQuotient(first.b * second.c - second.b * first.c, denom, offset);
+  oy = roundedQuotient(second.a * first.c - first.a * second.c, denom, offset);
   return 1;
 }
 

@@ -112,7 +112,10 @@ void level::drawRadarArrow(ImageX* arrow) {
   const float dy = (p->y - 65.0f) - b->y;
   float degrees = 0.0f;  // a baby right at the reference point: point up
   if (dx != 0.0f || dy != 0.0f) {
-    const double a = std::atan(static_cast<double>(dy / dx)) * 57.29746936176985;
+    // Straight above or below: the ratio is infinite with the sign of dy, whatever the sign
+    // of the zero dx happens to carry.
+    const float ratio = dx == 0.0f ? std::copysign(INFINITY, dy) : dy / dx;
+    const double a = std::atan(static_cast<double>(ratio)) * 57.29746936176985;
     degrees = static_cast<float>(dx >= 0.0f ? 90.0 - a : -a - 90.0);
   }
   GameX.SetDrawFlags(DrawCentered);

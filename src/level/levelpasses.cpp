@@ -1,5 +1,4 @@
 // levelpasses.cpp -- the collision passes, the spawner cycle and the thrown-enemy sweep.
-#include <algorithm>
 #include <cmath>
 
 #include "level/geometry.h"
@@ -153,14 +152,12 @@ void level::sweepThrownEnemy(enemy* e) {
   float hitX = 0, hitY = 0, normalX = 0, normalY = 0;
   block* crossed = nullptr;
 
-  // A motion with no known extent asks for every block.
-  const bool known = !std::isnan(e->prevX) && !std::isnan(e->x);
-  const float fromX = known ? std::min(e->prevX, e->x) : NAN;
-  const float toX = known ? std::max(e->prevX, e->x) : NAN;
-  for (uint32_t i : nearBlocks.near(fromX, toX)) {
+  // Rounding lets the crossing test find edges some way beside the motion, so no block is left
+  // out for where it lies; only those whose corners the motion's line clears are passed over.
+  const lineThrough path = lineOf(e->prevX, e->prevY, e->x, e->y);
+  for (uint32_t i : nearBlocks.notClearedBy(path)) {
     block* b = blocks[i];
-    const float left = b->x - 0.5f * b->width, right = b->x + 0.5f * b->width;
-    const float top = b->y - 0.5f * b->height, bottom = b->y + 0.5f * b->height;
+    const auto [left, top, right, bottom] = edgesOf(b);
     const Edge edges[4] = {
         {left, top, right, top, 0, -5, 0, -1},
         {right, bottom, left, bottom, 0, 5, 0, 1},

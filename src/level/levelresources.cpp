@@ -3,6 +3,7 @@
 
 #include "engine/gamex.h"
 #include "level/level.h"
+#include "objects/star.h"
 
 ImageX* level::deathSnapshot = nullptr;
 ImageX* level::completionSnapshot = nullptr;
@@ -33,7 +34,6 @@ const char* const musicFiles[8] = {
 };
 // By baby colour: red, yellow, green, blue, orange, pink.
 const char* const colourNames[6] = {"red", "yellow", "green", "blue", "orange", "pink"};
-const char* const babyNames[6] = {"Ruby", "Butter", "Sprout", "Puddle", "Pumpkin", "Blossom"};
 const char* const moods[3] = {"crying", "normal", "happy"};
 
 ImageX* loaded(const std::string& file, int keepAlpha) {
@@ -82,7 +82,7 @@ void level::loadResources() {
   for (int c = 0; c < 6; ++c) {
     for (int m = 0; m < 3; ++m) {
       babyPortraits[3 * c + m] = loaded(
-          std::string("images/Interface/babies/") + babyNames[c] + "-" + moods[m] + ".tif", 1);
+          std::string("images/Interface/babies/") + babyPersonalNames[c] + "-" + moods[m] + ".tif", 1);
     }
   }
   dialFrameImage = loaded("images/Interface/NewBabyDial.tif", 1);

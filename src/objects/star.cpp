@@ -7,6 +7,8 @@
 #include "objects/sprite.h"
 #include "shell/gameclass.h"
 
+const char* const babyPersonalNames[6] = {"Ruby", "Butter", "Sprout", "Puddle", "Pumpkin", "Blossom"};
+
 namespace {
 constexpr float walkSpeed = 3;
 constexpr int32_t musicStopsAt = 90;  // steps of dying

@@ -14,6 +14,10 @@ constexpr int32_t colourBlue = 3;
 constexpr int32_t colourOrange = 4;
 constexpr int32_t colourPink = 5;
 
+// The babies' personal names by colour; they name the portrait files
+// ("images/Interface/babies/<name>-happy.tif"...) that the baker draws from assets/babies.txt.
+extern const char* const babyPersonalNames[6];
+
 class star : public gameobject {
  public:
   void init(gameclass* owner) override;

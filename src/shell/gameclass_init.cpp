@@ -15,11 +15,6 @@
 
 namespace {
 
-// The babies' personal names by colour (red, yellow, green, blue, orange, pink): they name
-// the happy portraits, the same files the level shows.
-const char* const babyPersonalNames[6] = {"Ruby", "Butter", "Sprout", "Puddle", "Pumpkin",
-                                          "Blossom"};
-
 const char* const babyLabelNames[30] = {
     "Pip",     "Bramble", "Nibs",    "Tuft",   "Sleet",   "Flurry",   "Gumdrop", "Pebble",
     "Wisp",    "Muffin",  "Tiko",    "Snowpea", "Biscuit", "Pom",     "Drizzle", "Clover",

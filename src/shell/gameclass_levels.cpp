@@ -22,7 +22,12 @@ void enterLoadedLevel(gameclass& g) {
   g.level = g.loadedLevel;
   // A death sequence cut short by the switch would otherwise leave the game in slow motion.
   GameX.cyclesPerSecond = 60;
-  if (g.level->musicTrack) GameX.PlayMusic(g.level->musicTrack, 1.0f, 1.0f, 1.0f, 1.0f);
+  if (g.level->musicTrack) {
+    GameX.PlayMusic(g.level->musicTrack, 1.0f, 1.0f, 1.0f, 1.0f);
+  } else {
+    // A level with no music of its own is silent: the stage select's music must not play on.
+    GameX.StopMusic(g.titleMusic, 2.0f);
+  }
   g.levelHeight = g.level->levelHeight;
   g.levelWidth = g.level->levelWidth;
   g.level->tutorial = g.levelIndex == 0;

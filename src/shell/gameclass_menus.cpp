@@ -60,12 +60,12 @@ constexpr stagePlace stagePlaces[6] = {
     {415, 243, 638, 321}, {30, 387, 253, 465}, {415, 387, 638, 465},
 };
 
-// "m : ss" from a best time counted in whole seconds of the level clock. A hand-edited save can
+// "m :ss" from a best time counted in whole seconds of the level clock. A hand-edited save can
 // hold a negative time, which no level clock reaches: it shows as 0.
 void formatBestTime(float time, char* text, size_t size) {
   const float held = std::clamp(time, 0.0f, 2.0e9f);  // a save holds ints: nothing is cut off
   const long seconds = static_cast<long>(held);
-  std::snprintf(text, size, "%ld : %02ld", seconds / 60, seconds % 60);
+  std::snprintf(text, size, "%ld :%02ld", seconds / 60, seconds % 60);
 }
 
 void drawMenuArrow(ImageX* arrow, float x, float y) {

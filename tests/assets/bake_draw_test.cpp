@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/baby_names.h"
 #include "draw/canvas.h"
 #include "draw/grid.h"
 #include "draw/image_files.h"
@@ -50,6 +51,17 @@ Canvas threePixels() {
   return c;
 }
 
+// A reader given `text` must throw, saying `message`.
+template <typename Read>
+void expectRejected(Read read, const std::string& text, const std::string& message) {
+  try {
+    read();
+    ADD_FAILURE() << "accepted: " << text;
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace
 
 TEST(Palette, ReadsNamedColoursAndRejectsMistakesWithTheirLine) {
@@ -68,20 +80,60 @@ TEST(Palette, ReadsNamedColoursAndRejectsMistakesWithTheirLine) {
       {"ink #000000\nink #ffffff\n", "twice"},
       {"ink #000000 extra\n", "test:1"},
   };
-  for (const Case& c : cases) {
-    try {
-      Palette::parse(c.text, "test");
-      ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-  }
+  for (const Case& c : cases) expectRejected([&] { Palette::parse(c.text, "test"); }, c.text, c.message);
 }
 
 TEST(Palette, TheAssetsPaletteLoads) {
   Palette p = Palette::load(std::string(FROSTMAW_SOURCE_DIR) + "/assets");
   EXPECT_TRUE(p.has("ink"));
   EXPECT_TRUE(p.has("sang"));
+}
+
+namespace {
+
+// A names file with `personal` and `labels` names in their sections, each named after its index.
+std::string namesFile(int personal, int labels, const std::string& lineEnd = "\n") {
+  std::string text = "# names" + lineEnd + "[personal]" + lineEnd;
+  for (int i = 0; i < personal; ++i) text += "P" + std::to_string(i) + lineEnd;
+  text += lineEnd + "[labels]" + lineEnd;
+  for (int i = 0; i < labels; ++i) text += "  L" + std::to_string(i) + " " + lineEnd;
+  return text;
+}
+
+}  // namespace
+
+TEST(BabyNames, ReadsBothSectionsInOrderWhateverTheLineEnds) {
+  for (const std::string& text : {namesFile(6, 30), "\xEF\xBB\xBF" + namesFile(6, 30, "\r\n")}) {
+    BabyNames names = BabyNames::parse(text, "test");
+    ASSERT_EQ(names.personal.size(), 6u);
+    ASSERT_EQ(names.labels.size(), 30u);
+    EXPECT_EQ(names.personal[0], "P0");
+    EXPECT_EQ(names.personal[5], "P5");
+    EXPECT_EQ(names.labels[0], "L0");
+    EXPECT_EQ(names.labels[29], "L29");
+  }
+  BabyNames assets = BabyNames::load(std::string(FROSTMAW_SOURCE_DIR) + "/assets");
+  EXPECT_EQ(assets.personal.size(), 6u);
+  EXPECT_EQ(assets.labels.size(), 30u);
+  EXPECT_THROW(BabyNames::load("/nonexistent"), std::runtime_error);
+}
+
+// Every name becomes a file name: a mistake must fail the bake, naming its line.
+TEST(BabyNames, RejectsMistakesWithTheirLine) {
+  struct Case {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {namesFile(5, 30), "[personal] needs 6 names, not 5"},
+      {namesFile(6, 31), "[labels] needs 30 names, not 31"},
+      {"Stray\n" + namesFile(6, 30), "test:1: \"Stray\" stands before any section"},
+      {namesFile(6, 30) + "[hud]\n", "test:41: unknown section"},
+      {namesFile(6, 30) + "L3\n", "test:41: \"L3\" given twice"},
+      {namesFile(6, 30) + "a/b\n", "test:41: \"a/b\" cannot name a file"},
+      {namesFile(6, 30) + "..\n", "test:41"},
+      {namesFile(6, 30) + "back\\slash\n", "test:41"},
+  };
+  for (const Case& c : cases) expectRejected([&] { BabyNames::parse(c.text, "test"); }, c.text, c.message);
 }
 
 TEST(Grid, EachCellIsDrawnInItsOwnCoordinatesAndCannotLeak) {

@@ -3,6 +3,7 @@
 #include <tiffio.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "draw/baby_names.h"
 #include "draw/color.h"
+#include "draw/palette.h"
 #include "support/enginefixture.h"
 
 namespace fs = std::filesystem;
@@ -18,6 +21,9 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kData = FROSTMAW_TEST_DATA_DIR;
+
+// 0xAARRGGBB, as the engine hands pixels back.
+Color testColour(uint32_t argb) { return Color::rgb8((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24); }
 
 // A baked picture as the game gets it: loaded by the engine, with its pixels read back.
 class Loaded {
@@ -34,8 +40,7 @@ class Loaded {
   int width() const { return width_; }
   int height() const { return height_; }
   Color pixel(int x, int y) const {
-    uint32_t p = pixels_[static_cast<size_t>(y) * width_ + x];
-    return Color::rgb8((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, p >> 24);
+    return testColour(pixels_[static_cast<size_t>(y) * width_ + x]);
   }
 
  private:
@@ -53,6 +58,13 @@ struct Box {
   bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 const Box kScreen{0, 0, 800, 600};
+
+// Each stage's label, drawn from its top-left corner, and the best time's text position.
+struct StagePlace {
+  float labelX, labelY, textX, textY;
+};
+const StagePlace kStagePlaces[6] = {{30, 100, 253, 178}, {415, 100, 638, 178}, {30, 243, 253, 321},
+                                    {415, 243, 638, 321}, {30, 387, 253, 465}, {415, 387, 638, 465}};
 
 std::ostream& operator<<(std::ostream& os, const Box& b) {
   return os << "(" << b.x0 << ", " << b.y0 << ") to (" << b.x1 << ", " << b.y1 << ")";
@@ -73,6 +85,21 @@ Box turnedArrow(const Loaded& arrow, double x, double y) {
 }
 
 double luminance(const Color& c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; }
+
+// The colour's hue in degrees, 0 to 360; mixing it with white or black keeps it.
+double hue(const Color& c) {
+  double hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+  if (hi - lo < 1e-6) return 0;
+  double h = hi == c.r ? (c.g - c.b) / (hi - lo) : hi == c.g ? 2 + (c.b - c.r) / (hi - lo) : 4 + (c.r - c.g) / (hi - lo);
+  return std::fmod(h * 60 + 360, 360);
+}
+
+double saturation(const Color& c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
+
+double hueDistance(double a, double b) {
+  double d = std::fabs(a - b);
+  return std::min(d, 360 - d);
+}
 
 // Opaque, near-white pixels of `c` inside the screen box `area`, for a picture drawn as `at`.
 int whitePixelsUnder(const Loaded& c, const Box& at, const Box& area) {
@@ -117,19 +144,7 @@ TiffLayout tiffLayout(const std::string& path) {
 }
 
 std::vector<std::string> nameLabels() {
-  std::ifstream in(std::string(FROSTMAW_SOURCE_DIR) + "/assets/babies.txt");
-  std::vector<std::string> names;
-  std::string line;
-  bool labels = false;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    if (line[0] == '[') {
-      labels = line == "[labels]";
-      continue;
-    }
-    if (labels) names.push_back(line);
-  }
-  return names;
+  return BabyNames::load(std::string(FROSTMAW_SOURCE_DIR) + "/assets").labels;
 }
 
 // Every picture file of the interface that this family bakes, as the game names them.
@@ -237,6 +252,47 @@ TEST_F(ScreenPictures, CentredPicturesStayOnScreen) {
                    .overlaps(drawn(load("images/Interface/babynumbers/28.tif"), 700, 410, 1, true)));
 }
 
+// The menu baby stands centred at (201, 480) under the new-game choice and at (468, 480) under the
+// load choice, in the baby sheet's cells of 100 x 160 that the title shows (standing and eating); the
+// buttons are drawn at half scale centred at (266, 520) and (533, 520). The baby stands beside its
+// button's left end, touching none of it, and near enough on every row it shares to belong to it.
+TEST_F(ScreenPictures, TheMenuBabyStandsBesideItsButton) {
+  Loaded sheet = load("images/babyfilmstrip.tif");
+  const struct {
+    const char* button;
+    double buttonX, babyX;
+  } choices[] = {{"images/new.tif", 266, 201}, {"images/load.tif", 533, 468}};
+  for (const auto& c : choices) {
+    Loaded button = load(c.button);
+    const Box at = drawn(button, c.buttonX, 520, 0.5, true);
+    auto buttonOpaque = [&](int x, int y) {
+      int px = static_cast<int>((x + 0.5 - at.x0) * 2), py = static_cast<int>((y + 0.5 - at.y0) * 2);
+      return px >= 0 && py >= 0 && px < button.width() && py < button.height() && button.pixel(px, py).a > 0.5;
+    };
+    for (int cell = 4; cell <= 12; ++cell) {
+      const int cellX = (cell % 8) * 100, cellY = (cell / 8) * 160;
+      const int left = static_cast<int>(c.babyX) - 50, top = 480 - 80;
+      int overlaps = 0, widestGap = 0, rowsBeside = 0;
+      for (int y = 0; y < 160; ++y) {
+        int babyRight = -1;
+        for (int x = 0; x < 100; ++x)
+          if (sheet.pixel(cellX + x, cellY + y).a > 0.5) {
+            babyRight = left + x;
+            overlaps += buttonOpaque(left + x, top + y);
+          }
+        if (babyRight < 0 || top + y < at.y0 + 12 || top + y > at.y1 - 12) continue;  // rows of the board's middle
+        int gap = 0;
+        while (gap < 40 && !buttonOpaque(babyRight + 1 + gap, top + y)) ++gap;
+        widestGap = std::max(widestGap, gap);
+        ++rowsBeside;
+      }
+      EXPECT_EQ(overlaps, 0) << c.button << ", baby cell " << cell << ": the baby stands on the button";
+      EXPECT_GT(rowsBeside, 10) << c.button << ", baby cell " << cell;
+      EXPECT_LE(widestGap, 12) << c.button << ", baby cell " << cell << ": the baby stands apart from its button";
+    }
+  }
+}
+
 // Each menu line must be where the arrow points: right of the arrow, at its height.
 TEST_F(ScreenPictures, MenuPanelsPutTheirLinesWhereTheArrowPoints) {
   struct Case {
@@ -280,33 +336,76 @@ TEST_F(ScreenPictures, ArrowsAreDrawnPointingUpSoTheTurnPointsThemRight) {
   }
 }
 
-TEST_F(ScreenPictures, StageLabelsCoverTheirPlacesAndKeepTheBestTimeReadable) {
-  struct Place {
-    double labelX, labelY, textX, textY;
-  };
-  const Place places[6] = {{30, 100, 253, 178}, {415, 100, 638, 178}, {30, 243, 253, 321},
-                           {415, 243, 638, 321}, {30, 387, 253, 465}, {415, 387, 638, 465}};
+TEST_F(ScreenPictures, StageLabelsCoverTheirPlacesApartFromEachOtherAndTheExit) {
+  const StagePlace* places = kStagePlaces;
   Box exit = drawn(load("images/Interface/load/yellowexit.tif"), 638, 510, 1, false);
   EXPECT_TRUE(exit.inside(kScreen));
   std::vector<Box> labels;
   for (int k = 1; k <= 6; ++k) {
-    const Place& p = places[k - 1];
+    const StagePlace& p = places[k - 1];
     for (const char* look : {"white", "yellow"}) {
       Loaded label = load("images/Interface/load/stage" + std::to_string(k) + look + ".tif");
       Box at = drawn(label, p.labelX, p.labelY, 1, false);
       EXPECT_TRUE(at.inside(kScreen)) << k << look;
       EXPECT_FALSE(at.overlaps(exit)) << k << look;
-      // The time is written in white outlined text of 24 pixels: room for "10 :05", on a dark ground.
-      Box time{p.textX, p.textY, p.textX + 80, p.textY + 24};
-      EXPECT_TRUE(time.inside(at)) << k << look;
-      Color ground = label.pixel(static_cast<int>(p.textX - p.labelX + 40), static_cast<int>(p.textY - p.labelY + 12));
-      EXPECT_GT(ground.a, 0.9) << k << look;
-      EXPECT_LT(luminance(ground), 0.45) << k << look;
       if (look[0] == 'w') labels.push_back(at);
     }
   }
   for (size_t i = 0; i < labels.size(); ++i)
     for (size_t j = i + 1; j < labels.size(); ++j) EXPECT_FALSE(labels[i].overlaps(labels[j])) << i << " and " << j;
+}
+
+// The best time as the engine writes it (size 24, outlined), on its dark box: the box holds the widest
+// time the starting save shows and the narrowest, with a small margin and no more.
+TEST_F(ScreenPictures, BestTimesSitOnADarkBoxThatFitsThem) {
+  const ColorX ground{90, 90, 90, 255};
+  for (int k = 1; k <= 6; ++k) {
+    const StagePlace& p = kStagePlaces[k - 1];
+    for (const char* look : {"white", "yellow"}) {
+      ImageX label;
+      ASSERT_TRUE(label.Load(("images/Interface/load/stage" + std::to_string(k) + look + ".tif").c_str(), 1));
+      auto screen = [&](const char* text) {
+        InDrawingPhase([&] {
+          GameX.SetDrawColor(ground);
+          GameX.FillRect(0, 0, 800, 600);
+          GameX.DrawImage(&label, p.labelX, p.labelY);
+          if (text) GameX.DrawOutlinedText(text, p.textX, p.textY, 24);
+        });
+        return testsupport::Pixels(VIEWPORT);
+      };
+      const testsupport::Pixels plain = screen(nullptr);
+      // Darker than the label's plain gradient on the same row, right of where any box stands.
+      const int plainX = static_cast<int>(p.labelX) + label.GetWidth() - 12;
+      auto dark = [&](int x, int y) {
+        return luminance(testColour(plain.At(x, y))) < luminance(testColour(plain.At(plainX, y))) - 0.04;
+      };
+      for (const char* text : {"1666 :39", "0 :00"}) {
+        const testsupport::Pixels written = screen(text);
+        int x0 = 800, y0 = 600, x1 = -1, y1 = -1, bare = 0;
+        for (int y = static_cast<int>(p.textY) - 10; y < p.textY + 40; ++y)
+          for (int x = static_cast<int>(p.textX) - 10; x < plainX; ++x) {
+            if (written.At(x, y) == plain.At(x, y)) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            bare += !dark(x, y);
+          }
+        ASSERT_GE(x1, x0) << k << look << ": no text written";
+        EXPECT_EQ(bare, 0) << k << look << ": \"" << text << "\" runs off its box";
+        if (text[1] != '6') continue;
+        const int cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        int left = x0, right = x1, top = y0, bottom = y1;
+        while (left > p.labelX && dark(left - 1, cy)) --left;
+        while (right < plainX && dark(right + 1, cy)) ++right;
+        while (top > p.labelY && dark(cx, top - 1)) --top;
+        while (bottom < p.labelY + label.GetHeight() && dark(cx, bottom + 1)) ++bottom;
+        for (int margin : {x0 - left, right - x1, y0 - top, bottom - y1}) {
+          EXPECT_GE(margin, 2) << k << look << ": box from (" << left << ", " << top << ") to (" << right << ", "
+                               << bottom << "), text from (" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1 << ")";
+          EXPECT_LE(margin, 9) << k << look << ": box from (" << left << ", " << top << ") to (" << right << ", "
+                               << bottom << "), text from (" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1 << ")";
+        }
+      }
+    }
+  }
 }
 
 TEST_F(ScreenPictures, TallyFitsSixBabiesAndTheirTalk) {
@@ -315,12 +414,13 @@ TEST_F(ScreenPictures, TallyFitsSixBabiesAndTheirTalk) {
   for (const char* c : {"red", "orange", "yellow", "green", "blue", "pink"}) {
     Box circle = drawn(load(std::string("images/") + c + "circle.tif"), 66, 190, 0.8, true);
     EXPECT_LE(circle.x1 - circle.x0, pitch) << c;
-    // The marquee's columns stand every 133 pixels: each fills its column and the screen's height.
+    // The marquee's columns stand every 133 pixels: each fills its column and the screen's height,
+    // edge to edge, so nothing of the screen between them is left undrawn.
     Loaded rect = load(std::string("images/") + c + "rectangle.tif");
-    EXPECT_LE(rect.width(), 133) << c;
-    EXPECT_GE(rect.width(), 129) << c;
+    EXPECT_EQ(rect.width(), 133) << c;
     EXPECT_GE(rect.height(), 600) << c;
-    EXPECT_GT(rect.pixel(rect.width() / 2, 300).a, 0.99) << c;
+    for (int y : {0, 300, 599})
+      for (int x : {0, rect.width() / 2, rect.width() - 1}) EXPECT_GT(rect.pixel(x, y).a, 0.99) << c << " at " << x << ", " << y;
   }
   Box dial = drawn(load("images/NewBabyDial.tif"), 66, 187, 0.8, true);
   EXPECT_LE(dial.x1 - dial.x0, pitch);
@@ -346,6 +446,84 @@ TEST_F(ScreenPictures, TallyFitsSixBabiesAndTheirTalk) {
   for (const char* words : {"thanks mom", "we cant believe", "you always there", "you save us", "whoop whoop"}) {
     Box phrase = drawn(load(std::string("images/Interface/") + words + ".tif"), 400, 473, 1, true);
     EXPECT_TRUE(phrase.inside(small)) << words;
+  }
+}
+
+// Where a tail meets the bubble, the bubble's edge opens under it and nothing else changes: no white
+// beyond the bubble's outline, no seam inside it. Drawn by the engine as the tally draws them, for the
+// tail places of one to six babies.
+TEST_F(ScreenPictures, SpeechTailsJoinTheBubbleWithoutPatchesOrSeams) {
+  ImageX bubble, bubble6, tail;
+  ASSERT_TRUE(bubble.Load("images/Interface/speechbubble.tif", 1));
+  ASSERT_TRUE(bubble6.Load("images/Interface/speechbubble6.tif", 1));
+  ASSERT_TRUE(tail.Load("images/Interface/speechtail.tif", 1));
+  const ColorX ground{40, 140, 60, 255};
+  for (int n = 1; n <= 6; ++n) {
+    const int w = 800 / (2 * n);
+    auto screen = [&](bool withTails) {
+      InDrawingPhase([&] {
+        GameX.SetDrawColor(ground);
+        GameX.FillRect(0, 0, 800, 600);
+        GameX.SetDrawFlags(DrawCentered);
+        GameX.DrawImage(n == 6 ? &bubble6 : &bubble, 400, 473);
+        for (int i = 0; withTails && i < n; ++i) {
+          GameX.SetDrawScale(0.7f);
+          GameX.SetDrawFlags(DrawCentered);
+          GameX.DrawImage(&tail, static_cast<float>((2 * i + 1) * w), 346);
+        }
+      });
+      return testsupport::Pixels(VIEWPORT);
+    };
+    const testsupport::Pixels plain = screen(false), talking = screen(true);
+    const uint32_t groundPixel = plain.At(400, 0);
+    int edge = 0;
+    while (edge < 600 && plain.At(400, edge) == groundPixel) ++edge;
+    ASSERT_LT(edge, 600) << n;
+    for (int i = 0; i < n; ++i) {
+      const int x0 = (2 * i + 1) * w;
+      int patches = 0, seams = 0;
+      for (int y = edge; y < 600; ++y)
+        for (int x = x0 - 30; x <= x0 + 30; ++x) {
+          const Color before = testColour(plain.At(x, y)), after = testColour(talking.At(x, y));
+          const bool same = std::fabs(before.r - after.r) + std::fabs(before.g - after.g) + std::fabs(before.b - after.b) < 0.06;
+          if (plain.At(x, y) == groundPixel) patches += !same;   // beside the bubble, below its top edge
+          else if (y >= edge + 7) seams += !same;               // inside, below the edge's own rows
+        }
+      EXPECT_EQ(patches, 0) << n << " babies, tail " << i << " at x " << x0 << ": white beyond the bubble";
+      EXPECT_EQ(seams, 0) << n << " babies, tail " << i << " at x " << x0 << ": a seam inside the bubble";
+    }
+  }
+}
+
+// Each label is shown under one slot only, and its frame wears the colour of that slot's baby.
+TEST_F(ScreenPictures, NameLabelsWearTheColourOfTheBabyAboveThem) {
+  const struct {
+    const char* colour;
+    std::vector<int> labels;
+  } slots[] = {{"baby-red", {1, 16, 13, 8, 25, 22}},  {"baby-orange", {12, 4, 10, 18, 28, 20}},
+               {"baby-yellow", {11, 5, 6, 9, 26, 21}}, {"baby-green", {3, 2, 14, 27, 19}},
+               {"baby-blue", {29, 24}},                {"baby-pink", {23}}};
+  const Palette palette = Palette::load(std::string(FROSTMAW_SOURCE_DIR) + "/assets");
+  const std::vector<std::string> names = nameLabels();
+  for (const auto& slot : slots) {
+    const double wanted = hue(palette[slot.colour]);
+    for (int index : slot.labels) {
+      Loaded label = load("images/Interface/babynames/" + names[index] + ".tif");
+      // The frame: the most colourful of the first opaque pixels across the label's middle row.
+      const int y = label.height() / 2;
+      int x = 0;
+      while (x < label.width() / 2 && label.pixel(x, y).a < 0.9) ++x;
+      Color frame = label.pixel(x, y);
+      for (int i = x; i < x + 8; ++i)
+        if (saturation(label.pixel(i, y)) > saturation(frame)) frame = label.pixel(i, y);
+      EXPECT_GT(saturation(frame), 0.3) << names[index] << ": a grey frame";
+      for (const char* other : {"baby-red", "baby-orange", "baby-yellow", "baby-green", "baby-blue", "baby-pink"}) {
+        if (std::string(other) == slot.colour) continue;
+        EXPECT_LT(hueDistance(hue(frame), wanted), hueDistance(hue(frame), hue(palette[other])))
+            << "label " << index << " (" << names[index] << ") should be framed in " << slot.colour << ", not "
+            << other;
+      }
+    }
   }
 }
 

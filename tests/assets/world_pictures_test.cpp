@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/baby_names.h"
 #include "engine/gamex.h"
 #include "support/enginefixture.h"
 
@@ -43,19 +44,7 @@ struct Layout {
 const char* const kColours[6] = {"red", "yellow", "green", "blue", "orange", "pink"};
 
 std::vector<std::string> personalNames() {
-  std::ifstream in(std::string(FROSTMAW_SOURCE_DIR) + "/assets/babies.txt");
-  std::vector<std::string> names;
-  std::string line;
-  bool personal = false;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    if (line[0] == '[') {
-      personal = line == "[personal]";
-      continue;
-    }
-    if (personal) names.push_back(line);
-  }
-  return names;
+  return BabyNames::load(std::string(FROSTMAW_SOURCE_DIR) + "/assets").personal;
 }
 
 // The 96 block pictures in the game's load order, and the sizes the levels are built on.

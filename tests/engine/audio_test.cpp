@@ -91,6 +91,26 @@ TEST_F(Sounds, MusicIsOneCurrentTrackWithItsOwnState) {
   EXPECT_EQ(state["engine"]["musicPlaying"], true);
 }
 
+// Whatever this machine has, a headless run opens SDL's dummy drivers unless the environment names
+// others.
+TEST(HeadlessAudio, UsesTheDummyDriverByDefault) {
+  const char* saved = std::getenv("SDL_AUDIODRIVER");
+  const std::string keep = saved ? saved : "";
+  ::unsetenv("SDL_AUDIODRIVER");
+  gamex::HostOptions options;
+  options.runGameInit = false;
+  options.openAudio = true;
+  ::testing::internal::CaptureStderr();
+  const bool started = gamex::HostStart(options);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  if (saved) ::setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
+  ASSERT_TRUE(started);
+  EXPECT_EQ(err.find("no audio device"), std::string::npos) << err;
+  EXPECT_TRUE(GameX.Core().audio.DeviceOpen());
+  EXPECT_EQ(GameX.Core().audio.Driver(), "dummy");
+  gamex::HostStop();
+}
+
 TEST(NoAudioDevice, FallsBackToSilenceAndEverythingRuns) {
   ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   gamex::HostOptions options;

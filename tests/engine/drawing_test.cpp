@@ -1,6 +1,8 @@
 // drawing_test.cpp -- what the engine's draws leave in the trace and on the screen.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -268,6 +270,67 @@ TEST_F(Drawing, BlendModes) {
   EXPECT_TRUE(Near(PixelAt(VIEWPORT, 25, 5), Argb(255, 128, 0, 100)));
   EXPECT_TRUE(Near(PixelAt(VIEWPORT, 45, 5), Argb(255, 128, 128, 255)));
   EXPECT_TRUE(Near(PixelAt(VIEWPORT, 65, 5), Argb(255, 0, 0, 100)));
+}
+
+// Settings from far-off or broken objects: what lands on the view is drawn, the rest costs nothing,
+// and nothing crashes.
+TEST_F(Drawing, ExtremeSettingsDrawWhatLandsOnTheView) {
+  auto pic = Solid("red.png", 8, 8, red);
+  std::vector<uint32_t> p(20 * 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) p[y * 20 + x] = x < 10 ? red : blue;
+  auto sides = Picture("sides.png", 20, 20, p);
+  struct Probe { int x, y; uint32_t colour; };
+  const struct {
+    const char* name;
+    void (*draw)(ImageX* pic, ImageX* sides);
+    std::vector<Probe> probes;
+  } cases[] = {
+      {"scaled past any size", [](ImageX* pic, ImageX*) { GameX.SetDrawScale(1e30f, 1e30f); GameX.DrawImage(pic, 100, 10); },
+       {{400, 300, red}, {799, 599, red}, {50, 5, black}}},
+      {"turned and scaled past any size",
+       [](ImageX* pic, ImageX*) {
+         GameX.SetDrawFlags(DrawCentered);
+         GameX.DrawImageRotated(pic, 400, 300, 30, 1e30f);
+       },
+       {{400, 300, red}, {0, 0, red}, {799, 599, red}}},
+      {"a source part far beyond the picture",
+       [](ImageX* pic, ImageX*) {
+         GameX.SetSourcePart(4, 4, 4000000, 3000000);
+         GameX.DrawImage(pic, 100, 10);
+       },
+       {{400, 300, red}, {50, 5, black}}},
+      {"a turn by NaN", [](ImageX* pic, ImageX*) { GameX.SetDrawAngle(NAN); GameX.DrawImage(pic, 100, 100); },
+       {{100, 100, red}, {107, 107, red}, {109, 104, black}}},
+      {"a rectangle between the ends of the int range",
+       [](ImageX*, ImageX*) {
+         GameX.SetDrawColor({255, 0, 0, 255});
+         GameX.FillRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+       },
+       {{0, 0, red}, {400, 300, red}, {799, 599, red}}},
+      {"a huge picture cut to the view",
+       [](ImageX*, ImageX* sides) {
+         GameX.SetDrawFlags(DrawCentered | DrawNoSmoothing);
+         GameX.SetDrawScale(200, 200);
+         GameX.DrawImage(sides, 400, 300);
+       },
+       {{200, 300, red}, {600, 300, blue}}},
+      {"a huge mirrored picture cut to the view",
+       [](ImageX*, ImageX* sides) {
+         GameX.SetDrawFlags(DrawCentered | DrawMirrored | DrawNoSmoothing);
+         GameX.SetDrawScale(200, 200);
+         GameX.DrawImage(sides, 400, 300);
+       },
+       {{200, 300, blue}, {600, 300, red}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameX.ClearScreen();
+    InDrawingPhase([&] { c.draw(pic.get(), sides.get()); });
+    for (const Probe& probe : c.probes) {
+      EXPECT_TRUE(Near(PixelAt(VIEWPORT, probe.x, probe.y), probe.colour)) << probe.x << "," << probe.y;
+    }
+  }
 }
 
 TEST_F(Drawing, NoSmoothingSamplesNearest) {

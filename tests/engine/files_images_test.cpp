@@ -72,6 +72,22 @@ TEST_F(TempTree, WritesThroughATemporaryFile) {
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), "<Level a=\"1\"/>");
 }
 
+TEST_F(TempTree, WritesStayInTheUserDirectory) {
+  std::string error;
+  const std::string outside = (root / "outside.xml").string();
+  for (const std::string& name : {std::string("../outside.xml"), std::string("a/../../outside.xml"),
+                                  std::string("..\\outside.xml"), outside, std::string("notes/"), std::string("")}) {
+    error.clear();
+    EXPECT_FALSE(lookup.WriteUserFile(name, "x", error)) << name;
+    EXPECT_FALSE(error.empty()) << name;
+  }
+  EXPECT_FALSE(fs::exists(root / "outside.xml"));
+  // Written with the other separator, the file is found again under either.
+  ASSERT_TRUE(lookup.WriteUserFile("levels\\mine.xml", "<Level/>", error)) << error;
+  EXPECT_EQ(Rel(lookup.Resolve("levels/mine.xml")), "user/levels/mine.xml");
+  EXPECT_EQ(Rel(lookup.Resolve("Levels\\Mine.xml")), "user/levels/mine.xml");
+}
+
 TEST_F(TempTree, WriteFailureIsReportedNotHidden) {
   FileLookup blocked;
   Touch("blocker");

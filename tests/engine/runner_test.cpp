@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/commandline.h"
@@ -68,6 +70,16 @@ TEST(ScriptParse, RejectsBadLinesNamingThem) {
       {"caps maybe\n", "script:1:"},
       {"mouse 10\n", "script:1:"},
       {"quit now\n", "script:1:"},
+      {"press A+\n", "script:1:"},
+      {"down A++B\n", "script:1:"},
+      // Nothing is written, nor copied from, outside the data and user directories.
+      {"write ../outside.txt x\n", "script:1: write"},
+      {"write /tmp/outside.txt x\n", "script:1: write"},
+      {"write notes/ x\n", "script:1: write"},
+      {"write a\\..\\..\\b.txt x\n", "script:1: write"},
+      {"copy /etc/hostname h.txt\n", "script:1: copy"},
+      {"copy save.xml ../save.xml\n", "script:1: copy"},
+      {"copy levels/../save.xml s.xml\n", "script:1: copy"},
   };
   for (const auto& c : cases) {
     ScriptRunner runner;
@@ -81,7 +93,7 @@ TEST(ScriptParse, AcceptsTheWholeLanguage) {
   ScriptRunner runner;
   std::string error;
   EXPECT_TRUE(runner.Parse(
-      "# a comment\n\n  step\nstep 5   # trailing comment\nhold RIGHT+SPACE 10\npress RETURN\n"
+      "# a comment\n\n  step\nstep 5   # trailing comment\nstep 2#comment\nhold RIGHT+SPACE 10\npress RETURN\n"
       "down LSHIFT\nup LSHIFT\nmouse 400 300\nclick left\nclick right\ncaps on\ncaps off\n"
       "steps-per-pass 12\nshot a.png\ndump a.json\nexpect level == null\nexpect x contains y\n"
       "copy levelone.xml newlevel.xml\nwrite save.xml <Save level=\"3\" />\\n<x/>\nquit\n",
@@ -164,15 +176,21 @@ TEST_F(Runner, FailingExpectExitsOneNamingTheLine) {
 }
 
 TEST_F(Runner, UnreadableOrBadScriptExitsTwo) {
-  EXPECT_EQ(Main({"--headless", "--script", (dir / "none.script").string()}), 2);
-  EXPECT_NE(err.find("none.script"), std::string::npos);
+  // A directory opens like a file; a runaway file is refused before it fills memory.
+  fs::create_directories(dir / "folder.script");
+  std::ofstream(dir / "huge.script") << std::string((16u << 20) + 1, '\n');
+  for (const char* name : {"none.script", "folder.script", "huge.script"}) {
+    EXPECT_EQ(Main({"--headless", "--script", (dir / name).string(), "--user-dir", (dir / "user").string()}), 2)
+        << name;
+    EXPECT_NE(err.find(std::string(name) + ": cannot read the script"), std::string::npos) << err;
+  }
   EXPECT_EQ(Script("step\nfly away\n"), 2);
   EXPECT_NE(err.find(":2:"), std::string::npos) << err;
 }
 
 TEST_F(Runner, WriteCopyAndDumpFiles) {
   const std::string dump = (dir / "state.json").string();
-  EXPECT_EQ(Script("write notes/a.txt one two\\nthree\ncopy notes/A.TXT b.txt\nstep 2\ndump " + dump + "\n"
+  EXPECT_EQ(Script("write notes/a.txt one two\\nthree#not written\ncopy notes/A.TXT b.txt\nstep 2\ndump " + dump + "\n"
                    "expect engine.runCounter == 2\nquit\nexpect engine.runCounter == 99\n"),
             0)
       << err;
@@ -186,11 +204,65 @@ TEST_F(Runner, WriteCopyAndDumpFiles) {
   EXPECT_NE(err.find(":1: copy"), std::string::npos);
 }
 
+TEST_F(Runner, WritesNeverLeaveTheUserDirectory) {
+  fs::create_directories(dir / "user/sub");
+  const std::string absolute = (dir / "escaped.txt").string();
+  for (const std::string& name : {std::string("../escaped.txt"), std::string("sub/../../escaped.txt"), absolute}) {
+    EXPECT_EQ(Script("write " + name + " x\n"), 2) << name;
+    EXPECT_EQ(Script("copy tutorial.xml " + name + "\n"), 2) << name;
+  }
+  EXPECT_FALSE(fs::exists(dir / "escaped.txt"));
+  EXPECT_FALSE(fs::exists(dir / "user/escaped.txt"));
+}
+
+// The pointer stays on the view whatever the script asks, so the game never sees a position no
+// real pointer can take.
+TEST_F(Runner, MouseStaysOnTheView) {
+  EXPECT_EQ(Script("mouse 99999999 -99999999\nstep\nexpect engine.mouseX == 799\nexpect engine.mouseY == 0\n"
+                   "mouse -3 600\nstep\nexpect engine.mouseX == 0\nexpect engine.mouseY == 599\n"
+                   "mouse 400 300\nstep\nexpect engine.mouseX == 400\nexpect engine.mouseY == 300\n"),
+            0)
+      << err;
+}
+
 TEST_F(Runner, StepsPerPassAndKeys) {
   EXPECT_EQ(Script("steps-per-pass 12\nstep 2\nexpect engine.runCounter == 24\nsteps-per-pass 1\nhold LEFT 3\n"
                    "expect engine.runCounter == 27\npress RETURN\nexpect engine.runCounter == 28\n"),
             0)
       << err;
+}
+
+// The exit path in its own process, as it ends with the static destructors: GameCleanup once, then
+// the game object's destructor freeing its pictures, then the engine, whatever the screen and
+// however the script ends.
+TEST_F(Runner, ExitPathRunsOnceInOrder) {
+  const struct { const char* name; const char* text; int status; } cases[] = {
+      {"title", "step 5\nquit\nstep 5\n", 0},
+      {"level", "write save.xml <Save level=\"1\" />\npress RIGHT\npress RETURN\nstep 120\npress RETURN\nstep 2\n"
+                "expect game.state == 3\n", 0},
+      {"failed", "step 2\nexpect engine.runCounter == 3\n", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path run = dir / c.name;
+    fs::create_directories(run);
+    std::ofstream(run / "exit.script") << c.text;
+    const std::string command = "FROSTMAW_LOG_EXIT=1 '" FROSTMAW_EXE "' --headless --script '" +
+                                (run / "exit.script").string() + "' --user-dir '" + (run / "user").string() +
+                                "' 2>'" + (run / "stderr").string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+    std::ifstream in(run / "stderr");
+    std::vector<std::string> exitLines;
+    for (std::string line; std::getline(in, line);) {
+      if (line.find("frostmaw: exit: ") == 0) exitLines.push_back(line);
+    }
+    ASSERT_EQ(exitLines.size(), 2u);
+    EXPECT_NE(exitLines[0].find("the loop has ended, GameCleanup has run"), std::string::npos) << exitLines[0];
+    EXPECT_NE(exitLines[1].find("the engine shuts down"), std::string::npos) << exitLines[1];
+    EXPECT_EQ(exitLines[1].find("freed since the loop ended: 0 pictures"), std::string::npos) << exitLines[1];
+  }
 }
 
 // Two processes, as the game object starts from zero only once per process.

@@ -19,12 +19,12 @@ class FilesTest : public ::testing::Test {
     options.runGameInit = false;
     options.dataDir = FROSTMAW_TEST_DATA_DIR;
     gamex::HostStart(options);
-    level::loadResources();
   }
-  static void TearDownTestSuite() {
-    level::freeResources();
-    gamex::HostStop();
-  }
+  static void TearDownTestSuite() { gamex::HostStop(); }
+
+  // The game object frees the level's class-wide resources when it goes, so every test loads
+  // its own: a test must not find the music and pictures gone because another ran before it.
+  FilesTest() { level::loadResources(); }
 
   void TearDown() override {
     // The reader's level is not owned until it is made current.

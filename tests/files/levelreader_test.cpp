@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "files/xmlfile.h"
 #include "files_fixture.h"
 #include "objects/block.h"
 #include "objects/enemy.h"
@@ -189,7 +190,7 @@ TEST_F(LevelReader, BrokenFilesBuildNoLevelAndSaySo) {
   }
   // A file far larger than any level, sparse so that it costs no disk.
   writeUserFile("huge.xml", skorvinLine);
-  ASSERT_EQ(truncate(GameX.UserPath("huge.xml").c_str(), 40 << 20), 0);
+  ASSERT_EQ(truncate(GameX.UserPath("huge.xml").c_str(), xmlfile::maxFileSize + 1), 0);
   testing::internal::CaptureStderr();
   EXPECT_FALSE(game.readLevelFile("huge.xml"));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("larger than"), std::string::npos);

@@ -70,6 +70,22 @@ TEST_F(LevelSwitch, ModesRestartGoOnAndEnterAStage) {
   }
 }
 
+TEST_F(LevelSwitch, AStageWithoutMusicOfItsOwnIsSilent) {
+  writeUserFile(levelFileNames[4], "<Skorvin levelWidth=\"900\" music=\"99\" />");
+  game.titleMusic = new MusicX();
+  game.titleMusic->Load("music/title.mp3");
+  GameX.PlayMusic(game.titleMusic, 1.0f, 1.0f, 1.0f, 1.0f);
+  ASSERT_TRUE(GameX.IsMusicPlaying(game.titleMusic));
+  game.state = stateStageSelect;
+  game.levelIndex = 4;
+  testing::internal::CaptureStderr();
+  game.loadLevel(2);
+  testing::internal::GetCapturedStderr();
+  ASSERT_NE(game.level, nullptr);
+  EXPECT_EQ(game.level->musicTrack, nullptr);
+  EXPECT_FALSE(GameX.IsMusicPlaying(game.titleMusic));
+}
+
 TEST_F(LevelSwitch, SkippingOnFromTheSixthLevelEndsTheGame) {
   game.levelIndex = 6;
   game.loadLevel(2);

@@ -59,11 +59,18 @@ TEST_F(Progress, SavingRaisesTheStoredLevelOnly) {
   }
 }
 
-TEST_F(Progress, AMissingLevelIsAddedAfterTheOtherAttributes) {
-  writeUserFile("save.xml", "<Save name=\"mine\" />\n");
-  playing(2, 5);
-  game.saveProgress();
-  EXPECT_EQ(readUserFile("save.xml"), "<Save name=\"mine\" level=\"2\" />\n");
+TEST_F(Progress, AMissingAttributeIsAddedAfterTheOthersButAMissingElementNever) {
+  struct Case { const char* save; const char* want; };
+  const Case cases[] = {
+      {"<Save name=\"mine\" />\n", "<Save name=\"mine\" level=\"2\" />\n"},
+      {"<LevelTime level=\"1\" time=\"9\" />\n", "<LevelTime level=\"1\" time=\"9\" />\n"},
+  };
+  for (const Case& c : cases) {
+    writeUserFile("save.xml", c.save);
+    playing(2, 5);
+    game.saveProgress();
+    EXPECT_EQ(readUserFile("save.xml"), c.want);
+  }
 }
 
 TEST_F(Progress, SavingLowersTheTimesOfTheCurrentLevelByTheirLevelAttribute) {
@@ -159,6 +166,29 @@ TEST_F(Progress, AnUnreadableSaveIsKeptAsideAndReplaced) {
     EXPECT_EQ(game.savedTimes[0], 99999.0f);
     EXPECT_EQ(savedAttribute("Save", 0, "level"), "0");
   }
+}
+
+// A copy brought from a system that ignores letter case is the player's too, broken or not.
+TEST_F(Progress, ASaveSpelledWithCapitalsIsThePlayers) {
+  forget("Save.XML");
+  forget("Save.XML.broken");
+  writeUserFile("Save.XML", "<Save level=\"4\" />\n" + sixTimes(300));
+  game.loadProgress();
+  EXPECT_EQ(game.savedLevel, 4);
+  EXPECT_EQ(game.savedTimes[5], 300.0f);
+
+  writeUserFile("Save.XML", "<Save level=\"4\"");
+  testing::internal::CaptureStderr();
+  game.loadProgress();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Save.XML.broken"), std::string::npos) << err;
+  EXPECT_EQ(readUserFile("Save.XML.broken"), "<Save level=\"4\"");
+  EXPECT_EQ(game.savedLevel, 0);
+  // The starting progress takes its place, so the next save has a file to go to.
+  EXPECT_EQ(savedAttribute("LevelTime", 5, "time"), "99999");
+  playing(2, 50);
+  game.saveProgress();
+  EXPECT_EQ(savedAttribute("Save", 0, "level"), "2");
 }
 
 // A game killed while it rewrites the file on every step must leave a file that still loads

@@ -77,6 +77,45 @@ TEST(XmlParse, RefusesWhatIsNotSoundXml) {
   }
 }
 
+// `count` tiny elements, or elements of `perElement` attributes each.
+std::string markup(int count, int perElement = 0) {
+  std::string text;
+  for (int i = 0; i < count;) {
+    text += "<a";
+    for (int a = 1; a <= perElement && i < count; ++a, ++i) text += " a" + std::to_string(a) + "=''";
+    text += "/>";
+    if (perElement == 0) ++i;
+  }
+  return text;
+}
+
+// Each piece of markup costs the parser memory, and each attribute of an element a look through
+// the others: a file of tiny pieces must take neither gigabytes nor hours.
+TEST(XmlParse, RefusesMoreMarkupThanAnyLevelHolds) {
+  const int most = xmlfile::maxMarkup, wide = xmlfile::maxAttributes;
+  // Equals signs in a quoted value are no attributes.
+  const std::string quoted = "<a v=\"" + std::string(2 * wide, '=') + "\" />";
+  struct Case { std::string text; const char* refusal; };
+  const Case cases[] = {
+      {markup(most), nullptr},
+      {markup(most + 1), "elements and attributes"},
+      {markup(wide, wide), nullptr},
+      {markup(wide + 1, wide + 1), "more than 100 attributes"},
+      {quoted, nullptr},
+      // Elements and attributes count alike: 1000 elements of 99 attributes are the limit.
+      {markup(most / 100 * 99, 99), nullptr},
+      {markup(most / 100 * 99 + 1000, 99), "elements and attributes"},
+  };
+  for (const Case& c : cases) {
+    TiXmlDocument doc;
+    std::string why;
+    EXPECT_EQ(xmlfile::parse(c.text, doc, why), c.refusal == nullptr) << c.text.substr(0, 40) << why;
+    if (c.refusal) {
+      EXPECT_NE(why.find(c.refusal), std::string::npos) << why;
+    }
+  }
+}
+
 TEST(XmlParse, ReadsSeveralTopLevelElementsWithAMarkQuotesCommentsAndWindowsLines) {
   const std::string text =
       "\xEF\xBB\xBF<?xml version=\"1.0\" ?>\r\n<!-- a > b -->\r\n<Blocks><Block note=\"a > b /\" /></Blocks>\r\n"

@@ -31,18 +31,27 @@ void expectNothingLeftOut(blockIndex& index, const std::vector<block*>& blocks, 
   }
 }
 
+// Three hundred blocks strewn over a level, some of them reversed (a negative size).
+std::vector<block*> scatteredBlocks(std::mt19937& rng) {
+  std::uniform_real_distribution<float> where(-1000.0f, 6000.0f), size(-50.0f, 300.0f);
+  std::vector<block*> blocks;
+  for (int i = 0; i < 300; ++i) {
+    block* b = new block();
+    b->x = where(rng);
+    b->y = where(rng);
+    b->width = size(rng);
+    b->height = size(rng);
+    blocks.push_back(b);
+  }
+  return blocks;
+}
+
 }  // namespace
 
 TEST(BlockColumns, AnswerEveryBlockInReachAfterMovesAndReorders) {
   std::mt19937 rng(12345);
   std::uniform_real_distribution<float> where(-1000.0f, 6000.0f), width(-50.0f, 300.0f);
-  std::vector<block*> blocks;
-  for (int i = 0; i < 300; ++i) {
-    block* b = new block();
-    b->x = where(rng);
-    b->width = width(rng);
-    blocks.push_back(b);
-  }
+  std::vector<block*> blocks = scatteredBlocks(rng);
   blocks[7]->width = 1e9f;  // reaches across the whole level
   blocks[8]->x = NAN;        // fails every comparison, so it touches every box
   blocks[9]->x = 50000.0f;   // far beyond the others
@@ -70,6 +79,62 @@ TEST(BlockColumns, AnswerEveryBlockInReachAfterMovesAndReorders) {
   blocks.pop_back();
   index.refresh(blocks, 0);
   expectNothingLeftOut(index, blocks, rng);
+  for (block* b : blocks) delete b;
+}
+
+namespace {
+
+// Every block the line does not clear at every corner is in the answer, in order, once.
+void expectNoCrossableLeftOut(blockIndex& index, const std::vector<block*>& blocks,
+                              std::mt19937& rng) {
+  std::uniform_real_distribution<float> where(-2000.0f, 7000.0f), step(-30.0f, 30.0f);
+  for (int q = 0; q < 300; ++q) {
+    const float x = where(rng), y = where(rng);
+    // Some lines level or upright, as a throw along the floor or straight up makes them.
+    const float dx = q % 5 == 0 ? 0.0f : step(rng), dy = q % 7 == 0 ? 0.0f : step(rng);
+    const lineThrough line = lineOf(x, y, x + dx, y + dy);
+    const std::vector<uint32_t>& answer = index.notClearedBy(line);
+    ASSERT_TRUE(std::is_sorted(answer.begin(), answer.end()));
+    ASSERT_EQ(std::adjacent_find(answer.begin(), answer.end()), answer.end());
+    for (uint32_t i = 0; i < blocks.size(); ++i) {
+      const blockEdges e = edgesOf(blocks[i]);
+      if (lineMissesBox(line, e.left, e.top, e.right, e.bottom)) continue;
+      ASSERT_TRUE(std::binary_search(answer.begin(), answer.end(), i))
+          << "block " << i << " at " << blocks[i]->x << "," << blocks[i]->y << " left out";
+    }
+    // A motion of no length is no line at all: every block is answered then.
+    if (dx != 0.0f || dy != 0.0f) {
+      ASSERT_LT(answer.size(), blocks.size() / 2);
+    }
+  }
+}
+
+}  // namespace
+
+TEST(BlockColumns, AnswerEveryBlockALineMayCrossAfterRisesAndResizes) {
+  std::mt19937 rng(99);
+  std::uniform_real_distribution<float> where(-1000.0f, 6000.0f), size(-50.0f, 300.0f);
+  std::vector<block*> blocks = scatteredBlocks(rng);
+  blocks[5]->y = NAN;
+  blocks[6]->height = INFINITY;
+  blockIndex index;
+  index.refresh(blocks, 0);
+  expectNoCrossableLeftOut(index, blocks, rng);
+  // Moving platforms and steam vents change only their height or place up and down.
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    for (int k = 0; k < 40; ++k) {
+      block* b = blocks[rng() % blocks.size()];
+      if (k % 2) {
+        b->y += where(rng) / 4.0f;
+      } else {
+        b->height = size(rng) * 3.0f;
+      }
+    }
+    blocks[17]->x += 500.0f;
+    index.refresh(blocks, 0);
+    expectNoCrossableLeftOut(index, blocks, rng);
+  }
   for (block* b : blocks) delete b;
 }
 

@@ -282,19 +282,22 @@ TEST_F(LevelDrawTest, HeartsShowFullLostAndBreaking) {
 }
 
 TEST_F(LevelDrawTest, RadarArrowPointsFromAboveThePlayerToTheSelectedBaby) {
-  struct Case { const char* what; float babyX, babyY; float angle; };
+  struct Case { const char* what; float playerX, babyX, babyY; float angle; };
   const Case cases[] = {
-      {"straight up", 1000, 500, 0.0f},
-      {"straight down", 1000, 900, 180.0f},
-      {"at the reference point", 1000, 635, 0.0f},
-      {"level to the right", 1300, 635, -90.0f},
-      {"level to the left", 700, 635, 90.0f},
+      {"straight up", 1000, 1000, 500, 0.0f},
+      {"straight down", 1000, 1000, 900, 180.0f},
+      {"at the reference point", 1000, 1000, 635, 0.0f},
+      {"level to the right", 1000, 1300, 635, -90.0f},
+      {"level to the left", 1000, 700, 635, 90.0f},
+      // -0 minus 0 is -0, still a dx of 0: the baby above is still straight up.
+      {"straight up from minus zero", -0.0f, 0, 500, 0.0f},
+      {"straight down from minus zero", -0.0f, 0, 900, 180.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     star* baby = made<star>(c.babyX, c.babyY);
-    build({{}, {}, {baby}}, 3000, 2000, 1000, 700);
-    lvl->cameraX = -600;
+    build({{}, {}, {baby}}, 3000, 2000, c.playerX, 700);
+    lvl->cameraX = -600 - c.playerX + 1000;
     lvl->cameraY = -400;
     const std::vector<DrawTraceEntry> arrows = of(hud(), level::radarArrows[colourRed]);
     ASSERT_EQ(arrows.size(), 1u);

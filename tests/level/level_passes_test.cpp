@@ -1,6 +1,7 @@
 // level_passes_test.cpp -- which pairs the collision passes hand over, the spawner cycle, the sweep.
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "level/geometry.h"
 #include "levelfixture.h"
@@ -146,10 +147,8 @@ TEST_F(LevelTest, SpawnerFrozenAtTwoOutsideTheWindowBringsOutOneEnemyPerCycle) {
 
 namespace {
 
-enemy* thrownEnemy(float prevX, float prevY, float x, float y, float vx, float vy,
-                   int32_t bounces) {
-  enemy* e = new enemy(enemy::forker);
-  e->init(&theGame);
+void throwFrom(enemy* e, float prevX, float prevY, float x, float y, float vx, float vy,
+               int32_t bounces) {
   e->state = enemy::thrown;
   e->prevX = prevX;
   e->prevY = prevY;
@@ -158,7 +157,15 @@ enemy* thrownEnemy(float prevX, float prevY, float x, float y, float vx, float v
   e->vx = vx;
   e->vy = vy;
   e->bounces = bounces;
+  e->noBlocks = false;
   e->airborne = true;
+}
+
+enemy* thrownEnemy(float prevX, float prevY, float x, float y, float vx, float vy,
+                   int32_t bounces) {
+  enemy* e = new enemy(enemy::forker);
+  e->init(&theGame);
+  throwFrom(e, prevX, prevY, x, y, vx, vy, bounces);
   return e;
 }
 
@@ -240,6 +247,78 @@ TEST_F(LevelTest, EnemyOutOfBouncesPassesThroughBlocks) {
   EXPECT_EQ(e->vx, 20.0f);
 }
 
+namespace {
+
+struct Crossing {
+  bool found;
+  float x, y;  // where the enemy is put, 5 pixels outside the crossed edge
+};
+
+// Every block and every edge in their order, the nearest crossing winning and the earlier one
+// a tie: what the sweep must find, whatever it skips to find it sooner.
+Crossing nearestCrossing(const enemy* e, const std::vector<block*>& blocks) {
+  Crossing best = {false, 0, 0};
+  float nearest = 1.0f;
+  for (const block* b : blocks) {
+    const float l = b->x - 0.5f * b->width, r = b->x + 0.5f * b->width;
+    const float t = b->y - 0.5f * b->height, u = b->y + 0.5f * b->height;
+    const float edges[4][6] = {
+        {l, t, r, t, 0, -5}, {r, u, l, u, 0, 5}, {r, t, r, u, 5, 0}, {l, u, l, t, -5, 0}};
+    for (const auto& edge : edges) {
+      float ox = 0, oy = 0;
+      if (intersectSegments(e->prevX, e->prevY, e->x, e->y, edge[0], edge[1], edge[2], edge[3],
+                            ox, oy) != 1) {
+        continue;
+      }
+      const float f = e->x != e->prevX ? (ox - e->prevX) / (e->x - e->prevX)
+                                       : (oy - e->prevY) / (e->y - e->prevY);
+      if (f >= 0.0f && f < nearest) {
+        nearest = f;
+        best = {true, ox + edge[4], oy + edge[5]};
+      }
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+// Far out in a large level the crossing test's rounding finds crossings a few pixels beside
+// the motion, above all for a throw straight up or down; the sweep must meet them all the same.
+TEST_F(LevelTest, ThrownEnemyMeetsEveryCrossingTheSegmentTestFinds) {
+  std::mt19937 rng(2024);
+  std::uniform_int_distribution<int> column(0, 3999), row(0, 1999), gap(2, 60), side(0, 1);
+  std::uniform_int_distribution<int> along(-40, 40), rise(-6, 6);
+  std::vector<block*> blocks;
+  for (int i = 0; i < 400; ++i) {
+    blocks.push_back(box(static_cast<float>(50 * column(rng) + 25),
+                         static_cast<float>(50 * row(rng) + 25), 50, 50));
+  }
+  build({blocks}, 200000, 100000);
+  enemy* e = thrownEnemy(0, 0, 0, 0, 0, 0, 2);
+  lvl->addObject(e);
+  lvl->collide = nothingNear;
+  int crossings = 0;
+  for (int trial = 0; trial < 4000; ++trial) {
+    // A throw beside one of the blocks, mostly straight up or down.
+    const block* b = blocks[trial % blocks.size()];
+    const float x = side(rng) ? b->x - 25 - gap(rng) : b->x + 25 + gap(rng);
+    const float y = b->y + along(rng);
+    const float dx = trial % 4 == 0 ? static_cast<float>(rise(rng)) : 0.0f;
+    throwFrom(e, x, y, x + dx, y + rise(rng), 0, 1, 2);
+    const Crossing expected = nearestCrossing(e, lvl->blocks);
+    lvl->collisionPasses();
+    if (expected.found) ++crossings;
+    const float endX = expected.found ? expected.x : e->prevX + dx;
+    ASSERT_EQ(e->x, endX) << "trial " << trial;
+    ASSERT_EQ(e->bounces, expected.found ? 1 : 2) << "trial " << trial;
+    if (expected.found) {
+      ASSERT_EQ(e->y, expected.y) << "trial " << trial;
+    }
+  }
+  EXPECT_GT(crossings, 10);
+}
+
 TEST(SegmentCrossing, GivesThePointHalfAPixelFartherFromZero) {
   struct Case {
     const char* what;
@@ -267,6 +346,50 @@ TEST(SegmentCrossing, GivesThePointHalfAPixelFartherFromZero) {
       EXPECT_EQ(ox, -777.0f);
       EXPECT_EQ(oy, -777.0f);
     }
+  }
+}
+
+TEST(SegmentCrossing, ALineClearOfABoxCrossesNoneOfItsEdges) {
+  std::mt19937 rng(31337);
+  std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+  std::uniform_int_distribution<int> magnitude(0, 20);
+  int cleared = 0;
+  for (int n = 0; n < 200000; ++n) {
+    // From a few pixels to far out, where the products round by whole pixels.
+    const float scale = std::ldexp(1.0f, magnitude(rng));
+    const float x1 = unit(rng) * scale, y1 = unit(rng) * scale;
+    const float x2 = n % 3 == 0 ? x1 : x1 + unit(rng) * 40, y2 = y1 + unit(rng) * 40;
+    const float cx = x1 + unit(rng) * 200, cy = y1 + unit(rng) * 200;
+    const float hw = std::fabs(unit(rng)) * 60, hh = std::fabs(unit(rng)) * 60;
+    const float l = cx - hw, r = cx + hw, t = cy - hh, u = cy + hh;
+    if (!lineMissesBox(lineOf(x1, y1, x2, y2), l, t, r, u)) continue;
+    ++cleared;
+    const float edges[4][4] = {{l, t, r, t}, {r, u, l, u}, {r, t, r, u}, {l, u, l, t}};
+    for (const auto& edge : edges) {
+      float ox, oy;
+      ASSERT_EQ(intersectSegments(x1, y1, x2, y2, edge[0], edge[1], edge[2], edge[3], ox, oy), 0)
+          << "segment " << x1 << "," << y1 << " " << x2 << "," << y2 << " box " << l << "," << t
+          << " " << r << "," << u;
+    }
+  }
+  EXPECT_GT(cleared, 100000);
+
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case { const char* what; lineThrough line; float l, t, r, u; bool misses; };
+  const Case cases[] = {
+      {"box below a level line", lineOf(0, 0, 10, 0), 0, 5, 10, 15, true},
+      {"box across it", lineOf(0, 0, 10, 0), 0, -5, 10, 15, false},
+      {"corner on the line", lineOf(0, 0, 10, 0), 0, 0, 10, 15, false},
+      {"box given the wrong way round", lineOf(0, 0, 10, 10), 40, 30, 20, 10, false},
+      {"box beside it, corners reversed", lineOf(0, 0, 10, 10), 40, 10, 30, 0, true},
+      {"not a number", lineOf(0, 0, 10, 0), 0, nan, 10, 15, false},
+      {"endless box", lineOf(0, 0, 10, 0), 0, 5, inf, 15, false},
+      {"endless line", lineThrough{0, inf, 0}, 0, 5, 10, 15, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(lineMissesBox(c.line, c.l, c.t, c.r, c.u), c.misses);
   }
 }
 

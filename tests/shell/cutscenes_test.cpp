@@ -124,3 +124,20 @@ TEST_F(ShellGame, OutroEndsOnThe17thPressAtTheTitle) {
   step();
   EXPECT_TRUE(GameX.IsMusicPlaying(theGame.titleMusic));
 }
+
+// A slide counter outside its cut-scene has no scene and no caption to show.
+TEST_F(ShellGame, SlideOutsideItsCutsceneDrawsNothing) {
+  struct slideCase {
+    int32_t state;
+    int32_t slide;
+  };
+  const slideCase cases[] = {{stateIntro, 22}, {stateIntro, -1}, {stateOutro, 17},
+                             {stateOutro, -1}};
+  theGame.captionDelay = 0;
+  for (const slideCase& c : cases) {
+    theGame.state = c.state;
+    theGame.introSlide = c.state == stateIntro ? c.slide : 0;
+    theGame.outroSlide = c.state == stateOutro ? c.slide : 0;
+    EXPECT_TRUE(frame().empty()) << "state " << c.state << " slide " << c.slide;
+  }
+}

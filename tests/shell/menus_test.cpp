@@ -172,12 +172,12 @@ TEST_F(ShellGame, StageSelectShowsOpenStagesWithTheirBestTimes) {
     int textX, textY;
   };
   const shown expected[6] = {
-      {"images/Interface/load/stage1white.tif", 30, 100, "0 : 59", 253, 178},
-      {"images/Interface/load/stage2white.tif", 415, 100, "1 : 00", 638, 178},
-      {"images/Interface/load/stage3yellow.tif", 30, 243, "1 : 30", 253, 321},
-      {"images/Interface/load/stage4white.tif", 415, 243, "2 : 30", 638, 321},
-      {"images/Interface/load/stage5white.tif", 30, 387, "0 : 00", 253, 465},
-      {"images/Interface/load/stage6white.tif", 415, 387, "1 : 05", 638, 465},
+      {"images/Interface/load/stage1white.tif", 30, 100, "0 :59", 253, 178},
+      {"images/Interface/load/stage2white.tif", 415, 100, "1 :00", 638, 178},
+      {"images/Interface/load/stage3yellow.tif", 30, 243, "1 :30", 253, 321},
+      {"images/Interface/load/stage4white.tif", 415, 243, "2 :30", 638, 321},
+      {"images/Interface/load/stage5white.tif", 30, 387, "0 :00", 253, 465},
+      {"images/Interface/load/stage6white.tif", 415, 387, "1 :05", 638, 465},
   };
   std::vector<DrawTraceEntry> trace = frame();
   ASSERT_EQ(trace.size(), 13u);  // background, then a label and a time per stage, no exit
@@ -206,7 +206,7 @@ TEST_F(ShellGame, StageSelectHidesLockedStagesAndLightsTheExit) {
   std::vector<DrawTraceEntry> trace = frame();
   ASSERT_EQ(trace.size(), 4u);
   EXPECT_EQ(trace[1].image, "images/Interface/load/stage1white.tif");
-  EXPECT_EQ(trace[2].text, "0 : 00");
+  EXPECT_EQ(trace[2].text, "0 :00");
   EXPECT_EQ(trace[3].image, "images/Interface/load/yellowexit.tif");
   EXPECT_EQ(trace[3].x, 638);
   EXPECT_EQ(trace[3].y, 510);
@@ -365,4 +365,25 @@ TEST_F(ShellGame, DeathMenuRetriesAtOnceAndQuitsToTheTitle) {
   EXPECT_EQ(theGame.level, nullptr);
   step();
   EXPECT_TRUE(GameX.IsMusicPlaying(theGame.titleMusic));
+}
+
+// A lost screen entered without a snapshot to show (no death has taken one yet) still draws
+// its overlay and its menu.
+TEST_F(ShellGame, LostScreensWithoutABackgroundDrawOverlayAndMenu) {
+  struct screenCase {
+    int32_t state;
+    const char* menu;
+  };
+  const screenCase cases[] = {{stateDeath, "images/Interface/deathscreen.tif"},
+                              {stateStarved, "images/Interface/starvescreen.tif"}};
+  startLevel(100, 300, 1000, 300, 1);
+  ASSERT_EQ(theGame.deathBackground, nullptr);
+  for (const screenCase& c : cases) {
+    theGame.state = c.state;
+    theGame.stateClock = 200.0f;
+    std::vector<DrawTraceEntry> trace = frame();
+    ASSERT_FALSE(trace.empty()) << "state " << c.state;
+    EXPECT_EQ(trace[0].op, "fill") << "state " << c.state;
+    EXPECT_TRUE(drew(trace, c.menu)) << "state " << c.state;
+  }
 }

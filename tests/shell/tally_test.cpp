@@ -23,6 +23,7 @@ class Tally : public ShellGame {
     startLevel(100, 300, 1000, 300, babies, levelIndex);
     theGame.state = stateTally;
     theGame.tallyIntro = false;
+    theGame.tallyDone = false;
     theGame.tallyStartTick = 0;
     at(start);
     ASSERT_EQ(theGame.tallyStartTick, start);
@@ -244,4 +245,33 @@ TEST_F(Tally, MarqueeEntersBehindRedThenTurns) {
   step(9);  // R 50: each moves on by itself and wraps
   const int32_t turned[6] = {0, 4, 5, 3, 2, 1};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(theGame.tallyRectPos[i], turned[i]) << i;
+}
+
+// The tally's tables cover the levels 0 to 6; a tally with any other index shows its slots,
+// bubble and "thanks mom", but no label, phrase, title, count or row from the tables.
+TEST_F(Tally, LevelOutsideTheTablesShowsNothingFromThem) {
+  const std::vector<std::string> fromTables = {"babynames/", "leveltitles/", "babynumbers/",
+                                               "we ", "you ", "so happy", "the best", "whoop"};
+  auto anyFromTables = [&fromTables](const std::vector<DrawTraceEntry>& trace) {
+    for (const DrawTraceEntry& entry : trace) {
+      for (const std::string& part : fromTables) {
+        if (entry.image.find(part) != std::string::npos) return entry.image;
+      }
+    }
+    return std::string();
+  };
+  for (int32_t levelIndex : {7, -1}) {
+    startTally(3, levelIndex, S);
+    for (int32_t after : {360, 400, 500}) {
+      std::vector<DrawTraceEntry> trace = at(S + after);
+      EXPECT_TRUE(drew(trace, circles[2])) << "level " << levelIndex << ", S + " << after;
+      EXPECT_EQ(anyFromTables(trace), "") << "level " << levelIndex << ", S + " << after;
+    }
+    EXPECT_TRUE(drew(at(S + 360), ui + "thanks mom.tif")) << "level " << levelIndex;
+    std::vector<DrawTraceEntry> entering = at(S + 600);
+    ASSERT_TRUE(theGame.tallyDone) << "level " << levelIndex;
+    EXPECT_TRUE(drew(entering, ui + "youarenowentering.tif")) << "level " << levelIndex;
+    EXPECT_FALSE(drew(entering, "images/babyfilmstrip.tif")) << "level " << levelIndex;
+    EXPECT_EQ(anyFromTables(entering), "") << "level " << levelIndex;
+  }
 }

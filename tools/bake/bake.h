@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "draw/baby_names.h"
+
 struct BakeContext {
   std::string assetsDir;  // what the baker reads: palettes, texts, scores
   std::string outDir;     // the data directory it writes
@@ -15,8 +17,8 @@ struct BakeJob {
   std::function<void(const BakeContext&)> run;
 };
 
-// Each family of assets adds its jobs; the order of jobs never changes their bytes. The world's
-// file names follow the babies' names in the assets folder, so it reads them when it adds jobs.
-void addWorldImageJobs(std::vector<BakeJob>& jobs, const BakeContext& ctx);  // world/: objects, blocks, level, HUD
-void addScreenImageJobs(std::vector<BakeJob>& jobs);  // screens/: menus, tally, cut-scenes
+// Each family of assets adds its jobs; the order of jobs never changes their bytes. Portraits and
+// name labels take their file names from the babies' names, read from the assets folder beforehand.
+void addWorldImageJobs(std::vector<BakeJob>& jobs, const BabyNames& names);   // world/: objects, blocks, level, HUD
+void addScreenImageJobs(std::vector<BakeJob>& jobs, const BabyNames& names);  // screens/: menus, tally, cut-scenes
 void addAudioJobs(std::vector<BakeJob>& jobs);        // audio/: sounds and music

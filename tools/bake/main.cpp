@@ -85,12 +85,13 @@ int main(int argc, char** argv) {
   if (ctx.assetsDir.empty()) ctx.assetsDir = FROSTMAW_ASSETS_DIR;
   std::vector<BakeJob> jobs;
   try {
-    addWorldImageJobs(jobs, ctx);
+    BabyNames names = BabyNames::load(ctx.assetsDir);
+    addWorldImageJobs(jobs, names);
+    addScreenImageJobs(jobs, names);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bake: %s\n", e.what());
     return 1;
   }
-  addScreenImageJobs(jobs);
   addAudioJobs(jobs);
   if (!only.empty()) {
     auto wanted = [&](const BakeJob& job) {

@@ -123,12 +123,13 @@ void Canvas::curveTo(double x1, double y1, double x2, double y2, double x3, doub
 void Canvas::closePath() { cairo_close_path(cr_); }
 void Canvas::rect(double x, double y, double w, double h) { cairo_rectangle(cr_, x, y, w, h); }
 
-void Canvas::roundedRect(double x, double y, double w, double h, double r) {
+void Canvas::roundedRect(double x, double y, double w, double h, double r, double bottomR) {
   r = std::min(r, std::min(w, h) / 2);
+  bottomR = bottomR < 0 ? r : std::min(bottomR, std::min(w, h) / 2);
   cairo_new_sub_path(cr_);
   cairo_arc(cr_, x + w - r, y + r, r, rad(-90), 0);
-  cairo_arc(cr_, x + w - r, y + h - r, r, 0, rad(90));
-  cairo_arc(cr_, x + r, y + h - r, r, rad(90), rad(180));
+  cairo_arc(cr_, x + w - bottomR, y + h - bottomR, bottomR, 0, rad(90));
+  cairo_arc(cr_, x + bottomR, y + h - bottomR, bottomR, rad(90), rad(180));
   cairo_arc(cr_, x + r, y + r, r, rad(180), rad(270));
   cairo_close_path(cr_);
 }

@@ -61,7 +61,8 @@ class Canvas {
   void curveTo(double x1, double y1, double x2, double y2, double x3, double y3);
   void closePath();
   void rect(double x, double y, double w, double h);
-  void roundedRect(double x, double y, double w, double h, double radius);
+  // The bottom corners take `bottomRadius` when it is given.
+  void roundedRect(double x, double y, double w, double h, double radius, double bottomRadius = -1);
   void circle(double cx, double cy, double r);
   void ellipse(double cx, double cy, double rx, double ry);
   void arc(double cx, double cy, double r, double fromDegrees, double toDegrees);

@@ -13,12 +13,11 @@ Picture screenPicture(const std::string& path, int width, int height, std::funct
 
 }  // namespace screens
 
-void addScreenImageJobs(std::vector<BakeJob>& jobs) {
+void addScreenImageJobs(std::vector<BakeJob>& jobs, const BabyNames& names) {
   std::vector<Picture> pictures;
   screens::addMenuPictures(pictures);
-  screens::addTallyPictures(pictures);
+  screens::addTallyPictures(pictures, names.labels);
   screens::addScenePictures(pictures);
   addPictureJobs(jobs, pictures);
   screens::addCaptionJobs(jobs);
-  jobs.push_back({"images/Interface/babynames/", screens::writeNameLabels});
 }

@@ -10,12 +10,15 @@ namespace screens {
 namespace {
 
 // Sizes, from where the screens draw each picture:
-// buttons at half scale centred at (266, 520) and (533, 520): 150 x 60 on screen;
+// buttons at half scale centred at (266, 520) and (533, 520): 180 x 60 on screen, with the menu baby
+// standing 65 pixels left of the chosen one's centre (its sheet cell centred at (201 | 468, 480));
 // pause and death panels at scale 0.75 from (250, 150): 300 x 300 on screen, centred on the view;
 // the starvation panel at scale 0.75 centred on (400, 300): 360 x 330 on screen;
 // arrows at scale 0.5, turned 270 degrees: 40 x 32 on screen, drawn pointing up;
 // stage labels from (30 | 415, 100 | 243 | 387), 385 and 143 pixels apart, clear of the exit at (638, 510).
-constexpr int kButtonW = 300, kButtonH = 120;
+constexpr int kButtonW = 360, kButtonH = 120;
+// The menu baby on the button's picture: its round body, and a few pixels of room around it.
+constexpr double kBabyX = 44, kBabyY = 51, kBabyRX = 86, kBabyRY = 95;
 constexpr int kPanelW = 400, kPanelH = 400;
 constexpr int kStarveW = 480, kStarveH = 440;
 constexpr int kArrowW = 64, kArrowH = 80;
@@ -24,8 +27,11 @@ constexpr int kExitW = 140, kExitH = 60;
 constexpr int kLabelX[2] = {30, 415};
 constexpr int kLabelY[3] = {100, 243, 387};
 constexpr int kExitX = 638, kExitY = 510;
-// Where the best time's text starts, inside a label (the screen writes it at label + this).
+// Where the best time's text starts, inside a label (the screen writes it at label + this). The engine
+// writes it at size 24, an 18-pixel em: "1666 :39", the widest time of a fresh save, inks from 2 to 93
+// pixels right of that point and from 4 to 20 below it. Its dark box leaves a few pixels around that.
 constexpr int kTimeX = 223, kTimeY = 78;
+constexpr int kTimeBoxX = kTimeX - 4, kTimeBoxY = kTimeY - 1, kTimeBoxW = 104, kTimeBoxH = 27;
 
 const Color kWhiteText = hex(0xffffff);
 const Color kYellowText = hex(0xffe14a);
@@ -91,11 +97,23 @@ void titlePicture(Draw& d) {
   centredText(d, "Feed the babies. Fear the roar.", textStyle(d, 22, hex(0xdff0ff)), 400, 205);
 }
 
+// The button's left end curves around the place where the menu baby stands when it is chosen, so the
+// baby stands beside the board, not on it, and the other button shows the place waiting for it.
 void button(Draw& d, const std::string& word) {
-  icePanel(d, 12, 22, kButtonW - 24, kButtonH - 34, 26, hex(0x6fb6e8), hex(0x2d5f96));
-  snowflake(d, 58, 64, 22, hex(0xffffff, 0.8), 4);
-  // The menu baby stands on the button's left end, so the word sits right of centre.
-  centredText(d, word, fitText(d, word, textStyle(d, 50), kButtonW - 130, 60), kButtonW / 2 + 22, 64);
+  cairo_t* cr = d.cr;
+  const double x = 12, y = 22, w = kButtonW - 24, h = kButtonH - 34, radius = 26;
+  icePanel(d, x, y, w, h, radius, hex(0x6fb6e8), hex(0x2d5f96));
+  d.canvas.ellipse(kBabyX, kBabyY, kBabyRX, kBabyRY);
+  d.canvas.erase();
+  // The cut edge gets the board's own rim.
+  cairo_save(cr);
+  d.canvas.roundedRect(x, y, w, h, radius);
+  d.canvas.clipPath();
+  d.canvas.ellipse(kBabyX, kBabyY, kBabyRX, kBabyRY);
+  iceRim(d);
+  cairo_restore(cr);
+  const double left = kBabyX + kBabyRX, right = x + w;
+  centredText(d, word, fitText(d, word, textStyle(d, 50), right - left - 40, 60), (left + right) / 2, 64);
 }
 
 // A panel for a menu: heading, and its lines where the arrow points at them.
@@ -249,12 +267,12 @@ void stageLabel(Draw& d, int stage, bool chosen) {
   title.wrapWidth = 250;
   centredText(d, levelTitleText(stage - 1), title, 222, 40);
   // The best time is written over the inset at (kTimeX, kTimeY) by the screen.
-  d.canvas.roundedRect(kTimeX - 8, kTimeY - 6, kLabelW - kTimeX - 6, 38, 10);
+  d.canvas.roundedRect(kTimeBoxX, kTimeBoxY, kTimeBoxW, kTimeBoxH, 8);
   setColour(d, hex(0x0a1630, 0.55));
   cairo_fill(cr);
   TextStyle best = textStyle(d, 20, text);
   Point size = d.canvas.measureText("Best time", best);
-  centredText(d, "Best time", best, kTimeX - 16 - size.x / 2, kTimeY + 13);
+  centredText(d, "Best time", best, kTimeBoxX - 12 - size.x / 2, kTimeBoxY + kTimeBoxH / 2.0);
 }
 
 }  // namespace

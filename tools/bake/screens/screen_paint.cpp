@@ -184,6 +184,16 @@ void pineTree(Draw& d, double x, double baseY, double height, Color needles) {
   }
 }
 
+void iceRim(Draw& d) {
+  cairo_t* cr = d.cr;
+  setColour(d, hex(0xe8f6ff, 0.9));
+  cairo_set_line_width(cr, 5);
+  cairo_stroke_preserve(cr);
+  setColour(d, d["ink"]);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
 void icePanel(Draw& d, double x, double y, double w, double h, double radius, Color top, Color bottom) {
   cairo_t* cr = d.cr;
   cairo_save(cr);
@@ -192,12 +202,7 @@ void icePanel(Draw& d, double x, double y, double w, double h, double radius, Co
   cairo_fill(cr);
   d.canvas.roundedRect(x, y, w, h, radius);
   d.canvas.fillPreserve(Paint::linear(0, y, 0, y + h, {{0, top}, {1, bottom}}));
-  setColour(d, hex(0xe8f6ff, 0.9));
-  cairo_set_line_width(cr, 5);
-  cairo_stroke_preserve(cr);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  iceRim(d);
   // A sheen across the upper half, as on polished ice.
   d.canvas.roundedRect(x + 8, y + 8, w - 16, h * 0.38, radius * 0.7);
   setColour(d, {1, 1, 1, 0.12});

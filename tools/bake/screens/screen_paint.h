@@ -22,6 +22,8 @@ void mountainRange(Draw& d, Rng& rng, double w, double baseY, double height, dou
 // Gently rolling snow from `y` down to `bottom`.
 void snowGround(Draw& d, Rng& rng, double w, double y, double bottom, Color lit, Color shade);
 void pineTree(Draw& d, double x, double baseY, double height, Color needles);
+// Strokes the current path as the icy board's edge: a pale band under a thin ink line.
+void iceRim(Draw& d);
 // An icy board for menus and labels, with snow resting on its top edge.
 void icePanel(Draw& d, double x, double y, double w, double h, double radius, Color top, Color bottom);
 // A closed padlock, `size` tall, centred on (x, y).

@@ -14,13 +14,11 @@ namespace screens {
 Picture screenPicture(const std::string& path, int width, int height, std::function<void(Draw&)> draw);
 
 void addMenuPictures(std::vector<Picture>& out);   // title, buttons, panels, arrows, stage select
-void addTallyPictures(std::vector<Picture>& out);  // the babies-saved tally
+// The babies-saved tally, with a name label for each of `labels`, in the order of their indices.
+void addTallyPictures(std::vector<Picture>& out, const std::vector<std::string>& labels);
 void addScenePictures(std::vector<Picture>& out);  // the cut-scenes' illustrations
 
-// Pictures whose words come from assets/: the thirty name labels (babies.txt) and the captions
-// (story/), one job each family, since their files or words are only known once assets/ is read.
-void writeNameLabels(const BakeContext& ctx);
-std::vector<std::string> readNameLabels(const std::string& assetsDir);
+// The captions, whose words come from assets/story/: one job, since they are only known once it is read.
 void addCaptionJobs(std::vector<BakeJob>& jobs);
 
 // "The Pristine Peaks" for level 1 (index 0) to "The Final Fling" for level 6.

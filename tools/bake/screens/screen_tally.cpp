@@ -1,7 +1,5 @@
 // screen_tally.cpp -- the babies-saved tally: marquee, slots, speech bubble, phrases, headings, names and counts.
 #include <cmath>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 
 #include "screens/screen_paint.h"
@@ -11,21 +9,40 @@ namespace screens {
 namespace {
 
 // Sizes, from where the tally draws each picture:
-// the marquee's rectangles stand every 133 pixels along the top and fill the screen's height;
+// the marquee's rectangles stand every 133 pixels along the top and fill the screen's height, as wide as
+// that so they meet: a gap between them would never be redrawn, and the walking creatures smear in it;
 // circle, face and dial are drawn at scale 0.8 around (slot x, 190): six slots are 132 pixels apart;
 // name labels at scale 0.8 centred at (slot x, 260); tails at scale 0.7 at (slot x, 346), reaching into
 // the bubble centred at (400, 473), whose top edge is then at y 357; phrases over the bubble's middle.
-constexpr int kRectW = 131, kRectH = 600;
+// Tails stand at (2i + 1) * (800 / 2n): from x 80 to 720 for five babies, 66 to 726 for six. Each joins
+// the bubble 19 pixels either side of its middle, so the bubble's top edge runs straight that far: the
+// bubbles reach to 26 and 11 pixels from the screen's sides, with top corners of a 30-pixel radius.
+constexpr int kRectW = 133, kRectH = 600;
 constexpr int kCircle = 104;  // hidden under the dial's rim, which is drawn 3 pixels higher
 constexpr int kDial = 125;
 constexpr int kNameW = 160, kNameH = 44;
 constexpr int kTailW = 60, kTailH = 80;
-constexpr int kBubbleH = 240, kBubbleW = 720, kBubble6W = 790;
+constexpr int kBubbleH = 240, kBubbleW = 760, kBubble6W = 790;
+constexpr double kBubbleTopRadius = 30, kBubbleBottomRadius = 70;
 constexpr int kPhraseW = 600, kPhraseH = 140;
 constexpr int kNumberW = 160, kNumberH = 120;
 
 // The tail's outline stops where it enters the bubble: screen y 357 is (357 - 318) / 0.7 rows down.
 constexpr double kTailJoin = 56;
+
+// The name label of each level's slots, as the tally shows them (-1: none), and the colour of the
+// baby in each slot: red, orange, yellow, green, blue, pink.
+constexpr int kSlotLabels[7][6] = {{1, 12, 11, -1, -1, -1},  {1, 12, 11, -1, -1, -1},   {16, 4, 5, 3, -1, -1},
+                                   {13, 10, 6, 2, -1, -1},   {8, 18, 9, 14, -1, -1},    {25, 28, 26, 27, 29, -1},
+                                   {22, 20, 21, 19, 24, 23}};
+constexpr int kSlotColour[6] = {0, 4, 1, 2, 3, 5};
+
+int labelColour(int label) {
+  for (const auto& level : kSlotLabels)
+    for (int k = 0; k < 6; ++k)
+      if (level[k] == label) return kSlotColour[k];
+  return label % 6;  // never shown
+}
 
 const char* const kLevelTitles[6] = {"The Pristine Peaks", "The Pointy Palisades", "The Capricious Caverns",
                                      "The Murky Mines",    "The Gritty City",      "The Final Fling"};
@@ -86,29 +103,31 @@ void heading(Draw& d, const std::string& text, double size, double w, double h) 
 
 void bubble(Draw& d, double w) {
   cairo_t* cr = d.cr;
-  d.canvas.roundedRect(8, 4, w - 16, kBubbleH - 12, 70);
+  d.canvas.roundedRect(8, 4, w - 16, kBubbleH - 12, kBubbleTopRadius, kBubbleBottomRadius);
   setColour(d, {0, 0, 0.1, 0.3});
   cairo_save(cr);
   cairo_translate(cr, 3, 5);
   cairo_fill(cr);
   cairo_restore(cr);
-  d.canvas.roundedRect(6, 4, w - 16, kBubbleH - 14, 70);
+  d.canvas.roundedRect(6, 4, w - 16, kBubbleH - 14, kBubbleTopRadius, kBubbleBottomRadius);
   d.canvas.fillAndOutline(Color(1, 1, 1), d["ink"], 4);
 }
 
-// Points up at a baby; its lower end is plain bubble white, so it merges into the bubble it overlaps.
+// Points up at a baby; its lower end is bubble white over the bubble's edge, so it merges into the
+// bubble. That white fades out just below the edge: a hard side over the bubble's white would show
+// as a grey seam once the tail is scaled.
 void tail(Draw& d) {
   cairo_t* cr = d.cr;
   const double w = kTailW, h = kTailH;
+  const double opaqueTo = kTailJoin + 3, fadedAt = kTailJoin + 10;
   cairo_move_to(cr, w / 2, 3);
   cairo_curve_to(cr, w * 0.55, h * 0.4, w * 0.8, kTailJoin, w - 4, kTailJoin + 2);
-  cairo_line_to(cr, w - 4, h);
-  cairo_line_to(cr, 4, h);
+  cairo_line_to(cr, w - 4, fadedAt);
+  cairo_line_to(cr, 4, fadedAt);
   cairo_line_to(cr, 4, kTailJoin + 2);
   cairo_curve_to(cr, w * 0.2, kTailJoin, w * 0.45, h * 0.4, w / 2, 3);
   cairo_close_path(cr);
-  setColour(d, {1, 1, 1, 1});
-  cairo_fill(cr);
+  d.canvas.fill(Paint::linear(0, opaqueTo, 0, fadedAt, {{0, Color(1, 1, 1, 1)}, {1, Color(1, 1, 1, 0)}}));
   cairo_move_to(cr, 3, kTailJoin + 2);
   cairo_curve_to(cr, w * 0.2, kTailJoin, w * 0.45, h * 0.4, w / 2, 3);
   cairo_curve_to(cr, w * 0.55, h * 0.4, w * 0.8, kTailJoin, w - 3, kTailJoin + 2);
@@ -131,6 +150,23 @@ void number(Draw& d, int n) {
   frostyText(d, std::to_string(n), s, kNumberW / 2.0, kNumberH / 2.0, hex(0xfff3a0), hex(0xffb020));
 }
 
+// The frame takes the colour of the one baby the label is ever shown under.
+void nameLabel(Draw& d, const std::string& name, int colour) {
+  // A ring of the baby's colour edged in ink, so it reads on whichever marquee colour passes behind.
+  cairo_t* cr = d.cr;
+  d.canvas.roundedRect(4.5, 4.5, kNameW - 9, kNameH - 9, (kNameH - 9) / 2.0);
+  setColour(d, hex(0x14203f, 0.8));
+  cairo_fill_preserve(cr);
+  setColour(d, d["ink"]);
+  cairo_set_line_width(cr, 7);
+  cairo_stroke_preserve(cr);
+  setColour(d, babyColour(d, colour).lighter(0.15));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  TextStyle s = fitText(d, name, textStyle(d, 26), kNameW - 26, kNameH - 10);
+  centredText(d, name, s, kNameW / 2.0, kNameH / 2.0);
+}
+
 void highlight(Draw& d) {
   cairo_t* cr = d.cr;
   for (int i = 0; i < 8; ++i) {
@@ -145,50 +181,7 @@ void highlight(Draw& d) {
 
 const char* levelTitleText(int index) { return kLevelTitles[index]; }
 
-std::vector<std::string> readNameLabels(const std::string& assetsDir) {
-  std::ifstream in(assetsDir + "/babies.txt");
-  if (!in) throw std::runtime_error("cannot read " + assetsDir + "/babies.txt");
-  std::vector<std::string> names;
-  std::string line;
-  bool inLabels = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    if (line[0] == '[') {
-      inLabels = line == "[labels]";
-      continue;
-    }
-    if (!inLabels) continue;
-    // Each name becomes a file name inside the labels' folder.
-    if (line.find_first_of("/\\") != std::string::npos || line == "." || line == "..")
-      throw std::runtime_error("babies.txt: \"" + line + "\" cannot name a file");
-    names.push_back(line);
-  }
-  if (names.size() != 30) throw std::runtime_error("babies.txt: expected 30 name labels, found " + std::to_string(names.size()));
-  return names;
-}
-
-void writeNameLabels(const BakeContext& ctx) {
-  std::vector<std::string> names = readNameLabels(ctx.assetsDir);
-  std::vector<Picture> labels;
-  for (size_t i = 0; i < names.size(); ++i) {
-    const std::string name = names[i];
-    const int colour = static_cast<int>(i % 6);
-    labels.push_back(screenPicture("images/Interface/babynames/" + name + ".tif", kNameW, kNameH,
-                                   [name, colour](Draw& d) {
-                                     d.canvas.roundedRect(3, 3, kNameW - 6, kNameH - 6, (kNameH - 6) / 2.0);
-                                     d.canvas.fillAndOutline(hex(0x14203f, 0.78), babyColour(d, colour).lighter(0.3), 3);
-                                     TextStyle s = textStyle(d, 26);
-                                     s = fitText(d, name, s, kNameW - 26, kNameH - 10);
-                                     centredText(d, name, s, kNameW / 2.0, kNameH / 2.0);
-                                   }));
-  }
-  std::vector<BakeJob> jobs;
-  addPictureJobs(jobs, labels);
-  for (const BakeJob& job : jobs) job.run(ctx);
-}
-
-void addTallyPictures(std::vector<Picture>& out) {
+void addTallyPictures(std::vector<Picture>& out, const std::vector<std::string>& labels) {
   const struct {
     const char* name;
     int colour;
@@ -253,6 +246,12 @@ void addTallyPictures(std::vector<Picture>& out) {
     out.push_back(screenPicture("images/Interface/babynumbers/" + std::to_string(n) + ".tif", kNumberW, kNumberH,
                    [n](Draw& d) { number(d, n); }));
   out.push_back(screenPicture("images/Interface/highlight.tif", 380, 140, highlight));
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const std::string name = labels[i];
+    const int colour = labelColour(static_cast<int>(i));
+    out.push_back(screenPicture("images/Interface/babynames/" + name + ".tif", kNameW, kNameH,
+                                [name, colour](Draw& d) { nameLabel(d, name, colour); }));
+  }
 }
 
 }  // namespace screens

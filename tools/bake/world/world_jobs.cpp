@@ -1,9 +1,8 @@
 // world_jobs.cpp -- every picture of the world: objects, blocks, level backgrounds and the HUD.
 #include "bake.h"
-#include "world/baby_names.h"
 #include "world/world_pictures.h"
 
-void addWorldImageJobs(std::vector<BakeJob>& jobs, const BakeContext& ctx) {
+void addWorldImageJobs(std::vector<BakeJob>& jobs, const BabyNames& names) {
   std::vector<Picture> pictures;
   addPlayerPictures(pictures);
   addBabyPictures(pictures);
@@ -11,6 +10,6 @@ void addWorldImageJobs(std::vector<BakeJob>& jobs, const BakeContext& ctx) {
   addBlockPictures(pictures);
   addObjectPictures(pictures);
   addBackgroundPictures(pictures);
-  addHudPictures(pictures, readPersonalNames(ctx.assetsDir));
+  addHudPictures(pictures, names.personal);
   addPictureJobs(jobs, pictures);
 }

@@ -1,0 +1,154 @@
+// game_resources_test.cpp -- the real start-up loads every picture, sound and music it names from the
+// baked data, and each picture has the layout that the game's drawing cuts it into.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/gamex.h"
+#include "level/level.h"
+#include "objects/block.h"
+#include "objects/bullet.h"
+#include "objects/enemy.h"
+#include "objects/skorvin.h"
+#include "objects/spawn.h"
+#include "objects/star.h"
+#include "shell/gameclass.h"
+
+namespace {
+
+class GameResources : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    gamex::HostOptions options;
+    options.dataDir = FROSTMAW_TEST_DATA_DIR;
+    options.runGameInit = true;
+    testing::internal::CaptureStderr();
+    started = gamex::HostStart(options);
+    startupMessages = new std::string(testing::internal::GetCapturedStderr());
+  }
+  static void TearDownTestSuite() {
+    gamex::HostStop();
+    delete startupMessages;
+  }
+  static bool started;
+  static std::string* startupMessages;
+};
+
+bool GameResources::started = false;
+std::string* GameResources::startupMessages = nullptr;
+
+// Every line the engine wrote while the game loaded its resources names a file it could not load.
+TEST_F(GameResources, StartUpLoadsEveryFileItNames) {
+  ASSERT_TRUE(started);
+  EXPECT_EQ(*startupMessages, "");
+}
+
+struct Layout {
+  const char* what;
+  ImageX* image;
+  int columns;  // the width is a multiple of this
+  int rows;     // the height is a multiple of this
+};
+
+void ExpectLayouts(const std::vector<Layout>& layouts) {
+  for (const Layout& l : layouts) {
+    ASSERT_NE(l.image, nullptr) << l.what;
+    const int w = l.image->GetWidth(), h = l.image->GetHeight();
+    EXPECT_GT(w, 0) << l.what;
+    EXPECT_GT(h, 0) << l.what;
+    EXPECT_EQ(w % l.columns, 0) << l.what << " is " << w << " wide, cut into " << l.columns;
+    EXPECT_EQ(h % l.rows, 0) << l.what << " is " << h << " high, cut into " << l.rows;
+  }
+}
+
+TEST_F(GameResources, WorldStripsAndSheetsCutIntoWholeFrames) {
+  ASSERT_TRUE(started);
+  ExpectLayouts({
+      {"player walk cycle", skorvin::walkCycleImage, 6, 2},
+      {"player roar strip", skorvin::roarStrip, 7, 1},
+      {"player breath strip", skorvin::breathStrip, 150, 1},
+      {"baby sheet", star::babySheet, 8, 2},
+      {"bullet trail", bullet::trailStrip, 3, 1},
+      {"spawner door", spawn::spawnDoorSheet, 9, 1},
+      {"flamer scared", enemy::flamerScaredSheet, 3, 1},
+      {"flamer attack", enemy::flamerAttackSheet, 3, 1},
+      {"lumberjack prepare", enemy::lumberjackPrepareSheet, 5, 2},
+      {"lumberjack hit", enemy::lumberjackHitSheet, 5, 2},
+      {"miner prepare and hit", enemy::minerHitSheet, 3, 1},
+      {"miner stuck", enemy::minerStuckSheet, 7, 1},
+      {"plugger shoot", enemy::pluggerShootSheet, 5, 1},
+      {"plugger scared", enemy::pluggerScaredSheet, 2, 1},
+      {"coolforker dash", enemy::coolforkerDashSheet, 10, 1},
+      {"deposit strip", level::sanguiniteStrip, 2, 1},
+      {"owl strip", level::owlStrip, 5, 1},
+      {"breaking heart", level::heartGoneStrip, 8, 1},
+  });
+  // Breath frames are as tall as the roar's.
+  EXPECT_EQ(skorvin::breathStrip->GetHeight(), skorvin::roarStrip->GetHeight());
+  // The dying drawing cuts the top 100 rows off a baby's cell.
+  EXPECT_GT(star::babySheet->GetHeight() / 2, 100);
+}
+
+TEST_F(GameResources, EveryEnemyStripHoldsItsFrameCount) {
+  ASSERT_TRUE(started);
+  for (int kind = 0; kind < 6; ++kind) {
+    for (int state = 0; state < 4; ++state) {
+      ImageX* strip = enemy::enemyImages[kind][state];
+      ASSERT_NE(strip, nullptr) << kind << "," << state;
+      const int frames = enemy::enemyFrameCounts[kind][state];
+      ASSERT_GT(frames, 0);
+      EXPECT_EQ(strip->GetWidth() % frames, 0) << strip->Name() << " in " << frames << " frames";
+    }
+  }
+}
+
+TEST_F(GameResources, EveryBlockPictureIsLoadedAndTheAnimatedOnesCutEvenly) {
+  ASSERT_TRUE(started);
+  for (int i = 0; i < block::imageCount; ++i) {
+    ASSERT_NE(block::images[i], nullptr) << block::imageNames[i];
+    EXPECT_GT(block::images[i]->GetWidth(), 0) << block::imageNames[i];
+  }
+  for (int i = 0; i < block::imageCount; ++i) {
+    const std::string name = block::imageNames[i];
+    if (name == "steamstrip") EXPECT_EQ(block::images[i]->GetWidth() % 14, 0);
+    if (name == "propellertilestrip") EXPECT_EQ(block::images[i]->GetWidth() % 3, 0);
+  }
+}
+
+TEST_F(GameResources, TheScreensHaveEveryPictureTheyDraw) {
+  ASSERT_TRUE(started);
+  const gameclass& g = theGame;
+  std::vector<ImageX*> pictures = {g.titleImage, g.newImage, g.loadImage, g.optionsImage, g.pauseImage,
+                                   g.babyDialImage, g.youRescuedImage, g.speechTail, g.speechBubble,
+                                   g.speechBubble6, g.exitYellow, g.deathScreen, g.highlightImage,
+                                   g.stageSelectBackground, g.starveScreen, g.nowEnteringImage,
+                                   g.congratulationsImage, g.babiesSavedImage};
+  auto add = [&pictures](ImageX* const* array, int n) { pictures.insert(pictures.end(), array, array + n); };
+  add(g.tallyRects, 6);
+  add(g.menuArrows, 4);
+  add(g.tallyCircles, 6);
+  add(g.happyFaces, 6);
+  add(g.phraseImages, 17);
+  add(g.introCaptions, 22);
+  add(g.outroCaptions, 15);
+  add(g.babyNameImages, 30);
+  add(g.introScenes, 12);
+  add(g.outroScenes, 9);
+  add(g.stageWhite, 6);
+  add(g.stageYellow, 6);
+  add(g.levelTitles, 6);
+  add(g.babyNumbers, 7);
+  for (ImageX* picture : pictures) {
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GT(picture->GetWidth(), 0) << picture->Name();
+  }
+  // The scenes and the title fill the screen; a caption spans its width.
+  for (ImageX* scene : {g.titleImage, g.introScenes[0], g.outroScenes[8]}) {
+    EXPECT_EQ(scene->GetWidth(), 800) << scene->Name();
+    EXPECT_EQ(scene->GetHeight(), 600) << scene->Name();
+  }
+  EXPECT_EQ(g.introCaptions[0]->GetWidth(), 800);
+}
+
+}  // namespace
