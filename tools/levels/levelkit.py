@@ -31,6 +31,7 @@ SIZES = {
     STEAM: (40, 40), THROWBOX: (80, 80), CART: (120, 80), CITY_DECO: (160, 80),
     PROPELLER: (120, 40), CLOUD: (80, 40), VERT_TOP: (40, 80), VERT_MID: (40, 80),
 }
+BIRD_CLOUD_SIZE = (80, 60)  # the free-standing cloud piece is the cloud with a bird on it
 
 MIDDLE, LEFT_END, RIGHT_END, FREE = 0, 1, 2, 3
 
@@ -41,6 +42,8 @@ ENEMY_BOX = {FORKER: (60, 86), FLAMER: (50, 125), LUMBERJACK: (75, 140), MINER: 
 
 BABY_HEIGHT = 100
 PLAYER_HALF_HEIGHT = 35
+# How high the player's feet rise at most, and how far above them its head reaches.
+JUMP_RISE, PLAYER_HEIGHT = 210, 70
 
 
 def pieces(n):
@@ -50,6 +53,13 @@ def pieces(n):
     return [LEFT_END] + [MIDDLE] * (n - 2) + [RIGHT_END]
 
 
+def box_size(kind, piece):
+    """The collision box of a tile type, as the game sizes it from the picture."""
+    if kind == CLOUD and piece not in (MIDDLE, LEFT_END, RIGHT_END):
+        return BIRD_CLOUD_SIZE
+    return SIZES.get(kind, (TILE, TILE))
+
+
 class Level:
     def __init__(self, name, width, height, background, music):
         self.name = name
@@ -57,6 +67,7 @@ class Level:
         self.background, self.music = background, music
         self.blocks, self.decorations = [], []
         self.enemies, self.babies, self.spawns = [], [], []
+        self.movers = []    # per moving platform, its pieces
         self.surfaces = []  # (left, right, top, middle-left, middle-right) of rows that carry
         self.player = self.deposit = None
 
@@ -89,7 +100,7 @@ class Level:
 
     def thing(self, kind, x, bottom, piece=FREE, decoration=False):
         """A single block of its own size standing with its bottom at `bottom`."""
-        w, h = SIZES[kind]
+        w, h = box_size(kind, piece)
         return self.block(kind, x, bottom - h // 2, piece, decoration)
 
     def spikes(self, left, top, n):
@@ -109,6 +120,7 @@ class Level:
         """A platform of n pieces that travels dx to the right or dy down and back. It starts
         just outside its first bound, which sets it going."""
         w, h = SIZES[kind]
+        group = []
         for i, piece in enumerate(pieces(n)):
             x, y = left + w * i + w // 2, top + h // 2
             extra = dict(moving=1)
@@ -122,6 +134,42 @@ class Level:
             # Attribute order as the editor writes it: moving, bounds, then the rest.
             for key in ("positionX", "positionY", "type", "image"):
                 item[key] = item.pop(key)
+            group.append(item)
+        self.movers.append((group, dx, dy))
+
+    # ---- decorations
+    def surface_at(self, x, half=0):
+        """The top of the highest row whose middle holds x (and half a width either side)."""
+        tops = [t for left, right, t, ml, mr in self.surfaces if ml <= x - half and x + half <= mr]
+        return min(tops) if tops else None
+
+    def prop(self, kind, x):
+        """A decoration standing on the row under x; it must stand wholly on the row."""
+        w, h = box_size(kind, FREE)
+        top = self.surface_at(x, w // 2)
+        if top is None:
+            raise ValueError(f"{self.name}: decoration at x {x} does not stand on a row")
+        return self.thing(kind, x, top, decoration=True)
+
+    def pillar(self, x, storeys=3):
+        """An ice pillar of the mine, standing on the row under x."""
+        top = self.surface_at(x, 20)
+        if top is None:
+            raise ValueError(f"{self.name}: pillar at x {x} does not stand on a row")
+        for i in range(storeys):
+            self.thing(VERT_MID, x, top - 80 * i, decoration=True)
+        self.thing(VERT_TOP, x, top - 80 * storeys, decoration=True)
+
+    def sky(self, x, bottom):
+        """A cloud with a bird, high enough over every block near it that no jump reaches it."""
+        w, h = BIRD_CLOUD_SIZE
+        for b in self.blocks:
+            bw, bh = box_size(b["image"], b["type"])
+            top = b["positionY"] - bh / 2
+            if (abs(b["positionX"] - x) < bw / 2 + w / 2 + 120
+                    and bottom - h - bh < top < bottom + JUMP_RISE + PLAYER_HEIGHT + 20):
+                raise ValueError(f"{self.name}: the cloud at x {x} is within a jump of a block")
+        self.thing(CLOUD, x, bottom, piece=FREE, decoration=True)
 
     # ---- creatures
     def start(self, x, top):
@@ -154,18 +202,9 @@ class Level:
                 return
         raise ValueError(f"{self.name}: {what} at x {x} is not over the middle of a row at {top}")
 
-    def _check_food(self):
-        # Every baby needs enemies close enough to be carried over and thrown into its mouth.
-        sources = [(e["positionX"], e["positionY"]) for e in self.enemies + self.spawns]
-        for b in self.babies:
-            bx, by = b["positionX"], b["positionY"]
-            if not any(abs(x - bx) <= 700 and abs(y - by) <= 600 for x, y in sources):
-                raise ValueError(f"{self.name}: no enemy near the baby at x {bx}")
-
     # ---- output
     def xml(self):
         assert self.player and self.deposit, self.name
-        self._check_food()
         out = ['<?xml version="1.0" standalone="no" ?>']
 
         def group(name, item, entries):

@@ -4,13 +4,13 @@ from levelkit import *
 
 def tutorial():
     t = Level("tutorial.xml", 3520, 3040, background=0, music=6)
-    slow = dict(fullness=50, deplete=1)
+    # Full after one feeding each, as long as it comes within three minutes or so.
+    slow = dict(fullness=80, deplete=1)
 
     # Owl 1: the start, with the deposit beside the owl.
     t.row(0, 2240, 10)
     t.start(320, 2240)
     t.sanguinite(120, 2240)
-    t.thing(CLOUD, 420, 1980, piece=FREE, decoration=True)
 
     # Owl 2: an 80-pixel gap to jump; falling in leads down to the cave.
     t.row(880, 2306, 10)
@@ -34,11 +34,14 @@ def tutorial():
     for i, top in enumerate((2200, 2350, 2500, 2650, 2800)):
         t.shelf(2800 if i % 2 == 0 else 2640, top, 2, CLOUD)
 
-    # Owls 6 and 7: the cave, where forkers charge and a baby waits to be fed.
+    # Owls 6 and 7: the cave, where forkers charge and a baby waits on a low step to be fed.
     t.row(640, 2950, 29, depth=1)
-    t.baby(1280, 2950, **slow)
+    t.row(880, 2870, 4, depth=1)
+    t.baby(1040, 2870, **slow)
     t.enemy(FORKER, 1800, 2950)
-    t.enemy(FORKER, 1960, 2950)
+    # The second stays behind the baby's step, so a carried forker is not knocked from the
+    # player's hands on the way.
+    t.enemy(FORKER, 760, 2950)
 
     # Owls 10, 9 and 11: shelves above, with enemies to roar at and a baby high up.
     t.shelf(2540, 1900, 2, CLOUD)
@@ -50,14 +53,15 @@ def tutorial():
     t.row(3080, 1655, 5)
     t.enemy(FLAMER, 3220, 1655)
     t.enemy(LUMBERJACK, 3340, 1655)
-    t.shelf(2840, 1575, 2, CLOUD)
-    t.shelf(2680, 1425, 2, CLOUD)
-    t.shelf(2520, 1300, 2, CLOUD)
+    # Clouds up to the baby from the forker's row: three jumps with it in hand, and the third
+    # throws it up onto the baby's shelf.
+    t.shelf(2120, 1580, 2, CLOUD)
+    t.shelf(1920, 1440, 2, CLOUD)
+    t.shelf(2080, 1300, 2, CLOUD)
     t.row(2200, 1170, 4, depth=1)
     t.baby(2400, 1170, **slow)
 
-    # Sky.
-    for x, y in ((700, 1900), (1500, 1750), (1900, 1500), (3200, 1250)):
-        t.thing(CLOUD, x, y, decoration=True)
-    t.thing(CLOUD, 2000, 1350, piece=FREE, decoration=True)
+    # Birds on clouds, out of every jump's reach.
+    for x, bottom in ((500, 1880), (1500, 1700), (2900, 1350), (3300, 1250)):
+        t.sky(x, bottom)
     return t
