@@ -210,7 +210,7 @@ class GameXEngine {
   // Where a file the game writes ("save.xml", "newlevel.xml") lives: the user directory.
   std::string UserPath(const std::string& name);
   // Writes a user file through a temporary file renamed into place; false (and a message on
-  // stderr) when it cannot be written.
+  // stderr) when it cannot be written or its name leads out of the user directory.
   bool WriteUserFile(const std::string& name, const std::string& contents);
   // The one logging helper: a line on stderr, "frostmaw: " + message.
   void Report(const char* format, ...) __attribute__((format(printf, 2, 3)));
