@@ -1,5 +1,5 @@
-// files_fuzz_main.cpp -- the fuzz target without libFuzzer: feeds every file given, then a fixed
-// series of mutations of each, so the suite fuzzes a little on every run.
+// files_fuzz_main.cpp -- both fuzz targets without libFuzzer: feeds every file given, then a fixed
+// series of mutations of each, to each target, so the suite fuzzes a little on every run.
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+#include "fuzz_targets.h"
 
 namespace {
 
 void feed(const std::string& input) {
-  LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+  const uint8_t* data = reinterpret_cast<const uint8_t*>(input.data());
+  fuzz::levelFile(data, input.size());
+  fuzz::saveFile(data, input.size());
 }
 
 // Byte flips, cuts, repeats and splices of markup, from a fixed seed so every run is the same.
