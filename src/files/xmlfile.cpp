@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cfloat>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -117,6 +118,25 @@ Markup scanMarkup(const std::string& text) {
   return m;
 }
 
+// TinyXML prints an XML declaration's values as they were read, unescaped, and its parser takes
+// any characters in them: a declaration must hold only what XML allows there, or the file the game
+// writes back from it would not read again.
+bool soundDeclarations(const TiXmlNode* parent) {
+  auto sound = [](const char* value) {
+    for (const char* c = value; *c; ++c) {
+      if (!std::isalnum(static_cast<unsigned char>(*c)) && !std::strchr("._:-", *c)) return false;
+    }
+    return true;
+  };
+  for (const TiXmlNode* node = parent->FirstChild(); node; node = node->NextSibling()) {
+    if (const TiXmlDeclaration* d = node->ToDeclaration()) {
+      if (!sound(d->Version()) || !sound(d->Encoding()) || !sound(d->Standalone())) return false;
+    }
+    if (!soundDeclarations(node)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool parse(const std::string& raw, TiXmlDocument& doc, std::string& why) {
@@ -156,6 +176,10 @@ bool parse(const std::string& raw, TiXmlDocument& doc, std::string& why) {
   if (doc.Error()) {
     why = std::string("it is not well-formed XML (") + doc.ErrorDesc() + " at line " +
           std::to_string(doc.ErrorRow()) + ", column " + std::to_string(doc.ErrorCol()) + ")";
+    return false;
+  }
+  if (!soundDeclarations(&doc)) {
+    why = "it is not well-formed XML (an XML declaration holds characters it may not)";
     return false;
   }
   return true;

@@ -68,6 +68,10 @@ TEST(XmlParse, RefusesWhatIsNotSoundXml) {
       {"just words", "not well-formed"},
       {nested(100000), "nested"},
       {nested(xmlfile::maxNesting + 1), "nested"},
+      // A declaration's values are written back unescaped: these would not read again.
+      {"<?xml version='\"1.0\" standalone=\"no\" ?>\n<Save level=\"3\" />", "declaration"},
+      {"<?xml version=\"1.0\" encoding=\"&quot;\" ?><Save />", "declaration"},
+      {"<Save><?xml version=\"1?>\" ?></Save>", "declaration"},
   };
   for (const Case& c : cases) {
     TiXmlDocument doc;
@@ -118,7 +122,8 @@ TEST(XmlParse, RefusesMoreMarkupThanAnyLevelHolds) {
 
 TEST(XmlParse, ReadsSeveralTopLevelElementsWithAMarkQuotesCommentsAndWindowsLines) {
   const std::string text =
-      "\xEF\xBB\xBF<?xml version=\"1.0\" ?>\r\n<!-- a > b -->\r\n<Blocks><Block note=\"a > b /\" /></Blocks>\r\n"
+      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone='no' ?>\r\n"
+      "<!-- a > b -->\r\n<Blocks><Block note=\"a > b /\" /></Blocks>\r\n"
       "<Skorvin positionX=\"5\" />" + nested(xmlfile::maxNesting - 1);
   TiXmlDocument doc;
   std::string why;
