@@ -4,13 +4,14 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cfloat>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 
 #include "engine/gamex.h"
 
@@ -137,6 +138,50 @@ bool soundDeclarations(const TiXmlNode* parent) {
   return true;
 }
 
+// Whether TinyXML reads the text as UTF-8: after a byte-order mark, or from a declaration that
+// names UTF-8 or no encoding at all.
+bool readAsUtf8(const std::string& text, const TiXmlDocument& doc) {
+  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) return true;
+  for (const TiXmlNode* node = doc.FirstChild(); node; node = node->NextSibling()) {
+    if (const TiXmlDeclaration* d = node->ToDeclaration()) {
+      const char* encoding = d->Encoding();
+      return !*encoding || strcasecmp(encoding, "UTF-8") == 0 || strcasecmp(encoding, "UTF8") == 0;
+    }
+  }
+  return false;
+}
+
+// Well-formed UTF-8: each lead byte followed by as many continuation bytes as it announces, no
+// overlong forms, no surrogates, nothing past U+10FFFF.
+bool validUtf8(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = text[i];
+    int more = 0;
+    unsigned int lowest = 0, value = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      more = 1, lowest = 0x80, value = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      more = 2, lowest = 0x800, value = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      more = 3, lowest = 0x10000, value = c & 0x07;
+    } else {
+      return false;
+    }
+    if (text.size() - i <= static_cast<size_t>(more)) return false;
+    for (int k = 1; k <= more; ++k) {
+      const unsigned char next = text[i + k];
+      if ((next & 0xC0) != 0x80) return false;
+      value = value << 6 | (next & 0x3F);
+    }
+    if (value < lowest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+    i += more + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool parse(const std::string& raw, TiXmlDocument& doc, std::string& why) {
@@ -180,6 +225,12 @@ bool parse(const std::string& raw, TiXmlDocument& doc, std::string& why) {
   }
   if (!soundDeclarations(&doc)) {
     why = "it is not well-formed XML (an XML declaration holds characters it may not)";
+    return false;
+  }
+  // Read as UTF-8, TinyXML steps over a multi-byte character by its lead byte alone, so a broken
+  // one swallows the quote after it: such a file would not read the same once written back.
+  if (readAsUtf8(text, doc) && !validUtf8(text)) {
+    why = "it is not well-formed XML (it is read as UTF-8 but is not valid UTF-8)";
     return false;
   }
   return true;

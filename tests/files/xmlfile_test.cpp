@@ -120,6 +120,31 @@ TEST(XmlParse, RefusesMoreMarkupThanAnyLevelHolds) {
   }
 }
 
+// TinyXML reads UTF-8 after a byte-order mark or a declaration naming UTF-8 or no encoding, and
+// byte by byte otherwise. Read as UTF-8, a broken character swallows the quote after it; the
+// first case, an unquoted value ending in one, read well but did not once written back quoted.
+TEST(XmlParse, RefusesBrokenUtf8WhereItIsReadAsUtf8) {
+  struct Case { std::string text; bool read; };
+  const Case cases[] = {
+      {"<?xml version=\"1.0\" ?>\n<LevelTime level=\xde\xdd\xec\xec time=\"9\" />", false},
+      {"\xEF\xBB\xBF<Save level=\"\xff\" />", false},
+      {"<?xml version=\"1.0\" encoding=\"utf-8\" ?><Save level=\"\xc3 3\" />", false},
+      {"<?xml version=\"1.0\" ?><Save level=\"\xed\xa0\x80\" />", false},  // a surrogate
+      {"<?xml version=\"1.0\" ?><Save level=\"\xc0\xa2\" />", false},      // an overlong quote
+      {"<?xml version=\"1.0\" ?><Save level=\"3\" note=\"caf\xc3\xa9 \xf0\x9f\x98\x80\" />", true},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?><Save level=\"3\" note=\"caf\xe9\" />", true},
+      {"<Save level=\"3\" note=\"caf\xe9\" />", true},
+  };
+  for (const Case& c : cases) {
+    TiXmlDocument doc;
+    std::string why;
+    EXPECT_EQ(xmlfile::parse(c.text, doc, why), c.read) << c.text << why;
+    if (!c.read) {
+      EXPECT_NE(why.find("not valid UTF-8"), std::string::npos) << why;
+    }
+  }
+}
+
 TEST(XmlParse, ReadsSeveralTopLevelElementsWithAMarkQuotesCommentsAndWindowsLines) {
   const std::string text =
       "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone='no' ?>\r\n"
