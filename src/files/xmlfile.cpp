@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 #include "engine/gamex.h"
 
@@ -138,19 +137,6 @@ bool soundDeclarations(const TiXmlNode* parent) {
   return true;
 }
 
-// Whether TinyXML reads the text as UTF-8: after a byte-order mark, or from a declaration that
-// names UTF-8 or no encoding at all.
-bool readAsUtf8(const std::string& text, const TiXmlDocument& doc) {
-  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) return true;
-  for (const TiXmlNode* node = doc.FirstChild(); node; node = node->NextSibling()) {
-    if (const TiXmlDeclaration* d = node->ToDeclaration()) {
-      const char* encoding = d->Encoding();
-      return !*encoding || strcasecmp(encoding, "UTF-8") == 0 || strcasecmp(encoding, "UTF8") == 0;
-    }
-  }
-  return false;
-}
-
 // Well-formed UTF-8: each lead byte followed by as many continuation bytes as it announces, no
 // overlong forms, no surrogates, nothing past U+10FFFF.
 bool validUtf8(const std::string& text) {
@@ -217,7 +203,13 @@ bool parse(const std::string& raw, TiXmlDocument& doc, std::string& why) {
       text += raw[i];
     }
   }
-  doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+  // Read as UTF-8 (after a byte-order mark, or a declaration naming UTF-8 or no encoding), TinyXML
+  // steps over a character by its lead byte alone: a broken one swallows the quote after it, or
+  // runs past the end of the text. Text that is not UTF-8 is read byte by byte, as TinyXML reads
+  // any other encoding, so it also reads the same once written back.
+  const bool utf8 = validUtf8(text);
+  const size_t start = !utf8 && text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  doc.Parse(text.c_str() + start, nullptr, utf8 ? TIXML_DEFAULT_ENCODING : TIXML_ENCODING_LEGACY);
   if (doc.Error()) {
     why = std::string("it is not well-formed XML (") + doc.ErrorDesc() + " at line " +
           std::to_string(doc.ErrorRow()) + ", column " + std::to_string(doc.ErrorCol()) + ")";
@@ -225,12 +217,6 @@ bool parse(const std::string& raw, TiXmlDocument& doc, std::string& why) {
   }
   if (!soundDeclarations(&doc)) {
     why = "it is not well-formed XML (an XML declaration holds characters it may not)";
-    return false;
-  }
-  // Read as UTF-8, TinyXML steps over a multi-byte character by its lead byte alone, so a broken
-  // one swallows the quote after it: such a file would not read the same once written back.
-  if (readAsUtf8(text, doc) && !validUtf8(text)) {
-    why = "it is not well-formed XML (it is read as UTF-8 but is not valid UTF-8)";
     return false;
   }
   return true;

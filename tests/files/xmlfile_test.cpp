@@ -1,9 +1,12 @@
-// xmlfile_test.cpp -- the number rules and the refusal of files that are not sound XML.
+// xmlfile_test.cpp -- the number rules, the refusal of files that are not sound XML, and files that
+// read the same once written back.
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "files/xmlfile.h"
@@ -120,28 +123,64 @@ TEST(XmlParse, RefusesMoreMarkupThanAnyLevelHolds) {
   }
 }
 
-// TinyXML reads UTF-8 after a byte-order mark or a declaration naming UTF-8 or no encoding, and
-// byte by byte otherwise. Read as UTF-8, a broken character swallows the quote after it; the
-// first case, an unquoted value ending in one, read well but did not once written back quoted.
-TEST(XmlParse, RefusesBrokenUtf8WhereItIsReadAsUtf8) {
-  struct Case { std::string text; bool read; };
+// The document as xmlfile::save prints it.
+std::string printed(TiXmlDocument& doc) {
+  char* data = nullptr;
+  size_t size = 0;
+  FILE* stream = open_memstream(&data, &size);
+  doc.SaveFile(stream);
+  std::fclose(stream);
+  std::string text(data, size);
+  std::free(data);
+  return text;
+}
+
+// Every element's name and attributes, in document order.
+std::string attributes(const TiXmlNode* parent) {
+  std::string all;
+  for (const TiXmlNode* node = parent->FirstChild(); node; node = node->NextSibling()) {
+    if (const TiXmlElement* e = node->ToElement()) {
+      all += std::string("<") + e->Value();
+      for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next()) {
+        all += std::string(" ") + a->Name() + "=" + a->Value();
+      }
+      all += ">" + attributes(e);
+    }
+  }
+  return all;
+}
+
+// Read as UTF-8 (after a byte-order mark or a declaration naming UTF-8 or no encoding), TinyXML
+// steps over a character by its lead byte alone: a broken one swallowed the quote after it, so the
+// first case, an unquoted value ending in one, read well but not once written back quoted. Text
+// that is not UTF-8 is read byte by byte and must read the same after a save.
+TEST(XmlParse, TextThatIsNotUtf8ReadsTheSameOnceWrittenBack) {
+  struct Case { std::string text; const char* element; const char* attribute; const char* value; };
   const Case cases[] = {
-      {"<?xml version=\"1.0\" ?>\n<LevelTime level=\xde\xdd\xec\xec time=\"9\" />", false},
-      {"\xEF\xBB\xBF<Save level=\"\xff\" />", false},
-      {"<?xml version=\"1.0\" encoding=\"utf-8\" ?><Save level=\"\xc3 3\" />", false},
-      {"<?xml version=\"1.0\" ?><Save level=\"\xed\xa0\x80\" />", false},  // a surrogate
-      {"<?xml version=\"1.0\" ?><Save level=\"\xc0\xa2\" />", false},      // an overlong quote
-      {"<?xml version=\"1.0\" ?><Save level=\"3\" note=\"caf\xc3\xa9 \xf0\x9f\x98\x80\" />", true},
-      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?><Save level=\"3\" note=\"caf\xe9\" />", true},
-      {"<Save level=\"3\" note=\"caf\xe9\" />", true},
+      {"<?xml version=\"1.0\" ?>\n<LevelTime level=\xde\xdd\xec\xec time=\"9\" />", "LevelTime",
+       "time", "9"},
+      {"\xEF\xBB\xBF<Save level=\"3\xff\" />", "Save", "level", "3\xff"},
+      {"<?xml version=\"1.0\" encoding=\"utf-8\" ?><Save level=\"\xc3 3\" />", "Save", "level",
+       "\xc3 3"},
+      {"<?xml version=\"1.0\" ?><Save level=\"\xed\xa0\x80\" />", "Save", "level", "\xed\xa0\x80"},
+      {"<?xml version=\"1.0\" ?><Save level=\"\xc0\xa2\" />", "Save", "level", "\xc0\xa2"},
+      {"<?xml version=\"1.0\" ?><Save level=\"3\" />\n<LevelTime time=\"8\" note=\"\xf1\" />",
+       "LevelTime", "time", "8"},
+      {"<?xml version=\"1.0\" ?><Save note=\"caf\xc3\xa9 \xf0\x9f\x98\x80\" />", "Save", "note",
+       "caf\xc3\xa9 \xf0\x9f\x98\x80"},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?><Save note=\"caf\xe9\" />", "Save", "note",
+       "caf\xe9"},
+      {"<Save note=\"caf\xe9\" />", "Save", "note", "caf\xe9"},
   };
   for (const Case& c : cases) {
     TiXmlDocument doc;
     std::string why;
-    EXPECT_EQ(xmlfile::parse(c.text, doc, why), c.read) << c.text << why;
-    if (!c.read) {
-      EXPECT_NE(why.find("not valid UTF-8"), std::string::npos) << why;
-    }
+    ASSERT_TRUE(xmlfile::parse(c.text, doc, why)) << c.text << why;
+    ASSERT_NE(doc.FirstChildElement(c.element), nullptr) << c.text;
+    EXPECT_STREQ(doc.FirstChildElement(c.element)->Attribute(c.attribute), c.value) << c.text;
+    TiXmlDocument again;
+    ASSERT_TRUE(xmlfile::parse(printed(doc), again, why)) << c.text << why;
+    EXPECT_EQ(attributes(&again), attributes(&doc)) << c.text;
   }
 }
 
