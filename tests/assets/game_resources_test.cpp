@@ -109,10 +109,15 @@ TEST_F(GameResources, EveryBlockPictureIsLoadedAndTheAnimatedOnesCutEvenly) {
     ASSERT_NE(block::images[i], nullptr) << block::imageNames[i];
     EXPECT_GT(block::images[i]->GetWidth(), 0) << block::imageNames[i];
   }
-  for (int i = 0; i < block::imageCount; ++i) {
-    const std::string name = block::imageNames[i];
-    if (name == "steamstrip") EXPECT_EQ(block::images[i]->GetWidth() % 14, 0);
-    if (name == "propellertilestrip") EXPECT_EQ(block::images[i]->GetWidth() % 3, 0);
+  // The animated strips must be found by name, or the frame checks below would pass unseen.
+  const struct { const char* name; int frames; } strips[] = {{"steamstrip", 14}, {"propellertilestrip", 3}};
+  for (const auto& strip : strips) {
+    int found = -1;
+    for (int i = 0; i < block::imageCount; ++i) {
+      if (std::string(block::imageNames[i]) == strip.name) found = i;
+    }
+    ASSERT_GE(found, 0) << strip.name;
+    EXPECT_EQ(block::images[found]->GetWidth() % strip.frames, 0) << strip.name;
   }
 }
 
