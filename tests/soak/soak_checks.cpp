@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/gamex.h"
 #include "level/level.h"
@@ -56,8 +57,15 @@ bool knownState(int32_t state) {
          state == stateOutro || state == stateStageSelect;
 }
 
+// Nothing stops a baby that has dropped out of the bottom of the level (the editor can erase the
+// floor under it, or place it below): it falls, ever faster, for as long as the level lasts.
 template <class T>
-std::string checkObjects(const std::vector<T*>& list, const char* name) {
+bool fallingForEver(const T* o, float levelHeight) {
+  return std::is_same_v<T, star> && o->y > levelHeight && o->vy > 0;
+}
+
+template <class T>
+std::string checkObjects(const std::vector<T*>& list, const char* name, float levelHeight) {
   for (size_t i = 0; i < list.size(); ++i) {
     const T* o = list[i];
     if (!o) return format("%s %zu is null", name, i);
@@ -65,6 +73,7 @@ std::string checkObjects(const std::vector<T*>& list, const char* name) {
     for (float v : values) {
       if (!std::isfinite(v)) return format("%s %zu has a value that is not finite", name, i);
     }
+    if (fallingForEver(o, levelHeight)) continue;
     if (std::fabs(o->x) > positionLimit || std::fabs(o->y) > positionLimit) {
       return format("%s %zu is at (%g, %g), out of all bounds", name, i, o->x, o->y);
     }
@@ -142,13 +151,13 @@ std::string checkLevel(const level& l, size_t objectLimit) {
   if (l.players.size() != 1) return format("the level has %zu players", l.players.size());
   if (!l.brush) return "the level has no editor brush";
   std::string failed;
-  if (!(failed = checkObjects(l.players, "player")).empty() ||
-      !(failed = checkObjects(l.babies, "baby")).empty() ||
-      !(failed = checkObjects(l.enemies, "enemy")).empty() ||
-      !(failed = checkObjects(l.blocks, "block")).empty() ||
-      !(failed = checkObjects(l.decorations, "decoration")).empty() ||
-      !(failed = checkObjects(l.bullets, "bullet")).empty() ||
-      !(failed = checkObjects(l.spawns, "spawn")).empty()) {
+  if (!(failed = checkObjects(l.players, "player", l.levelHeight)).empty() ||
+      !(failed = checkObjects(l.babies, "baby", l.levelHeight)).empty() ||
+      !(failed = checkObjects(l.enemies, "enemy", l.levelHeight)).empty() ||
+      !(failed = checkObjects(l.blocks, "block", l.levelHeight)).empty() ||
+      !(failed = checkObjects(l.decorations, "decoration", l.levelHeight)).empty() ||
+      !(failed = checkObjects(l.bullets, "bullet", l.levelHeight)).empty() ||
+      !(failed = checkObjects(l.spawns, "spawn", l.levelHeight)).empty()) {
     return failed;
   }
   const float camera[] = {l.cameraX, l.cameraY, l.time};

@@ -10,6 +10,8 @@
 
 #include "engine/gamex.h"
 #include "level/level.h"
+#include "objects/skorvin.h"
+#include "objects/star.h"
 #include "shell/gameclass.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -92,8 +94,8 @@ void Driver::setKey(int scanCode, bool down) {
   gamex::HostSetKey(scanCode, down);
   if (down) {
     held_.insert(scanCode);
-  } else {
-    held_.erase(scanCode);
+  } else if (held_.erase(scanCode) != 0) {
+    upSinceLastPass_.insert(scanCode);
   }
 }
 
@@ -115,6 +117,7 @@ bool Driver::pass(int steps) {
   const bool exportExpected = exportIntended_ && lastState_ == statePlay && theGame.editorOverlay;
   const bool saveExpected = saveIntended_ && lastState_ == statePlay;
   gamex::HostPass(steps);
+  upSinceLastPass_.clear();
   tally_.steps += static_cast<uint64_t>(steps);
   if (static_cast<uint64_t>(GameX.runCounter - runCounterAtStart_) != tally_.steps) {
     return fail("the engine counted " + std::to_string(GameX.runCounter - runCounterAtStart_) +
@@ -170,7 +173,11 @@ bool Driver::pass(int steps) {
   return true;
 }
 
+// A key let go since the last refresh must be seen up once, or its next press is no press.
 bool Driver::tap(int scanCode) {
+  if ((upSinceLastPass_.count(scanCode) || held_.count(scanCode)) && !pass(1)) return false;
+  setKey(scanCode, false);
+  if (upSinceLastPass_.count(scanCode) && !pass(1)) return false;
   setKey(scanCode, true);
   if (!pass(1)) return false;
   setKey(scanCode, false);
@@ -286,6 +293,14 @@ void Driver::playInput() {
   for (int scanCode : std::vector<int>(held_.begin(), held_.end())) {
     if (random_.chance(isWalkKey(scanCode) ? 0.03 : 0.12)) setKey(scanCode, false);
   }
+  // An explorer walks on into the level, where the enemies, spikes and steam are; the deposit
+  // lies just left of the start.
+  if (heading_ != 0) {
+    const int walk = heading_ > 0 ? DIK_RIGHT : DIK_LEFT;
+    if (!held_.count(walk) && !upSinceLastPass_.count(walk) && random_.chance(0.2)) setKey(walk, true);
+    // Jumps, long and short, over what stands in the way.
+    if (random_.chance(0.08)) setKey(DIK_SPACE, held_.count(DIK_SPACE) == 0);
+  }
   if (random_.chance(0.3)) {
     const int scanCode = pick(random_, holdKeys, std::size(holdKeys));
     setKey(scanCode, held_.count(scanCode) == 0);
@@ -295,14 +310,15 @@ void Driver::playInput() {
   const double k = options_.stepsPerPass;
   const double r = static_cast<double>(random_.below(1000000)) / 1e6;
   const struct { int scanCode; double p; } rare[] = {
-      {DIK_P, 0.0015}, {DIK_R, 0.0006}, {DIK_D, 0.0004}, {DIK_S, 0.0004},
-      {DIK_F, 0.0025}, {DIK_T, 0.0010}, {DIK_E, 0.0020},
+      {DIK_P, 0.0008}, {DIK_R, 0.0003}, {DIK_D, 0.0002}, {DIK_S, 0.0002},
+      {DIK_F, 0.0004}, {DIK_T, 0.0010}, {DIK_E, 0.0020},
   };
   double at = 0;
   for (const auto& key : rare) {
+    if (longStay_ && key.scanCode != DIK_E && key.scanCode != DIK_T) continue;
     at += key.p * k;
     if (r >= at) continue;
-    if (held_.count(key.scanCode)) break;
+    if (held_.count(key.scanCode) || upSinceLastPass_.count(key.scanCode)) break;
     setKey(key.scanCode, true);
     pulses_.push_back(key.scanCode);
     restartIntended_ = key.scanCode == DIK_R;
@@ -329,13 +345,13 @@ void Driver::editorInput() {
   if (random_.chance(0.03)) gamex::HostClick(1);
   if (random_.chance(0.05)) {
     const int scanCode = editorKeys[random_.below(std::size(editorKeys))];
-    if (!held_.count(scanCode)) {
+    if (!held_.count(scanCode) && !upSinceLastPass_.count(scanCode)) {
       setKey(scanCode, true);
       pulses_.push_back(scanCode);
     }
   }
   if (random_.chance(0.01)) setKey(DIK_LSHIFT, held_.count(DIK_LSHIFT) == 0);
-  if (random_.chance(0.003) && !held_.count(DIK_X)) {
+  if (random_.chance(0.003) && !held_.count(DIK_X) && !upSinceLastPass_.count(DIK_X)) {
     std::filesystem::remove(GameX.UserPath("newlevel.xml"));
     setKey(DIK_X, true);
     pulses_.push_back(DIK_X);
@@ -351,9 +367,9 @@ void Driver::menuInput() {
     return;
   }
   if (!random_.chance(0.08)) return;
-  const Weighted keys[] = {{DIK_DOWN, 3}, {DIK_UP, 3}, {DIK_RETURN, 2}, {DIK_P, 2}};
+  const Weighted keys[] = {{DIK_DOWN, 3}, {DIK_UP, 3}, {DIK_RETURN, 2}, {DIK_P, 3}};
   const int scanCode = pick(random_, keys, std::size(keys));
-  if (held_.count(scanCode)) {
+  if (held_.count(scanCode) || upSinceLastPass_.count(scanCode)) {
     setKey(scanCode, false);  // up for this pass, so that the next press counts
     return;
   }
@@ -409,15 +425,25 @@ bool Driver::run() {
     order.pop_back();
     if (!enterLevel(episodeLevel_)) return false;
     const uint64_t left = options_.steps > tally_.steps ? options_.steps - tally_.steps : 0;
-    const uint64_t length = std::min<uint64_t>(left, static_cast<uint64_t>(random_.between(200, 3000)));
+    // Now and then a long stay with no feeding and no way out, long enough for a baby to starve.
+    longStay_ = random_.chance(0.1);
+    const uint64_t length = std::min<uint64_t>(
+        left, static_cast<uint64_t>(longStay_ ? random_.between(14000, 16000) : random_.between(300, 5000)));
+    heading_ = longStay_ ? 0 : random_.chance(0.6) ? 1 : random_.chance(0.25) ? -1 : 0;
     if (!playEpisode(length)) return false;
     releaseAll();
     if (!checkWorld(true) || !checkFiles()) return false;
     tally_.episodes += 1;
     if (options_.verbose) {
-      std::fprintf(stderr, "soak: episode %llu, level %d, ended at step %llu in state %d\n",
-                   static_cast<unsigned long long>(tally_.episodes), episodeLevel_,
+      const level* l = theGame.level;
+      std::fprintf(stderr, "soak: episode %llu, level %d, heading %d, ended at step %llu in state %d",
+                   static_cast<unsigned long long>(tally_.episodes), episodeLevel_, heading_,
                    static_cast<unsigned long long>(tally_.steps), theGame.state);
+      if (l) {
+        std::fprintf(stderr, ", the player at (%.0f, %.0f) with %d hearts", l->players.front()->x,
+                     l->players.front()->y, l->players.front()->health);
+      }
+      std::fputc('\n', stderr);
     }
   }
   return true;

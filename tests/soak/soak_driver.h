@@ -75,6 +75,7 @@ class Driver {
   Tally tally_;
   std::set<int> held_;
   std::vector<int> pulses_;  // keys down for the current pass only
+  std::set<int> upSinceLastPass_;  // let go after the last pass: the engine has not seen it up
   std::string userDir_;
   SavedProgress progress_;
 
@@ -82,6 +83,8 @@ class Driver {
   uint64_t nextWorldCheck_ = 0;
   uint64_t nextDumpCheck_ = 0;
   int32_t episodeLevel_ = -1;
+  int heading_ = 0;  // 1 the episode tends right, -1 left, 0 either way
+  bool longStay_ = false;  // the episode neither feeds nor leaves the level of its own accord
   size_t objectLimit_ = 0;  // for the level now played, grown by editor placements
   // What the current pass was meant to do, so its effect is counted as the right thing.
   bool restartIntended_ = false;
