@@ -221,7 +221,9 @@ std::string checkSave(const std::string& userDir, SavedProgress& previous) {
   namespace fs = std::filesystem;
   for (const fs::directory_entry& entry : fs::directory_iterator(userDir)) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind("save.xml.broken", 0) == 0) return "the game moved its own save aside as " + name;
+    if (name.rfind("save.xml.broken", 0) == 0) {
+      return "the game moved its own save aside as " + name;
+    }
   }
   const std::string path = (fs::path(userDir) / "save.xml").string();
   TiXmlDocument doc(path.c_str());
@@ -248,7 +250,8 @@ std::string checkSave(const std::string& userDir, SavedProgress& previous) {
   if (found != 6) return format("save.xml holds %d best times", found);
   for (int i = 0; i < 6; ++i) {
     if (previous.level >= 0 && times[i] > previous.times[i]) {
-      return format("stage %d's best time got worse: %ld to %ld", i + 1, previous.times[i], times[i]);
+      return format("stage %d's best time got worse: %ld to %ld", i + 1, previous.times[i],
+                    times[i]);
     }
     previous.times[i] = times[i];
   }

@@ -1,4 +1,4 @@
-// soak_driver.cpp -- episodes of random play over the real game, entered and left through its menus.
+// soak_driver.cpp -- episodes of random play over the real game, entered and left by its menus.
 #include "soak_driver.h"
 
 #include <algorithm>
@@ -116,6 +116,7 @@ bool Driver::fail(const std::string& what) {
 bool Driver::pass(int steps) {
   const bool exportExpected = exportIntended_ && lastState_ == statePlay && theGame.editorOverlay;
   const bool saveExpected = saveIntended_ && lastState_ == statePlay;
+  const level* before = theGame.level;
   gamex::HostPass(steps);
   upSinceLastPass_.clear();
   tally_.steps += static_cast<uint64_t>(steps);
@@ -154,10 +155,10 @@ bool Driver::pass(int steps) {
     tally_.exports += 1;
     const std::string file = GameX.UserPath("newlevel.xml");
     if (!std::filesystem::exists(file)) return fail("X in the editor exported no level");
-    // The level exported may already have been left by a later step of this pass.
-    if (l) {
+    // A later step of the pass may have left the level that was exported.
+    if (l && l == before) {
       const std::string bad = checkExport(file, *l);
-      if (!bad.empty() && l == lastLevel_) return fail(bad);
+      if (!bad.empty()) return fail(bad);
     }
   }
   if (saveExpected) {
@@ -175,7 +176,6 @@ bool Driver::pass(int steps) {
 
 // A key let go since the last refresh must be seen up once, or its next press is no press.
 bool Driver::tap(int scanCode) {
-  if ((upSinceLastPass_.count(scanCode) || held_.count(scanCode)) && !pass(1)) return false;
   setKey(scanCode, false);
   if (upSinceLastPass_.count(scanCode) && !pass(1)) return false;
   setKey(scanCode, true);
@@ -257,9 +257,9 @@ bool Driver::fromTitle(int32_t index) {
   if (index == 0) {
     if (theGame.state != stateIntro) return fail("New does not start the intro");
     limit = tally_.steps + 600;
-    for (int key = DIK_SPACE; theGame.state == stateIntro; key = key == DIK_SPACE ? DIK_RETURN : DIK_SPACE) {
+    for (int slide = 0; theGame.state == stateIntro; ++slide) {
       if (tally_.steps > limit) return fail("the intro does not end");
-      if (!tap(key)) return false;
+      if (!tap(slide % 2 == 0 ? DIK_SPACE : DIK_RETURN)) return false;
     }
   } else {
     if (theGame.state != stateStageSelect) return fail("Load does not open the stage select");
@@ -297,7 +297,9 @@ void Driver::playInput() {
   // lies just left of the start.
   if (heading_ != 0) {
     const int walk = heading_ > 0 ? DIK_RIGHT : DIK_LEFT;
-    if (!held_.count(walk) && !upSinceLastPass_.count(walk) && random_.chance(0.2)) setKey(walk, true);
+    if (!held_.count(walk) && !upSinceLastPass_.count(walk) && random_.chance(0.2)) {
+      setKey(walk, true);
+    }
     // Jumps, long and short, over what stands in the way.
     if (random_.chance(0.08)) setKey(DIK_SPACE, held_.count(DIK_SPACE) == 0);
   }
@@ -333,8 +335,8 @@ void Driver::editorInput() {
   if (random_.chance(0.2)) {
     int x = random_.between(0, 799), y = random_.between(0, 599);
     // Now and then at an edge, where the editor's camera scrolls.
-    if (random_.chance(0.1)) x = random_.chance(0.5) ? random_.between(0, 9) : random_.between(790, 799);
-    if (random_.chance(0.1)) y = random_.chance(0.5) ? random_.between(0, 9) : random_.between(590, 599);
+    if (random_.chance(0.1)) x = random_.chance(0.5) ? x % 10 : 790 + x % 10;
+    if (random_.chance(0.1)) y = random_.chance(0.5) ? y % 10 : 590 + y % 10;
     gamex::HostSetMouse(x, y);
   }
   if (random_.chance(0.03)) {
@@ -419,7 +421,7 @@ bool Driver::run() {
     // Every level once a round, in an order of the seed's choosing.
     if (order.empty()) {
       order = {0, 1, 2, 3, 4, 5, 6};
-      for (size_t i = order.size() - 1; i > 0; --i) std::swap(order[i], order[random_.below(i + 1)]);
+      for (uint32_t i = 6; i > 0; --i) std::swap(order[i], order[random_.below(i + 1)]);
     }
     episodeLevel_ = order.back();
     order.pop_back();
@@ -427,16 +429,15 @@ bool Driver::run() {
     const uint64_t left = options_.steps > tally_.steps ? options_.steps - tally_.steps : 0;
     // Now and then a long stay with no feeding and no way out, long enough for a baby to starve.
     longStay_ = random_.chance(0.1);
-    const uint64_t length = std::min<uint64_t>(
-        left, static_cast<uint64_t>(longStay_ ? random_.between(14000, 16000) : random_.between(300, 5000)));
+    const int length = longStay_ ? random_.between(14000, 16000) : random_.between(300, 5000);
     heading_ = longStay_ ? 0 : random_.chance(0.6) ? 1 : random_.chance(0.25) ? -1 : 0;
-    if (!playEpisode(length)) return false;
+    if (!playEpisode(std::min<uint64_t>(left, static_cast<uint64_t>(length)))) return false;
     releaseAll();
     if (!checkWorld(true) || !checkFiles()) return false;
     tally_.episodes += 1;
     if (options_.verbose) {
       const level* l = theGame.level;
-      std::fprintf(stderr, "soak: episode %llu, level %d, heading %d, ended at step %llu in state %d",
+      std::fprintf(stderr, "soak: episode %llu, level %d, heading %d, ended at step %llu, state %d",
                    static_cast<unsigned long long>(tally_.episodes), episodeLevel_, heading_,
                    static_cast<unsigned long long>(tally_.steps), theGame.state);
       if (l) {
