@@ -15,6 +15,7 @@
 #include "shell/gameclass.h"
 
 #if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
 #include <sanitizer/lsan_interface.h>
 // The sanitizer runtime has it, though GCC ships no header that declares it.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -30,7 +31,7 @@ constexpr int32_t exitRow = 3;            // the stage select's Exit
 constexpr uint64_t worldCheckEvery = 256;  // steps between the object checks in play
 constexpr uint64_t dumpCheckEvery = 4096;  // steps between the full state dumps
 constexpr uint64_t menuBudget = 20000;     // steps any way through the menus may take
-constexpr uint64_t leakCheckEvery = 25;    // title visits between two leak scans
+constexpr uint64_t leakCheckEvery = 5;     // title visits between two leak scans
 // Heap the title screen may hold beyond what it held once the caches were warm.
 constexpr size_t heapGrowthLimit = size_t{96} << 20;
 // Enemies let out by spawners and shots in flight, on top of what the level was built with.
@@ -88,7 +89,14 @@ size_t heapInUse() {
 
 }  // namespace
 
+// The run a sanitizer stops, so that its report says where the soak was.
+const Driver* runningDriver = nullptr;
+
 Driver::Driver(const Options& options) : options_(options), random_(options.seed) {}
+
+Driver::~Driver() {
+  if (runningDriver == this) runningDriver = nullptr;
+}
 
 void Driver::setKey(int scanCode, bool down) {
   gamex::HostSetKey(scanCode, down);
@@ -103,13 +111,17 @@ void Driver::releaseAll() {
   for (int scanCode : std::vector<int>(held_.begin(), held_.end())) setKey(scanCode, false);
 }
 
-bool Driver::fail(const std::string& what) {
+void Driver::describe(const char* what) const {
   std::fprintf(stderr,
                "soak: FAILED (seed %llu, step %llu, episode %llu, level %d, state %d): %s\n",
                static_cast<unsigned long long>(options_.seed),
                static_cast<unsigned long long>(tally_.steps),
                static_cast<unsigned long long>(tally_.episodes), episodeLevel_, theGame.state,
-               what.c_str());
+               what);
+}
+
+bool Driver::fail(const std::string& what) {
+  describe(what.c_str());
   return false;
 }
 
@@ -407,6 +419,12 @@ bool Driver::playEpisode(uint64_t steps) {
 }
 
 bool Driver::run() {
+  runningDriver = this;
+#if defined(__SANITIZE_ADDRESS__)
+  __sanitizer_set_death_callback([] {
+    if (runningDriver) runningDriver->describe("a sanitizer stopped the run (its report is above)");
+  });
+#endif
   gamex::HostOptions host;
   host.dataDir = FROSTMAW_TEST_DATA_DIR;
   if (!gamex::HostStart(host)) return fail("the game did not start");

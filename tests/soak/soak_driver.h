@@ -42,9 +42,14 @@ struct Tally {
 class Driver {
  public:
   explicit Driver(const Options& options);
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
   // Plays until the step count is reached; false at the first failed check, which is printed.
   bool run();
   const Tally& tally() const { return tally_; }
+  // One line on stderr: the seed, the step and the screen, then what went wrong.
+  void describe(const char* what) const;
 
  private:
   // One pass of `steps` steps with the keys as they are, then what it changed is counted and

@@ -73,5 +73,7 @@ int main(int argc, char** argv) {
       static_cast<unsigned long long>(t.editorPlacements),
       static_cast<unsigned long long>(t.exports), static_cast<unsigned long long>(t.saves),
       static_cast<unsigned long long>(t.leakChecks), t.mostObjects, seconds);
+  // Before the exit's leak check, which ends the program at once if it finds one.
+  std::fflush(stdout);
   return ok ? 0 : 1;
 }
