@@ -216,7 +216,8 @@ bool Driver::checkHeap() {
   titleVisits_ += 1;
   const size_t inUse = heapInUse();
   // The first visits warm the engine's caches (drawn text, the title's pictures).
-  if (titleVisits_ == 4) heapBaseline_ = inUse;
+  if (titleVisits_ == 4) tally_.titleHeapFirst = heapBaseline_ = inUse;
+  if (titleVisits_ >= 4) tally_.titleHeapMost = std::max(tally_.titleHeapMost, inUse);
   if (titleVisits_ > 4 && inUse > heapBaseline_ + heapGrowthLimit) {
     return fail("the title screen holds " + std::to_string(inUse >> 20) + " MB of heap, " +
                 std::to_string(heapBaseline_ >> 20) + " MB after the first visits");

@@ -37,6 +37,8 @@ struct Tally {
   uint64_t exports = 0;      // X in the editor
   uint64_t leakChecks = 0;
   size_t mostObjects = 0;    // the largest level seen, all lists together
+  size_t titleHeapFirst = 0;  // bytes in use on the title once its caches are warm
+  size_t titleHeapMost = 0;   // the most in use on any later visit
 };
 
 class Driver {

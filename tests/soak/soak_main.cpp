@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
       "soak: %s seed %llu: %llu steps (%d a pass) in %llu episodes; entered tutorial %llu, one "
       "%llu, two %llu, three %llu, four %llu, five %llu, six %llu; deaths %llu, starved %llu, "
       "gave up %llu, restarts %llu, completed %llu, pauses %llu, editor toggles %llu (%llu "
-      "clicks, %llu exports), saves %llu, leak scans %llu, most objects %zu; %.1f s\n",
+      "clicks, %llu exports), saves %llu, leak scans %llu, most objects %zu, heap on the title "
+      "%.1f MB then at most %.1f MB; %.1f s\n",
       ok ? "passed" : "FAILED", static_cast<unsigned long long>(options.seed),
       static_cast<unsigned long long>(t.steps), options.stepsPerPass,
       static_cast<unsigned long long>(t.episodes), static_cast<unsigned long long>(t.entered[0]),
@@ -72,7 +73,8 @@ int main(int argc, char** argv) {
       static_cast<unsigned long long>(t.editorToggles),
       static_cast<unsigned long long>(t.editorPlacements),
       static_cast<unsigned long long>(t.exports), static_cast<unsigned long long>(t.saves),
-      static_cast<unsigned long long>(t.leakChecks), t.mostObjects, seconds);
+      static_cast<unsigned long long>(t.leakChecks), t.mostObjects, t.titleHeapFirst / 1048576.0,
+      t.titleHeapMost / 1048576.0, seconds);
   // Before the exit's leak check, which ends the program at once if it finds one.
   std::fflush(stdout);
   return ok ? 0 : 1;
