@@ -49,6 +49,8 @@ class level {
   void draw();
   void drawHud();
   void drawTutorialTips();
+  // The tips, numbered 1 to 11, whose owl talks now: the player's box touches their rectangles.
+  std::vector<int32_t> talkingTips();
   void drawEditorBrush();
 
   // Completion and the end-of-level fade.

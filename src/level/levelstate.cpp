@@ -48,6 +48,7 @@ void levelState(level& l, nlohmann::json& out) {
   out["music"] = l.music;
   out["fedSoundPlayed"] = l.fedSoundPlayed;
   out["tutorial"] = l.tutorial;
+  out["talkingTips"] = l.talkingTips();
   out["eraseMode"] = l.eraseMode;
   out["decorationMode"] = l.decorationMode;
   out["players"] = listState(l.players);

@@ -47,14 +47,25 @@ const Tip tutorialTips[11] = {
 
 constexpr int idleFrame = 4;
 
+bool isTalking(skorvin* p, const Tip& tip) { return objectOverlapsRect(p, tip.x1, tip.y1, tip.x2, tip.y2); }
+
 }  // namespace
+
+std::vector<int32_t> level::talkingTips() {
+  std::vector<int32_t> numbers;
+  if (!tutorial || players.empty()) return numbers;
+  for (int32_t i = 0; i < 11; ++i) {
+    if (isTalking(players.front(), tutorialTips[i])) numbers.push_back(i + 1);
+  }
+  return numbers;
+}
 
 void level::drawTutorialTips() {
   skorvin* p = players.front();
   const float frameWidth = static_cast<float>(owlStrip->GetWidth()) / 5.0f;
   const int h = owlStrip->GetHeight();
   for (const Tip& tip : tutorialTips) {
-    const bool talking = objectOverlapsRect(p, tip.x1, tip.y1, tip.x2, tip.y2);
+    const bool talking = isTalking(p, tip);
     GameX.SetDrawFlags(DrawCentered | DrawAlphaBlend | (tip.mirrored ? DrawMirrored : 0));
     const int f = talking ? (GameX.runCounter / 6) % 4 : idleFrame;
     GameX.SetSourcePart(static_cast<int>(f * frameWidth), 0, static_cast<int>((f + 1) * frameWidth),

@@ -32,6 +32,9 @@ constexpr int32_t stateStarved = 11;
 
 // The level files by level index.
 extern const char* const levelFileNames[7];
+// The tally's thirty name labels by index; they name the files "images/Interface/babynames/<name>.tif"
+// that the baker draws from assets/babies.txt.
+extern const char* const babyLabelNames[30];
 
 class gameclass {
  public:

@@ -13,13 +13,13 @@
 #include "objects/star.h"
 #include "shell/gameclass.h"
 
-namespace {
-
 const char* const babyLabelNames[30] = {
     "Pip",     "Bramble", "Nibs",    "Tuft",   "Sleet",   "Flurry",   "Gumdrop", "Pebble",
     "Wisp",    "Muffin",  "Tiko",    "Snowpea", "Biscuit", "Pom",     "Drizzle", "Clover",
     "Icicle",  "Fidget",  "Nugget",  "Juniper", "Mochi",  "Sprinkle", "Doodle",  "Frosty",
     "Waffle",  "Boo",     "Crumb",   "Tinsel", "Maple",   "Zuzu"};
+
+namespace {
 
 const char* const phraseFiles[17] = {
     "alive.tif",         "all winners.tif", "for us.tif",        "so awesome.tif",

@@ -10,11 +10,11 @@
 #include <mutex>
 
 const std::vector<GameSound>& gameSounds() {
-  // Bounds from how each is played: the roar repeats every 30 steps while held, the flamer and the
+  // Bounds from how each is played: the roar repeats every 61 steps while held, the flamer and the
   // porta-potty are restarted whenever they end, the bells ring again every time they end during
   // the tally (about a second each), the cheer likewise (a few seconds).
   static const std::vector<GameSound> sounds = {
-      {"sounds/jumpBoing.wav", 0.15, 0.6},  {"sounds/roar.wav", 0.3, 0.5},
+      {"sounds/jumpBoing.wav", 0.15, 0.6},  {"sounds/roar.wav", 0.6, 1.0},
       {"sounds/throw.wav", 0.1, 0.5},       {"sounds/landOnEnemy.wav", 0.1, 0.6},
       {"sounds/hurt.wav", 0.15, 0.8},       {"sounds/heal.wav", 0.3, 1.5},
       {"sounds/eat.wav", 0.2, 1.0},         {"sounds/burp.wav", 0.2, 1.0},

@@ -14,6 +14,7 @@
 #include "objects/spawn.h"
 #include "objects/star.h"
 #include "shell/gameclass.h"
+#include "draw/baby_names.h"
 
 namespace {
 
@@ -60,6 +61,17 @@ void ExpectLayouts(const std::vector<Layout>& layouts) {
     EXPECT_EQ(w % l.columns, 0) << l.what << " is " << w << " wide, cut into " << l.columns;
     EXPECT_EQ(h % l.rows, 0) << l.what << " is " << h << " high, cut into " << l.rows;
   }
+}
+
+// The game names the portraits and labels it loads; the baker names the files it draws from the
+// assets' list. A name changed or reordered on one side only would load another baby's picture
+// without any file going missing.
+TEST(BabyNameTables, TheGameNamesThePicturesInTheOrderTheBakerDrawsThem) {
+  const BabyNames baked = BabyNames::load(std::string(FROSTMAW_SOURCE_DIR) + "/assets");
+  ASSERT_EQ(baked.personal.size(), 6u);
+  ASSERT_EQ(baked.labels.size(), 30u);
+  for (size_t i = 0; i < baked.personal.size(); ++i) EXPECT_EQ(baked.personal[i], babyPersonalNames[i]) << i;
+  for (size_t i = 0; i < baked.labels.size(); ++i) EXPECT_EQ(baked.labels[i], babyLabelNames[i]) << i;
 }
 
 TEST_F(GameResources, WorldStripsAndSheetsCutIntoWholeFrames) {
@@ -109,10 +121,15 @@ TEST_F(GameResources, EveryBlockPictureIsLoadedAndTheAnimatedOnesCutEvenly) {
     ASSERT_NE(block::images[i], nullptr) << block::imageNames[i];
     EXPECT_GT(block::images[i]->GetWidth(), 0) << block::imageNames[i];
   }
-  for (int i = 0; i < block::imageCount; ++i) {
-    const std::string name = block::imageNames[i];
-    if (name == "steamstrip") EXPECT_EQ(block::images[i]->GetWidth() % 14, 0);
-    if (name == "propellertilestrip") EXPECT_EQ(block::images[i]->GetWidth() % 3, 0);
+  // The animated strips must be found by name, or the frame checks below would pass unseen.
+  const struct { const char* name; int frames; } strips[] = {{"steamstrip", 14}, {"propellertilestrip", 3}};
+  for (const auto& strip : strips) {
+    int found = -1;
+    for (int i = 0; i < block::imageCount; ++i) {
+      if (std::string(block::imageNames[i]) == strip.name) found = i;
+    }
+    ASSERT_GE(found, 0) << strip.name;
+    EXPECT_EQ(block::images[found]->GetWidth() % strip.frames, 0) << strip.name;
   }
 }
 

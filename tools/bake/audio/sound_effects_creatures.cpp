@@ -33,11 +33,12 @@ AudioBuffer makeJumpBoing() {
 }
 
 AudioBuffer makeRoar() {
-  // A big creature's throat: low, rough, breathy, the vowel opening and closing. Holding the key
-  // roars again every 30 steps, so it has died away within half a second and is never cut off.
-  const double length = 0.48;
+  // A big creature's throat: low, rough, breathy, the vowel opening and closing. The roaring pose
+  // lasts 60 steps and a held key roars again a step later, so the roar fills most of that second
+  // and has died away before it is restarted.
+  const double length = 0.9;
   VoiceShape roar{glide(120.0, 82.0, length), swell(0.05, length, 0.2),
-                  [](double t) { return std::sin(std::min(t / 0.4, 1.0) * M_PI); }, kVowelO, kVowelA,
+                  [](double t) { return std::sin(std::min(t / 0.75, 1.0) * M_PI); }, kVowelO, kVowelA,
                   0.8, 0.55, 0.6};
   AudioBuffer out = monoSound(length);
   std::vector<float>& s = out.channel(0);

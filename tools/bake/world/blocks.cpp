@@ -184,13 +184,15 @@ void destructibleHalf(Canvas& c, const Palette& pal, bool left) {
 // scalding jet (full height 9 to 11), 13 the last wisps. The vent is the bottom 40 rows.
 void steamFrame(Canvas& c, const Palette& pal, int f) {
   Color ink = pal["ink"];
-  static const double kJet[14] = {0, 0, 0, 0, 0, 0, 0, 0, 100, 150, 152, 148, 96, 0};
+  // The jet stops short of the cell's top so its billowing head is drawn whole, and it is inked
+  // darker than snow so a scalding vent stands out against a snowy level.
+  static const double kJet[14] = {0, 0, 0, 0, 0, 0, 0, 0, 92, 118, 120, 116, 88, 0};
   static const double kPuff[14] = {0, 4, 6, 8, 9, 11, 12, 14, 0, 0, 0, 0, 0, 18};
+  Color steamInk = pal["ice-dark"];
   double jet = kJet[f];
   Rng rng(300 + f);
   if (jet > 0) {
-    double top = 132 - jet;
-    std::vector<Point> side;
+    double top = 134 - jet;
     c.newPath();
     c.moveTo(14, 134);
     for (int i = 0; i <= 10; ++i) {
@@ -203,16 +205,21 @@ void steamFrame(Canvas& c, const Palette& pal, int f) {
     }
     c.closePath();
     c.fillAndOutline(shade::vertical(pal["snow"].withAlpha(f == 12 ? 0.85 : 1.0), pal["ice-light"], top, 134),
-                     pal["snow-deep"], 1.6);
-    // Billows along the column.
+                     steamInk, 1.8);
+    // Billows along the column, and its head.
     for (int i = 0; i < 6; ++i) {
       double y = 130 - jet * (0.15 + i * 0.16);
-      if (y < 6) break;
+      if (y < top + 24) break;
       double x = 20 + rng.range(-4, 4), r = 5 + i * 0.9;
       c.newPath();
       c.circle(x, y, r);
-      c.fillAndOutline(shade::lit(pal["snow"], x - r, y - r, 2 * r, 2 * r), pal["snow-deep"], 1.3);
+      c.fillAndOutline(shade::lit(pal["snow"], x - r, y - r, 2 * r, 2 * r), steamInk, 1.3);
     }
+    // A head wider than the column's top, so the column ends in a billow rather than an edge.
+    const double head = 15, headY = top + 8;
+    c.newPath();
+    c.circle(20, headY, head);
+    c.fillAndOutline(shade::lit(pal["snow"], 20 - head, headY - head, 2 * head, 2 * head), steamInk, 1.5);
   }
   // Small puffs while the pressure builds, or the wisps left after the jet.
   double puff = kPuff[f];

@@ -12,4 +12,5 @@ void addWorldImageJobs(std::vector<BakeJob>& jobs, const BabyNames& names) {
   addBackgroundPictures(pictures);
   addHudPictures(pictures, names.personal);
   addPictureJobs(jobs, pictures);
+  addIconJob(jobs);
 }

@@ -13,3 +13,5 @@ void addObjectPictures(std::vector<Picture>& pictures);      // bullet, spawner,
 void addBackgroundPictures(std::vector<Picture>& pictures);
 // Portraits are named by the babies' personal names, in the colour order red to pink.
 void addHudPictures(std::vector<Picture>& pictures, const std::vector<std::string>& personalNames);
+// The desktop icon, icons/frostmaw.png: installed with the desktop files, not read by the game.
+void addIconJob(std::vector<BakeJob>& jobs);
