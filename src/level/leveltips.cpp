@@ -1,4 +1,6 @@
 // leveltips.cpp -- the tutorial's owls: each talks, with two lines of text, while the player is near.
+#include <iterator>
+
 #include "engine/gamex.h"
 #include "level/level.h"
 #include "objects/overlap.h"
@@ -47,15 +49,17 @@ const Tip tutorialTips[11] = {
 
 constexpr int idleFrame = 4;
 
-bool isTalking(skorvin* p, const Tip& tip) { return objectOverlapsRect(p, tip.x1, tip.y1, tip.x2, tip.y2); }
+bool isTalking(skorvin* p, const Tip& tip) {
+  return objectOverlapsRect(p, tip.x1, tip.y1, tip.x2, tip.y2);
+}
 
 }  // namespace
 
 std::vector<int32_t> level::talkingTips() {
   std::vector<int32_t> numbers;
   if (!tutorial || players.empty()) return numbers;
-  for (int32_t i = 0; i < 11; ++i) {
-    if (isTalking(players.front(), tutorialTips[i])) numbers.push_back(i + 1);
+  for (size_t i = 0; i < std::size(tutorialTips); ++i) {
+    if (isTalking(players.front(), tutorialTips[i])) numbers.push_back(static_cast<int32_t>(i + 1));
   }
   return numbers;
 }
