@@ -271,8 +271,8 @@ void stageLabel(Draw& d, int stage, bool chosen) {
   setColour(d, hex(0x0a1630, 0.55));
   cairo_fill(cr);
   TextStyle best = textStyle(d, 20, text);
-  Point size = d.canvas.measureText("Best time", best);
-  centredText(d, "Best time", best, kTimeBoxX - 12 - size.x / 2, kTimeBoxY + kTimeBoxH / 2.0);
+  Point size = d.canvas.measureText("Best Time", best);
+  centredText(d, "Best Time", best, kTimeBoxX - 12 - size.x / 2, kTimeBoxY + kTimeBoxH / 2.0);
 }
 
 }  // namespace

@@ -228,11 +228,11 @@ void addTallyPictures(std::vector<Picture>& out, const std::vector<std::string>&
                    [words, i](Draw& d) { phrase(d, words, i); }));
   }
   out.push_back(screenPicture("images/Interface/youarenowentering.tif", 560, 60,
-                 [](Draw& d) { heading(d, "You are now entering", 40, 560, 60); }));
+                 [](Draw& d) { heading(d, "You Are Now Entering", 40, 560, 60); }));
   out.push_back(screenPicture("images/Interface/congratulations.tif", 720, 130,
                  [](Draw& d) { heading(d, "Congratulations!", 84, 720, 130); }));
   out.push_back(screenPicture("images/Interface/babiessaved.tif", 460, 90,
-                 [](Draw& d) { heading(d, "Babies saved:", 56, 460, 90); }));
+                 [](Draw& d) { heading(d, "Babies Saved:", 56, 460, 90); }));
   for (int i = 0; i < 6; ++i) {
     std::string title = kLevelTitles[i];
     out.push_back(screenPicture(std::string("images/Interface/leveltitles/") + kLevelTitleFiles[i] + ".tif", 680, 70,
