@@ -85,9 +85,43 @@ TEST(AudioLevels, EveryTrackLoopsWithoutAClickOrAGap) {
   }
 }
 
-TEST(AudioLevels, TheFlameLoopsWithoutAClick) {
-  // The flamer's burst is restarted whenever it ends, for as long as it flames.
-  expectSeamless(readSound("sounds/flamer.wav"));
+TEST(AudioLevels, TheFlameLastsAFlameAndFadesInAndOut) {
+  // The game starts it when a flame begins and again only once it has ended: it must cover the
+  // 51 steps of a flame, and both its ends must be quiet, or every restart clicks.
+  Pcm flame = readSound("sounds/flamer.wav");
+  ASSERT_GT(flame.rate, 0);
+  EXPECT_GE(flame.seconds(), 51.0 / 60.0);
+  const size_t n = flame.frames(), head = static_cast<size_t>(0.001 * flame.rate),
+               tail = static_cast<size_t>(0.005 * flame.rate);
+  ASSERT_GT(n, 4 * tail);
+  float start = 0.0f, end = 0.0f;
+  for (int c = 0; c < flame.channels; ++c) {
+    for (size_t k = 0; k < head; ++k) start = std::max(start, std::fabs(flame.at(k, c)));
+    for (size_t k = 0; k < tail; ++k) end = std::max(end, std::fabs(flame.at(n - 1 - k, c)));
+  }
+  const float loud = static_cast<float>(std::pow(10.0, peakDb(flame) / 20.0));
+  EXPECT_LT(start, 0.05f * loud) << "the flame starts with a step";
+  EXPECT_LT(end, 0.02f * loud) << "the flame stops with a step";
+}
+
+TEST(AudioLevels, EverySoundAsPlayedIsHeardOverTheMusic) {
+  // Short-term loudness with the game's volume applied, against the loudest track's loudest 0.3 s
+  // and its average: a cue must stand over the music, and none may blast far over the others.
+  ASSERT_EQ(decodedMusic().size(), gameMusic().size());
+  double musicRms = -200.0, musicLoudest = -200.0;
+  for (const auto& [track, pcm] : decodedMusic()) {
+    musicRms = std::max(musicRms, rmsDb(pcm));
+    musicLoudest = std::max(musicLoudest, shortTermDb(pcm));
+  }
+  for (const GameSound& sound : gameSounds()) {
+    SCOPED_TRACE(sound.path);
+    Pcm pcm = readSound(sound.path);
+    ASSERT_GT(pcm.frames(), 0u);
+    const double played = shortTermDb(pcm) + 20.0 * std::log10(sound.volume);
+    EXPECT_GE(played, musicRms + 4.0);
+    EXPECT_GE(played, musicLoudest);
+    EXPECT_LE(played, musicRms + 12.0);
+  }
 }
 
 TEST(AudioLevels, TheSeamCheckCatchesAClickAndAGap) {

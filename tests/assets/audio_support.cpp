@@ -12,17 +12,18 @@
 const std::vector<GameSound>& gameSounds() {
   // Bounds from how each is played: the roar repeats every 61 steps while held, the flamer and the
   // porta-potty are restarted whenever they end, the bells ring again every time they end during
-  // the tally (about a second each), the cheer likewise (a few seconds).
+  // the tally (about a second each), the cheer likewise (a few seconds); the flamer's lasts one
+  // flame (51 steps). Volumes as the game plays them; the plugger's shot from close by.
   static const std::vector<GameSound> sounds = {
       {"sounds/jumpBoing.wav", 0.15, 0.6},  {"sounds/roar.wav", 0.6, 1.0},
       {"sounds/throw.wav", 0.1, 0.5},       {"sounds/landOnEnemy.wav", 0.1, 0.6},
-      {"sounds/hurt.wav", 0.15, 0.8},       {"sounds/heal.wav", 0.3, 1.5},
+      {"sounds/hurt.wav", 0.15, 0.8, 0.3f},       {"sounds/heal.wav", 0.3, 1.5, 0.5f},
       {"sounds/eat.wav", 0.2, 1.0},         {"sounds/burp.wav", 0.2, 1.0},
       {"sounds/stun.wav", 0.2, 1.5},        {"sounds/shot.wav", 0.05, 0.5},
       {"sounds/swinger.wav", 0.15, 0.8},    {"sounds/miner.wav", 0.1, 0.8},
-      {"sounds/flamer.wav", 0.4, 0.6},      {"sounds/shatter.wav", 0.3, 1.5},
+      {"sounds/flamer.wav", 0.85, 1.2, 0.5f},      {"sounds/shatter.wav", 0.3, 1.5},
       {"sounds/portapotty.wav", 0.5, 1.6},  {"sounds/fed.wav", 0.5, 2.5},
-      {"sounds/pause.wav", 0.1, 0.8},       {"sounds/cheer.wav", 3.0, 4.0},
+      {"sounds/pause.wav", 0.1, 0.8},       {"sounds/cheer.wav", 3.0, 4.0, 0.3f},
       {"sounds/dong1.wav", 0.8, 1.25},      {"sounds/dong2.wav", 0.8, 1.25},
       {"sounds/dong3.wav", 0.8, 1.25},      {"sounds/dong4.wav", 0.8, 1.25},
       {"sounds/dong5.wav", 0.8, 1.25},      {"sounds/dong6.wav", 0.8, 1.25},
@@ -151,4 +152,22 @@ double rmsDb(const Pcm& pcm) {
   double sum = 0.0;
   for (float s : pcm.samples) sum += static_cast<double>(s) * s;
   return 10.0 * std::log10(std::max(sum / std::max<size_t>(pcm.samples.size(), 1), 1e-18));
+}
+
+double shortTermDb(const Pcm& pcm) {
+  const size_t n = pcm.frames();
+  if (n == 0) return -180.0;
+  const size_t window = std::min(n, static_cast<size_t>(0.3 * pcm.rate));
+  double sum = 0.0, loudest = 0.0;
+  auto power = [&](size_t i) {
+    double p = 0.0;
+    for (int c = 0; c < pcm.channels; ++c) p += static_cast<double>(pcm.at(i, c)) * pcm.at(i, c);
+    return p;
+  };
+  for (size_t i = 0; i < n; ++i) {
+    sum += power(i);
+    if (i >= window) sum -= power(i - window);
+    if (i + 1 >= window) loudest = std::max(loudest, sum);
+  }
+  return 10.0 * std::log10(std::max(loudest / (static_cast<double>(window) * pcm.channels), 1e-18));
 }

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-// Every sound file the game loads, with how long it may last for the way the game replays it.
+// Every sound file the game loads, with how long it may last for the way the game replays it, and
+// the volume the game plays it at.
 struct GameSound {
   const char* path;
   double minSeconds, maxSeconds;
+  float volume = 1.0f;
 };
 const std::vector<GameSound>& gameSounds();
 // Every music track the game loads.
@@ -34,3 +36,5 @@ bool decodeMp3(const std::string& file, Pcm* pcm, std::string* problem);
 
 double peakDb(const Pcm& pcm);
 double rmsDb(const Pcm& pcm);
+// How loud a sound is heard: the RMS of its loudest 0.3 s (all of it when shorter), in dBFS.
+double shortTermDb(const Pcm& pcm);

@@ -13,9 +13,14 @@
 namespace {
 
 // Every track as loud as the next, so no level jumps out; peaks kept clear of the MP3 encoder's
-// overshoot, which can add a decibel to what it was given.
-constexpr double kMusicRmsDb = -18.0;
+// overshoot, which can add a decibel to what it was given. The music sits low enough that every
+// sound, at the volume the game plays it, is heard over it.
+constexpr double kMusicRmsDb = -25.0;
 constexpr double kMusicCeilingDb = -3.0;
+// How loud a sound is heard when the game plays it (short-term loudness, with its volume
+// applied); a few decibels over the music's loudest moments.
+constexpr double kCueDb = -17.0;
+constexpr double kSoundCeilingDb = -1.5;
 
 struct TrackJob {
   const char* path;
@@ -35,35 +40,36 @@ const TrackJob kTracks[] = {
 struct SoundJob {
   const char* path;
   AudioBuffer (*make)();
-  double peakDb;  // how loud it peaks; the game scales some of them further when it plays them
+  float volume;   // the volume the game plays it at (the plugger's shot: from close by)
+  double lift;    // decibels over or under the other cues
 };
 
 const SoundJob kSounds[] = {
-    {"sounds/jumpBoing.wav", makeJumpBoing, -3.0},
-    {"sounds/roar.wav", makeRoar, -1.5},
-    {"sounds/throw.wav", makeThrow, -3.0},
-    {"sounds/landOnEnemy.wav", makeLandOnEnemy, -2.0},
-    {"sounds/hurt.wav", makeHurt, -1.5},
-    {"sounds/heal.wav", makeHeal, -3.0},
-    {"sounds/eat.wav", makeEat, -2.0},
-    {"sounds/burp.wav", makeBurp, -2.0},
-    {"sounds/stun.wav", makeStun, -4.0},
-    {"sounds/shot.wav", makeShot, -3.0},
-    {"sounds/swinger.wav", makeSwing, -3.0},
-    {"sounds/miner.wav", makeMinerStrike, -3.0},
-    {"sounds/flamer.wav", makeFlamer, -2.0},
-    {"sounds/shatter.wav", makeShatter, -2.0},
-    {"sounds/portapotty.wav", makePortaPotty, -3.0},
-    {"sounds/fed.wav", makeAllFed, -2.0},
-    {"sounds/pause.wav", makePause, -4.0},
-    {"sounds/cheer.wav", makeCheer, -1.5},
-    {"sounds/dong1.wav", [] { return makeDong(0); }, -3.0},
-    {"sounds/dong2.wav", [] { return makeDong(1); }, -3.0},
-    {"sounds/dong3.wav", [] { return makeDong(2); }, -3.0},
-    {"sounds/dong4.wav", [] { return makeDong(3); }, -3.0},
-    {"sounds/dong5.wav", [] { return makeDong(4); }, -3.0},
-    {"sounds/dong6.wav", [] { return makeDong(5); }, -3.0},
-    {"sounds/dying.wav", makeDying, -2.0},
+    {"sounds/jumpBoing.wav", makeJumpBoing, 1.0f, 0.0},
+    {"sounds/roar.wav", makeRoar, 1.0f, 0.0},
+    {"sounds/throw.wav", makeThrow, 1.0f, 0.0},
+    {"sounds/landOnEnemy.wav", makeLandOnEnemy, 1.0f, 0.0},
+    {"sounds/hurt.wav", makeHurt, 0.3f, -1.0},
+    {"sounds/heal.wav", makeHeal, 0.5f, 0.0},
+    {"sounds/eat.wav", makeEat, 1.0f, 0.0},
+    {"sounds/burp.wav", makeBurp, 1.0f, 0.0},
+    {"sounds/stun.wav", makeStun, 1.0f, 0.0},
+    {"sounds/shot.wav", makeShot, 1.0f, 0.0},
+    {"sounds/swinger.wav", makeSwing, 1.0f, 0.0},
+    {"sounds/miner.wav", makeMinerStrike, 1.0f, 0.0},
+    {"sounds/flamer.wav", makeFlamer, 0.5f, 0.0},
+    {"sounds/shatter.wav", makeShatter, 1.0f, 0.0},
+    {"sounds/portapotty.wav", makePortaPotty, 1.0f, -1.0},
+    {"sounds/fed.wav", makeAllFed, 1.0f, 1.0},
+    {"sounds/pause.wav", makePause, 1.0f, -2.0},
+    {"sounds/cheer.wav", makeCheer, 0.3f, -1.0},
+    {"sounds/dong1.wav", [] { return makeDong(0); }, 1.0f, 0.0},
+    {"sounds/dong2.wav", [] { return makeDong(1); }, 1.0f, 0.0},
+    {"sounds/dong3.wav", [] { return makeDong(2); }, 1.0f, 0.0},
+    {"sounds/dong4.wav", [] { return makeDong(3); }, 1.0f, 0.0},
+    {"sounds/dong5.wav", [] { return makeDong(4); }, 1.0f, 0.0},
+    {"sounds/dong6.wav", [] { return makeDong(5); }, 1.0f, 0.0},
+    {"sounds/dying.wav", makeDying, 1.0f, 2.0},
 };
 
 std::string readScore(const BakeContext& ctx, const std::string& name) {
@@ -88,7 +94,7 @@ void addAudioJobs(std::vector<BakeJob>& jobs) {
   for (const SoundJob& sound : kSounds) {
     jobs.push_back({sound.path, [sound](const BakeContext& ctx) {
                       AudioBuffer clip = sound.make();
-                      normalisePeak(clip, sound.peakDb);
+                      masterSound(clip, kCueDb + sound.lift - toDecibels(sound.volume), kSoundCeilingDb);
                       writeBakedFile(ctx.outDir, sound.path, encodeWav(clip));
                     }});
   }

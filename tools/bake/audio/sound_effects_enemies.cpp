@@ -66,30 +66,26 @@ AudioBuffer makeMinerStrike() {
 }
 
 AudioBuffer makeFlamer() {
-  // A flame jet. The game restarts it whenever it ends, so its end runs straight into its start:
-  // the noise repeats with the length of the sound, the filters have played it through once
-  // before it is kept, and the flicker makes whole cycles.
-  const size_t n = frameAt(0.5);
+  // A flame jet, as long as one flame lasts (51 steps), so the game starts it once a flame: a
+  // roar that catches, flickers and dies away, with no step at either end.
+  constexpr double kSeconds = 0.9;
+  const size_t n = frameAt(kSeconds);
   Random noise(121);
   std::vector<double> source(n);
   for (double& x : source) x = noise.bipolar();
   // Crackles: sparse sharp pops at fixed random places.
-  for (int k = 0; k < 9; ++k) source[static_cast<size_t>(noise.uniform() * n)] += 12.0 * noise.bipolar();
+  for (int k = 0; k < 15; ++k) source[static_cast<size_t>(noise.uniform() * n)] += 12.0 * noise.bipolar();
   Biquad roar(Biquad::LowPass, 900.0, 0.8), body(Biquad::BandPass, 220.0, 1.2), hiss(Biquad::HighPass, 3000.0, 0.7);
-  AudioBuffer out = monoSound(0.5);
+  AudioBuffer out = monoSound(kSeconds);
   std::vector<float>& s = out.channel(0);
-  for (int pass = 0; pass < 2; ++pass) {
-    for (size_t i = 0; i < n; ++i) {
-      double x = source[i];
-      double y = 0.8 * roar.process(x) + 1.2 * body.process(x) + 0.12 * hiss.process(x);
-      if (pass == 1) s[i] = static_cast<float>(y);
-    }
-  }
+  const Curve level = swell(0.04, kSeconds, 0.25);
   for (size_t i = 0; i < n; ++i) {
-    double cycle = static_cast<double>(i) / n;  // whole numbers of flicker per loop
-    double flicker = 1.0 + 0.18 * sineCycles(7.0 * cycle) + 0.12 * sineCycles(13.0 * cycle + 0.3) +
-                     0.08 * sineCycles(29.0 * cycle + 0.6);
-    s[i] = static_cast<float>(s[i] * flicker);
+    const double t = static_cast<double>(i) / kSampleRate;
+    const double x = source[i];
+    const double y = 0.8 * roar.process(x) + 1.2 * body.process(x) + 0.12 * hiss.process(x);
+    const double flicker = 1.0 + 0.18 * sineCycles(7.8 * t) + 0.12 * sineCycles(14.4 * t + 0.3) +
+                           0.08 * sineCycles(32.2 * t + 0.6);
+    s[i] = static_cast<float>(y * flicker * level(t));
   }
   return out;
 }
