@@ -48,11 +48,13 @@ void centredText(Draw& d, const std::string& text, TextStyle style, double cx, d
   d.canvas.text(text, style, cx, textTop(d, text, style, cy));
 }
 
-TextStyle fitText(const Draw& d, const std::string& text, TextStyle style, double maxWidth, double maxHeight) {
+TextStyle fitText(const Draw& d, const std::string& text, TextStyle style, double maxWidth, double maxHeight,
+                  double halo) {
   const double outlineShare = style.sizePx > 0 ? style.outlineWidth / style.sizePx : 0;
   while (style.sizePx > 8) {
     Point size = d.canvas.measureText(text, style);
-    if (size.x <= maxWidth && size.y <= maxHeight) break;
+    const double reach = 2 * halo * style.outlineWidth;
+    if (size.x + reach <= maxWidth && size.y + reach <= maxHeight) break;
     style.sizePx -= 1;
     style.outlineWidth = style.sizePx * outlineShare;
   }
@@ -67,9 +69,9 @@ void frostyText(Draw& d, const std::string& text, TextStyle style, double cx, do
   const double y = textTop(d, text, style, cy);
   TextStyle shadow = style;
   shadow.outline = Color(0, 0, 0.05, 0.35);
-  shadow.outlineWidth = outline * 2.2;
+  shadow.outlineWidth = outline * (1 + kFrostyHalo);
   shadow.fill = shadow.outline;
-  d.canvas.text(text, shadow, cx, y - outline * 1.2);
+  d.canvas.text(text, shadow, cx, y - outline * kFrostyHalo);
   d.canvas.text(text, style, cx, y);
   // The glyphs alone, as a mask for the gradient.
   TextStyle glyphs = style;

@@ -32,8 +32,12 @@ const Color& babyColour(const Draw& d, int colour);
 TextStyle textStyle(const Draw& d, double size, const Color& fill = Color(1, 1, 1));
 // Draws the text with its ink box centred on (cx, cy).
 void centredText(Draw& d, const std::string& text, TextStyle style, double cx, double cy);
-// The style at the largest size, up to its own, whose text fits within maxWidth x maxHeight.
-TextStyle fitText(const Draw& d, const std::string& text, TextStyle style, double maxWidth, double maxHeight);
+// How far frostyText's soft shadow reaches past the outline, in outline widths.
+constexpr double kFrostyHalo = 1.2;
+// The style at the largest size, up to its own, whose text fits within maxWidth x maxHeight; with
+// `halo` (in outline widths, kFrostyHalo for frostyText) reaching that much further on every side.
+TextStyle fitText(const Draw& d, const std::string& text, TextStyle style, double maxWidth, double maxHeight,
+                  double halo = 0);
 // Centred text filled with a top-to-bottom gradient over its outline and a soft shadow: headings.
 void frostyText(Draw& d, const std::string& text, TextStyle style, double cx, double cy, const Color& top,
                 const Color& bottom);

@@ -263,16 +263,21 @@ void stageLabel(Draw& d, int stage, bool chosen) {
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
   centredText(d, std::to_string(stage), textStyle(d, 40, text), 52, 48);
-  TextStyle title = textStyle(d, 24, text);
-  title.wrapWidth = 250;
-  centredText(d, levelTitleText(stage - 1), title, 222, 40);
   // The best time is written over the inset at (kTimeX, kTimeY) by the screen.
   d.canvas.roundedRect(kTimeBoxX, kTimeBoxY, kTimeBoxW, kTimeBoxH, 8);
   setColour(d, hex(0x0a1630, 0.55));
   cairo_fill(cr);
   TextStyle best = textStyle(d, 20, text);
   Point size = d.canvas.measureText("Best time", best);
-  centredText(d, "Best time", best, kTimeBoxX - 12 - size.x / 2, kTimeBoxY + kTimeBoxH / 2.0);
+  const double bestY = kTimeBoxY + kTimeBoxH / 2.0;
+  centredText(d, "Best time", best, kTimeBoxX - 12 - size.x / 2, bestY);
+  // The title between the label's top edge and "Best time", with room above and below: long ones
+  // take two lines at a size that still fits.
+  const double titleTop = 10, titleBottom = bestY - size.y / 2 - 10;
+  TextStyle title = textStyle(d, 24, text);
+  title.wrapWidth = 250;
+  title = fitText(d, levelTitleText(stage - 1), title, kLabelW, titleBottom - titleTop);
+  centredText(d, levelTitleText(stage - 1), title, 222, (titleTop + titleBottom) / 2);
 }
 
 }  // namespace
