@@ -41,5 +41,9 @@ TextStyle fitText(const Draw& d, const std::string& text, TextStyle style, doubl
 // Centred text filled with a top-to-bottom gradient over its outline and a soft shadow: headings.
 void frostyText(Draw& d, const std::string& text, TextStyle style, double cx, double cy, const Color& top,
                 const Color& bottom);
+// A picture that is one frosty heading: the text as large as `style` allows with its shadow and
+// `margin` clear pixels inside the picture's w x h, its ink centred in it.
+void frostyPicture(Draw& d, const std::string& text, TextStyle style, double w, double h, double margin,
+                   const Color& top, const Color& bottom);
 
 }  // namespace screens

@@ -273,7 +273,7 @@ void stageLabel(Draw& d, int stage, bool chosen) {
   centredText(d, "Best time", best, kTimeBoxX - 12 - size.x / 2, bestY);
   // The title between the label's top edge and "Best time", with room above and below: long ones
   // take two lines at a size that still fits.
-  const double titleTop = 10, titleBottom = bestY - size.y / 2 - 10;
+  const double titleTop = 8, titleBottom = bestY - size.y / 2 - 16;
   TextStyle title = textStyle(d, 24, text);
   title.wrapWidth = 250;
   title = fitText(d, levelTitleText(stage - 1), title, kLabelW, titleBottom - titleTop);

@@ -111,8 +111,7 @@ void dialFrame(Draw& d) {
 }
 
 void heading(Draw& d, const std::string& text, double size, double w, double h) {
-  TextStyle s = fitText(d, text, textStyle(d, size), w - 2 * kTextMargin, h - 2 * kTextMargin, kFrostyHalo);
-  frostyText(d, text, s, w / 2, h / 2, hex(0xffffff), hex(0x9ad6ff));
+  frostyPicture(d, text, textStyle(d, size), w, h, kTextMargin, hex(0xffffff), hex(0x9ad6ff));
 }
 
 void bubble(Draw& d, double w) {
@@ -154,15 +153,14 @@ void tail(Draw& d) {
 
 // What the babies say: cheerful words over the white bubble.
 void phrase(Draw& d, const std::string& words, int colour) {
-  TextStyle s = fitText(d, words, textStyle(d, 60), kPhraseW - 30, kPhraseH - 30, kFrostyHalo);
   Color c = babyColour(d, colour % 6);
-  frostyText(d, words, s, kPhraseW / 2.0, kPhraseH / 2.0, mix(c, {1, 1, 1, 1}, 0.3), mix(c, {0, 0, 0.1, 1}, 0.25));
+  frostyPicture(d, words, textStyle(d, 60), kPhraseW, kPhraseH, 15, mix(c, {1, 1, 1, 1}, 0.3),
+                mix(c, {0, 0, 0.1, 1}, 0.25));
 }
 
 void number(Draw& d, int n) {
-  const std::string text = std::to_string(n);
-  TextStyle s = fitText(d, text, textStyle(d, 100), kNumberW - 2 * kTextMargin, kNumberH - 2 * kTextMargin, kFrostyHalo);
-  frostyText(d, text, s, kNumberW / 2.0, kNumberH / 2.0, hex(0xfff3a0), hex(0xffb020));
+  frostyPicture(d, std::to_string(n), textStyle(d, 100), kNumberW, kNumberH, kTextMargin, hex(0xfff3a0),
+                hex(0xffb020));
 }
 
 // The frame takes the colour of the one baby the label is ever shown under.
@@ -252,8 +250,7 @@ void addTallyPictures(std::vector<Picture>& out, const std::vector<std::string>&
     std::string title = kLevelTitles[i];
     out.push_back(screenPicture(std::string("images/Interface/leveltitles/") + kLevelTitleFiles[i] + ".tif", 680, 70,
                    [title](Draw& d) {
-                     TextStyle s = fitText(d, title, textStyle(d, 50), 680 - 2 * kTextMargin, 70 - 2 * kTextMargin, kFrostyHalo);
-                     frostyText(d, title, s, 340, 35, hex(0xfff6c0), hex(0xffc53a));
+                     frostyPicture(d, title, textStyle(d, 50), 680, 70, kTextMargin, hex(0xfff6c0), hex(0xffc53a));
                    }));
   }
   const int counts[7] = {3, 6, 10, 14, 17, 22, 28};
