@@ -387,3 +387,37 @@ TEST(Bake, BakingThePicturesAgainGivesTheSameBytes) {
 }
 
 }  // namespace
+
+// One pale sheet serves every baby, and snow is pale too: every frame wears a rim of ink at least two
+// pixels deep all round, which reads on snow, on rock and on the night city alike.
+TEST_F(WorldPictures, EveryBabyFrameIsRingedInInk) {
+  auto sheet = load({"images/babyfilmstrip.tif", 8, 2, 0, 0, Use::Standing});
+  const testsupport::Pixels px(sheet.get());
+  ASSERT_EQ(px.width, 800);
+  auto opaque = [&](int x, int y) { return (px.At(x, y) >> 24) > 127; };
+  auto dark = [&](int x, int y) {
+    const uint32_t p = px.At(x, y);
+    return 0.3 * ((p >> 16) & 0xFF) + 0.59 * ((p >> 8) & 0xFF) + 0.11 * (p & 0xFF) < 0.3 * 255;
+  };
+  for (int cell = 0; cell < 16; ++cell) {
+    const int x0 = (cell % 8) * 100, y0 = (cell / 8) * 160;
+    int edges = 0, thin = 0;
+    // Coming in from the left, the right and the top: the first two inked pixels are ink.
+    auto enter = [&](int x, int y, int dx, int dy, int steps) {
+      for (int i = 0; i < steps; ++i, x += dx, y += dy) {
+        if (!opaque(x, y)) continue;
+        ++edges;
+        thin += !(dark(x, y) && dark(x + dx, y + dy));
+        return;
+      }
+    };
+    for (int y = y0; y < y0 + 154; ++y) {  // the soles stand on the cell's last rows
+      enter(x0, y, 1, 0, 100);
+      enter(x0 + 99, y, -1, 0, 100);
+    }
+    for (int x = x0; x < x0 + 100; ++x) enter(x, y0, 0, 1, 160);
+    ASSERT_GT(edges, 150) << "cell " << cell << " holds no baby";
+    EXPECT_LE(thin, edges / 50) << "cell " << cell << ": " << thin << " of " << edges
+                                << " ways in cross a rim thinner than two pixels of ink";
+  }
+}

@@ -19,7 +19,7 @@ namespace {
 // stage labels from (30 | 415, 100 | 243 | 387), 385 and 143 pixels apart, clear of the exit at (638, 510).
 constexpr int kButtonW = 360, kButtonH = 120;
 // The menu baby on the button's picture: its round body, and a few pixels of room around it.
-constexpr double kBabyX = 44, kBabyY = 51, kBabyRX = 86, kBabyRY = 95;
+constexpr double kBabyX = 44, kBabyY = 51, kBabyRX = 90, kBabyRY = 99;
 constexpr int kPanelW = 400, kPanelH = 400;
 constexpr int kPauseW = 720;
 constexpr int kStarveW = 480, kStarveH = 440;
