@@ -227,6 +227,16 @@ void scene9(Draw& d) {
   centredText(d, "The City", comic(d, 26, hex(0xffffff)), 660, 66);
 }
 
+// Strokes the current path as the dashed white line of a thrown thief's flight.
+void dottedFlight(Draw& d, double dash, double gap, double width) {
+  const double pattern[2] = {dash, gap};
+  cairo_set_dash(d.cr, pattern, 2, 0);
+  setColour(d, {1, 1, 1, 0.95});
+  cairo_set_line_width(d.cr, width);
+  cairo_stroke(d.cr);
+  cairo_set_dash(d.cr, nullptr, 0, 0);
+}
+
 // The idea: thieves are full of dinner, and babies are not fussy.
 void scene10(Draw& d) {
   cairo_t* cr = d.cr;
@@ -242,11 +252,7 @@ void scene10(Draw& d) {
   // Where he is going: the dotted arc to the open mouth.
   cairo_move_to(cr, 330, 130);
   cairo_curve_to(cr, 480, 40, 590, 120, 610, 300);
-  cairo_set_dash(cr, (const double[]){14, 10}, 2, 0);
-  setColour(d, {1, 1, 1, 0.95});
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
+  dottedFlight(d, 14, 10, 6);
   cairo_move_to(cr, 596, 290);
   cairo_line_to(cr, 626, 290);
   cairo_line_to(cr, 612, 318);
@@ -302,11 +308,7 @@ void scene11(Draw& d) {
         drawFrostmaw(d, mom(70, 112, 0.34, 1, Arms::Up, Face::Open));
         cairo_move_to(cr, 104, 66);
         cairo_curve_to(cr, 170, 60, 230, 90, 266, h - 70);
-        cairo_set_dash(cr, (const double[]){10, 8}, 2, 0);
-        setColour(d, {1, 1, 1, 0.95});
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        dottedFlight(d, 10, 8, 4);
         cairo_save(cr);
         cairo_translate(cr, 190, 86);
         cairo_rotate(cr, M_PI * 0.6);

@@ -163,6 +163,16 @@ void mountains(Canvas& c, const Palette& pal) {
   snowfall(c, pal, 71, across(260), 2.6, 0.8);
 }
 
+// The path of a mine's timber frame: two legs `span` apart under a beam at `top` that overhangs them
+// by two thirds of a leg, reaching down `height` from the beam's top.
+void timberFrame(Canvas& c, double x, double top, double beam, double leg, double span, double height) {
+  const double over = leg * 2 / 3;
+  c.newPath();
+  c.rect(x, top + beam - 10, leg, height - beam + 10);
+  c.rect(x + span, top + beam - 10, leg, height - beam + 10);
+  c.rect(x - over, top, span + leg + 2 * over, beam);
+}
+
 void mineCavern(Canvas& c, const Palette& pal) {
   c.fillAll(shade::vertical(pal["cave-top"], pal["cave-low"], 0, kH));
   // Rock strata across the far wall.
@@ -178,13 +188,8 @@ void mineCavern(Canvas& c, const Palette& pal) {
   }
   // The tunnel running on into the dark, far behind the near frames.
   for (int i = 0; i < across(9); ++i) {
-    double x = 130 + i * 300, w = 12;
-    Color wood = pal["wood-dark"].mix(pal["cave-top"], 0.7);
-    c.newPath();
-    c.rect(x, 260, w, 420);
-    c.rect(x + 90, 260, w, 420);
-    c.rect(x - 8, 250, 118, 16);
-    c.fill(wood);
+    timberFrame(c, 130 + i * 300, 250, 16, 12, 90, 430);
+    c.fill(pal["wood-dark"].mix(pal["cave-top"], 0.7));
   }
   haze(c, pal["cave-top"], 0, 300, 0.3);
   // Boulders bulging from the walls, lit from the top left.
@@ -214,12 +219,9 @@ void mineCavern(Canvas& c, const Palette& pal) {
   }
   // Timber frames receding along the tunnel, with lanterns.
   for (int i = 0; i < across(5); ++i) {
-    double x = 60 + i * 270, w = 24;
+    double x = 60 + i * 270;
     Color wood = pal["wood-dark"].mix(pal["cave-top"], 0.35);
-    c.newPath();
-    c.rect(x, 150, w, 640);
-    c.rect(x + 150, 150, w, 640);
-    c.rect(x - 16, 130, 206, 30);
+    timberFrame(c, x, 130, 30, 24, 150, 660);
     c.fill(shade::vertical(wood.lighter(0.15), wood.darker(0.2), 130, 790));
     double lx = x + 87, ly = 210;
     c.newPath();
