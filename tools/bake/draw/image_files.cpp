@@ -125,7 +125,7 @@ void writeJpeg(const Canvas& canvas, const std::string& path, int quality, Finis
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     const bool dithered = finish == Finish::For16BitScreen;
-    jpeg_set_quality(&info, dithered ? 100 : quality, TRUE);
+    jpeg_set_quality(&info, dithered ? 95 : quality, TRUE);
     if (dithered) {
       for (int k = 0; k < info.num_components; ++k) info.comp_info[k].h_samp_factor = info.comp_info[k].v_samp_factor = 1;
     }
