@@ -14,7 +14,7 @@ enum class Finish { AsDrawn, For16BitScreen };
 // depend on the pixels only. Writes through a temporary file; throws std::runtime_error.
 void writeTiff(const Canvas& canvas, const std::string& path, Finish finish = Finish::AsDrawn);
 // Baseline JPEG of the colour channels (alpha dropped), fixed quality. A dithered picture is written
-// at full quality without colour subsampling, so the grain survives the compression.
+// at quality 95 without colour subsampling: at 90 the grain already smears back into steps.
 void writeJpeg(const Canvas& canvas, const std::string& path, int quality = 92, Finish finish = Finish::AsDrawn);
 void writePng(const Canvas& canvas, const std::string& path);
 
