@@ -639,3 +639,30 @@ TEST_F(ScreenPictures, StageTitlesLeaveRoomAboveTheBestTime) {
     }
   }
 }
+
+// Nothing clears the screen under the tally's marquee, and it moves every 10 steps: below their
+// coloured top band the six rectangles are one calm backdrop, so a move shifts the band and not the
+// whole screen.
+TEST_F(ScreenPictures, MarqueeRectanglesDifferOnlyInTheirTopBand) {
+  const char* const colours[6] = {"red", "yellow", "green", "blue", "orange", "pink"};
+  std::vector<Loaded> rects;
+  for (const char* c : colours) rects.push_back(load(std::string("images/") + c + "rectangle.tif"));
+  constexpr int kBandBottom = 56;
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(rects[i].height(), 600) << colours[i];
+    for (int j = i + 1; j < 6; ++j) {
+      double below = 0, band = 0;
+      int belowCount = 0, bandCount = 0;
+      for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < rects[i].width(); ++x) {
+          const Color a = rects[i].pixel(x, y), b = rects[j].pixel(x, y);
+          ASSERT_GT(a.a, 0.99) << colours[i] << " at (" << x << ", " << y << "): the backdrop must cover";
+          const double d = (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b)) / 3;
+          if (y < 36) band += d, ++bandCount;
+          if (y >= kBandBottom) below += d, ++belowCount;
+        }
+      EXPECT_GT(band / bandCount, 0.04) << colours[i] << " and " << colours[j] << " bands look alike";
+      EXPECT_LT(below / belowCount, 0.03) << colours[i] << " and " << colours[j] << " differ below their band";
+    }
+  }
+}

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -420,4 +421,34 @@ TEST_F(WorldPictures, EveryBabyFrameIsRingedInInk) {
     EXPECT_LE(thin, edges / 50) << "cell " << cell << ": " << thin << " of " << edges
                                 << " ways in cross a rim thinner than two pixels of ink";
   }
+}
+
+// The level draws its background at s = max(600 / ih, 800 / iw) x 1.3 and slides it s x iw - 800
+// pixels across the level's width. Every shipped level's background is drawn at its own size (crisp,
+// and its dithering lands pixel for pixel) and slides at least a fifth of the camera's travel, so the
+// scenery behind the player changes on the way.
+TEST_F(WorldPictures, BackgroundsSlideVisiblyAcrossEveryShippedLevel) {
+  const char* const files[3] = {"images/better_mountain_background.jpg", "images/mine_background.jpg",
+                                "images/citybackground.jpg"};
+  int checked = 0;
+  for (const auto& entry : fs::directory_iterator(std::string(FROSTMAW_SOURCE_DIR) + "/levels")) {
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto field = [&](const char* name) {
+      const size_t at = text.find(std::string(name) + "=\"");
+      return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + std::strlen(name) + 2);
+    };
+    const int width = field("levelWidth"), background = field("background");
+    if (width <= 800 || background < 0 || background > 2) continue;  // the save file, or a level no wider than the view
+    ++checked;
+    int iw = 0, ih = 0;
+    sizes(files[background], iw, ih);
+    ASSERT_GT(iw * ih, 0) << files[background];
+    const float s = std::max(600.0f / static_cast<float>(ih), 800.0f / static_cast<float>(iw)) * 1.3f;
+    EXPECT_EQ(s, 1.0f) << files[background] << " is drawn scaled";
+    const double slide = s * iw - 800.0;
+    EXPECT_GE(slide, 0.2 * (width - 800)) << entry.path().filename() << ": " << files[background] << " slides "
+                                           << slide << " pixels over a camera travel of " << width - 800;
+  }
+  EXPECT_GE(checked, 7);
 }
