@@ -18,7 +18,7 @@ namespace {
 constexpr int kOutW = 2400, kOutH = 780;
 // Drawn in units of a 900-tall picture, scaled down to the file's height.
 constexpr double kH = 900, kUnit = kOutH / kH, kW = kOutW / kUnit;
-// The older 1200-wide pictures' counts of trees, stones and lamps, spread over the wider picture.
+// Trees, stones and lamps are counted per 1200 units of width, so they keep their spacing.
 int across(int count) { return static_cast<int>(count * kW / 1200); }
 constexpr int kRidgePoints = static_cast<int>(kW / 5);
 
