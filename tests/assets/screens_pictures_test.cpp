@@ -576,3 +576,93 @@ TEST_F(ScreenPictures, ABakeWritesTheSameBytesAgain) {
   }
   fs::remove_all(out);
 }
+
+// Headings, titles, phrases and counts are bare text with a soft shadow: the screens draw them over
+// anything, so a halo cut at the picture's edge shows as a straight line. The outer rows and columns
+// stay clear.
+TEST_F(ScreenPictures, PicturesOfTextKeepTheirGlyphsAndHaloClearOfTheEdges) {
+  constexpr int kMargin = 3;
+  int checked = 0;
+  for (const std::string& path : interfacePictures()) {
+    const bool text = path.find("/leveltitles/") != std::string::npos ||
+                      path.find("/babynumbers/") != std::string::npos ||
+                      (path.find("images/Interface/") == 0 && path.find('/', 17) == std::string::npos &&
+                       path.find("speech") == std::string::npos && path.find("highlight") == std::string::npos &&
+                       path.find("screen") == std::string::npos && path.find("yellowexit") == std::string::npos);
+    if (!text) continue;
+    ++checked;
+    Loaded c = load(path);
+    ASSERT_TRUE(c.loaded()) << path;
+    int inked = 0, edge = 0, edgeX = -1, edgeY = -1;
+    for (int y = 0; y < c.height(); ++y)
+      for (int x = 0; x < c.width(); ++x) {
+        if (c.pixel(x, y).a == 0) continue;
+        ++inked;
+        const bool outer = x < kMargin || y < kMargin || x >= c.width() - kMargin || y >= c.height() - kMargin;
+        if (outer && edge++ == 0) edgeX = x, edgeY = y;
+      }
+    EXPECT_GT(inked, c.width() * c.height() / 20) << path << " holds almost no text";
+    EXPECT_EQ(edge, 0) << path << ": " << edge << " inked pixels on its outer " << kMargin
+                       << " rows and columns, the first at (" << edgeX << ", " << edgeY << ")";
+  }
+  // 4 headings, 17 phrases, 6 titles and 7 counts.
+  EXPECT_EQ(checked, 34);
+}
+
+// A stage's title, on one line or two, ends well above "Best time" under it: two lines at the size of
+// one would come down to it.
+TEST_F(ScreenPictures, StageTitlesLeaveRoomAboveTheBestTime) {
+  for (int k = 1; k <= 6; ++k) {
+    for (const char* look : {"white", "yellow"}) {
+      const std::string path = "images/Interface/load/stage" + std::to_string(k) + look + ".tif";
+      Loaded c = load(path);
+      ASSERT_TRUE(c.loaded()) << path;
+      // Rows holding the bright text fill, left of the time's box where title and "Best time" both stand.
+      std::vector<int> rows;
+      for (int y = 6; y < c.height() - 6; ++y)
+        for (int x = 100; x < 205; ++x) {
+          const Color p = c.pixel(x, y);
+          if (p.a > 0.9 && luminance(p) > 0.75 && (look[0] == 'w' || saturation(p) > 0.5)) {
+            rows.push_back(y);
+            break;
+          }
+        }
+      ASSERT_FALSE(rows.empty()) << path;
+      // The last run of rows is "Best time"; the one before it the title's last line.
+      size_t bestTop = rows.size() - 1;
+      while (bestTop > 0 && rows[bestTop - 1] == rows[bestTop] - 1) --bestTop;
+      ASSERT_GT(bestTop, 0u) << path << ": no title above \"Best time\"";
+      // Between the two fills: both outlines (4 and 3 pixels) and at least 15 pixels of board.
+      EXPECT_GE(rows[bestTop] - rows[bestTop - 1], 22)
+          << path << ": the title ends at row " << rows[bestTop - 1] << ", \"Best time\" starts at " << rows[bestTop];
+      EXPECT_GE(rows.front(), 8) << path << ": the title touches the label's top";
+    }
+  }
+}
+
+// Nothing clears the screen under the tally's marquee, and it moves every 10 steps: below their
+// coloured top band the six rectangles are one calm backdrop, so a move shifts the band and not the
+// whole screen.
+TEST_F(ScreenPictures, MarqueeRectanglesDifferOnlyInTheirTopBand) {
+  const char* const colours[6] = {"red", "yellow", "green", "blue", "orange", "pink"};
+  std::vector<Loaded> rects;
+  for (const char* c : colours) rects.push_back(load(std::string("images/") + c + "rectangle.tif"));
+  constexpr int kBandBottom = 56;
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(rects[i].height(), 600) << colours[i];
+    for (int j = i + 1; j < 6; ++j) {
+      double below = 0, band = 0;
+      int belowCount = 0, bandCount = 0;
+      for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < rects[i].width(); ++x) {
+          const Color a = rects[i].pixel(x, y), b = rects[j].pixel(x, y);
+          ASSERT_GT(a.a, 0.99) << colours[i] << " at (" << x << ", " << y << "): the backdrop must cover";
+          const double d = (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b)) / 3;
+          if (y < 36) band += d, ++bandCount;
+          if (y >= kBandBottom) below += d, ++belowCount;
+        }
+      EXPECT_GT(band / bandCount, 0.04) << colours[i] << " and " << colours[j] << " bands look alike";
+      EXPECT_LT(below / belowCount, 0.03) << colours[i] << " and " << colours[j] << " differ below their band";
+    }
+  }
+}

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -387,3 +388,67 @@ TEST(Bake, BakingThePicturesAgainGivesTheSameBytes) {
 }
 
 }  // namespace
+
+// One pale sheet serves every baby, and snow is pale too: every frame wears a rim of ink at least two
+// pixels deep all round, which reads on snow, on rock and on the night city alike.
+TEST_F(WorldPictures, EveryBabyFrameIsRingedInInk) {
+  auto sheet = load({"images/babyfilmstrip.tif", 8, 2, 0, 0, Use::Standing});
+  const testsupport::Pixels px(sheet.get());
+  ASSERT_EQ(px.width, 800);
+  auto opaque = [&](int x, int y) { return (px.At(x, y) >> 24) > 127; };
+  auto dark = [&](int x, int y) {
+    const uint32_t p = px.At(x, y);
+    return 0.3 * ((p >> 16) & 0xFF) + 0.59 * ((p >> 8) & 0xFF) + 0.11 * (p & 0xFF) < 0.3 * 255;
+  };
+  for (int cell = 0; cell < 16; ++cell) {
+    const int x0 = (cell % 8) * 100, y0 = (cell / 8) * 160;
+    int edges = 0, thin = 0;
+    // Coming in from the left, the right and the top: the first two inked pixels are ink.
+    auto enter = [&](int x, int y, int dx, int dy, int steps) {
+      for (int i = 0; i < steps; ++i, x += dx, y += dy) {
+        if (!opaque(x, y)) continue;
+        ++edges;
+        thin += !(dark(x, y) && dark(x + dx, y + dy));
+        return;
+      }
+    };
+    for (int y = y0; y < y0 + 154; ++y) {  // the soles stand on the cell's last rows
+      enter(x0, y, 1, 0, 100);
+      enter(x0 + 99, y, -1, 0, 100);
+    }
+    for (int x = x0; x < x0 + 100; ++x) enter(x, y0, 0, 1, 160);
+    ASSERT_GT(edges, 150) << "cell " << cell << " holds no baby";
+    EXPECT_LE(thin, edges / 50) << "cell " << cell << ": " << thin << " of " << edges
+                                << " ways in cross a rim thinner than two pixels of ink";
+  }
+}
+
+// The level draws its background at s = max(600 / ih, 800 / iw) x 1.3 and slides it s x iw - 800
+// pixels across the level's width. Every shipped level's background is drawn at its own size (crisp,
+// and its dithering lands pixel for pixel) and slides at least a fifth of the camera's travel, so the
+// scenery behind the player changes on the way.
+TEST_F(WorldPictures, BackgroundsSlideVisiblyAcrossEveryShippedLevel) {
+  const char* const files[3] = {"images/better_mountain_background.jpg", "images/mine_background.jpg",
+                                "images/citybackground.jpg"};
+  int checked = 0;
+  for (const auto& entry : fs::directory_iterator(std::string(FROSTMAW_SOURCE_DIR) + "/levels")) {
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto field = [&](const char* name) {
+      const size_t at = text.find(std::string(name) + "=\"");
+      return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + std::strlen(name) + 2);
+    };
+    const int width = field("levelWidth"), background = field("background");
+    if (width <= 800 || background < 0 || background > 2) continue;  // the save file, or a level no wider than the view
+    ++checked;
+    int iw = 0, ih = 0;
+    sizes(files[background], iw, ih);
+    ASSERT_GT(iw * ih, 0) << files[background];
+    const float s = std::max(600.0f / static_cast<float>(ih), 800.0f / static_cast<float>(iw)) * 1.3f;
+    EXPECT_EQ(s, 1.0f) << files[background] << " is drawn scaled";
+    const double slide = s * iw - 800.0;
+    EXPECT_GE(slide, 0.2 * (width - 800)) << entry.path().filename() << ": " << files[background] << " slides "
+                                           << slide << " pixels over a camera travel of " << width - 800;
+  }
+  EXPECT_GE(checked, 7);
+}

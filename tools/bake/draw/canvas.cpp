@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -278,6 +279,36 @@ void Canvas::drawCanvas(const Canvas& source, double x, double y, double s, doub
   if (s != 1.0) cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
   cairo_paint_with_alpha(cr_, opacity);
   cairo_restore(cr_);
+}
+
+Canvas Canvas::silhouetteOutline(double radius, const Color& colour) const {
+  cairo_surface_flush(surface_);
+  const unsigned char* data = cairo_image_surface_get_data(surface_);
+  const int stride = cairo_image_surface_get_stride(surface_);
+  auto alphaAt = [&](int x, int y) -> double {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return (reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x] >> 24) / 255.0;
+  };
+  const int reach = static_cast<int>(std::ceil(radius + 0.5));
+  std::vector<uint8_t> rgba(static_cast<size_t>(width_) * height_ * 4);
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      double a = 0;
+      for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+          // Soft by half a pixel at the rim, so the outline keeps its anti-aliasing.
+          const double near = std::min(1.0, std::max(0.0, radius + 0.5 - std::sqrt(double(dx * dx + dy * dy))));
+          a = std::max(a, near * alphaAt(x + dx, y + dy));
+        }
+      a *= colour.a;
+      uint8_t* p = &rgba[(static_cast<size_t>(y) * width_ + x) * 4];
+      p[0] = static_cast<uint8_t>(std::lround(colour.r * a * 255));
+      p[1] = static_cast<uint8_t>(std::lround(colour.g * a * 255));
+      p[2] = static_cast<uint8_t>(std::lround(colour.b * a * 255));
+      p[3] = static_cast<uint8_t>(std::lround(a * 255));
+    }
+  }
+  return fromPremultipliedRGBA(width_, height_, rgba);
 }
 
 std::vector<uint8_t> Canvas::straightRGBA() const {

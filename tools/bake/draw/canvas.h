@@ -94,6 +94,9 @@ class Canvas {
   void drawCanvas(const Canvas& source, double x, double y, double scale = 1.0,
                   double opacity = 1.0);
 
+  // A picture of `colour` covering every pixel within `radius` of an inked pixel of this one: an
+  // outline around the whole figure, drawn under it.
+  Canvas silhouetteOutline(double radius, const Color& colour) const;
   // Straight (not premultiplied) 8-bit RGBA, row after row.
   std::vector<uint8_t> straightRGBA() const;
   // One pixel's straight RGBA, for tests and checks.

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "draw/dither.h"
+
 namespace fs = std::filesystem;
 
 namespace imagefile {
@@ -56,6 +58,12 @@ struct JpegError : jpeg_error_mgr {
   }
 };
 
+std::vector<uint8_t> pixelsOf(const Canvas& canvas, Finish finish) {
+  std::vector<uint8_t> rgba = canvas.straightRGBA();
+  if (finish == Finish::For16BitScreen) dither::to16Bit(rgba, canvas.width(), canvas.height());
+  return rgba;
+}
+
 }  // namespace
 
 void makeParentDirs(const std::string& path) {
@@ -66,7 +74,7 @@ void makeParentDirs(const std::string& path) {
   if (!fs::is_directory(parent)) throw std::runtime_error("cannot make folder " + parent.string());
 }
 
-void writeTiff(const Canvas& canvas, const std::string& path) {
+void writeTiff(const Canvas& canvas, const std::string& path, Finish finish) {
   quietTiff();
   makeParentDirs(path);
   std::string tmp = temporaryName(path);
@@ -85,7 +93,7 @@ void writeTiff(const Canvas& canvas, const std::string& path) {
   TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
   TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
   TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
-  std::vector<uint8_t> rgba = canvas.straightRGBA();
+  std::vector<uint8_t> rgba = pixelsOf(canvas, finish);
   bool ok = true;
   for (int y = 0; y < h && ok; ++y) {
     ok = TIFFWriteScanline(tif, &rgba[static_cast<size_t>(y) * w * 4], static_cast<uint32_t>(y), 0) == 1;
@@ -99,7 +107,7 @@ void writeTiff(const Canvas& canvas, const std::string& path) {
   commit(tmp, path);
 }
 
-void writeJpeg(const Canvas& canvas, const std::string& path, int quality) {
+void writeJpeg(const Canvas& canvas, const std::string& path, int quality, Finish finish) {
   makeParentDirs(path);
   std::string tmp = temporaryName(path);
   FILE* f = std::fopen(tmp.c_str(), "wb");
@@ -116,10 +124,14 @@ void writeJpeg(const Canvas& canvas, const std::string& path, int quality) {
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
+    const bool dithered = finish == Finish::For16BitScreen;
+    jpeg_set_quality(&info, dithered ? 95 : quality, TRUE);
+    if (dithered) {
+      for (int k = 0; k < info.num_components; ++k) info.comp_info[k].h_samp_factor = info.comp_info[k].v_samp_factor = 1;
+    }
     info.optimize_coding = TRUE;
     jpeg_start_compress(&info, TRUE);
-    std::vector<uint8_t> rgba = canvas.straightRGBA();
+    std::vector<uint8_t> rgba = pixelsOf(canvas, finish);
     std::vector<uint8_t> row(static_cast<size_t>(canvas.width()) * 3);
     while (info.next_scanline < info.image_height) {
       const uint8_t* src = &rgba[static_cast<size_t>(info.next_scanline) * canvas.width() * 4];

@@ -29,9 +29,9 @@ void addPictureJobs(std::vector<BakeJob>& jobs, const std::vector<Picture>& pict
                              Canvas canvas = renderPicture(picture, palette);
                              std::string out = ctx.outDir + "/" + picture.path;
                              if (isJpeg(picture.path)) {
-                               imagefile::writeJpeg(canvas, out);
+                               imagefile::writeJpeg(canvas, out, 92, imagefile::Finish::For16BitScreen);
                              } else {
-                               imagefile::writeTiff(canvas, out);
+                               imagefile::writeTiff(canvas, out, imagefile::Finish::For16BitScreen);
                              }
                            }});
   }

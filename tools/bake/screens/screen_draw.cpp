@@ -29,9 +29,11 @@ namespace {
 // Where Canvas::text must start a text for it to stand centred on cy. A single line keeps one
 // baseline whatever its letters, so words side by side line up: the line from the top of an "l"
 // to the bottom of a "g" is what is centred. (Canvas::text puts the text's own ink top at y.)
-double textTop(const Draw& d, const std::string& text, const TextStyle& style, double cy) {
+// Single lines sit on a shared baseline, so words drawn side by side line up; wrapped blocks, and
+// text alone in its picture, are centred by their ink.
+double textTop(const Draw& d, const std::string& text, const TextStyle& style, double cy, bool byInk = false) {
   const double inked = d.canvas.measureText(text, style).y;
-  if (style.wrapWidth > 0) return cy - inked / 2;
+  if (style.wrapWidth > 0 || byInk) return cy - inked / 2;
   const double ascender = d.canvas.measureText("l", style).y;  // "l" reaches above every letter, no lower
   const double withAscender = d.canvas.measureText("l" + text, style).y;
   const double full = d.canvas.measureText("lg", style).y;
@@ -48,28 +50,32 @@ void centredText(Draw& d, const std::string& text, TextStyle style, double cx, d
   d.canvas.text(text, style, cx, textTop(d, text, style, cy));
 }
 
-TextStyle fitText(const Draw& d, const std::string& text, TextStyle style, double maxWidth, double maxHeight) {
+TextStyle fitText(const Draw& d, const std::string& text, TextStyle style, double maxWidth, double maxHeight,
+                  double halo) {
   const double outlineShare = style.sizePx > 0 ? style.outlineWidth / style.sizePx : 0;
   while (style.sizePx > 8) {
     Point size = d.canvas.measureText(text, style);
-    if (size.x <= maxWidth && size.y <= maxHeight) break;
+    const double reach = 2 * halo * style.outlineWidth;
+    if (size.x + reach <= maxWidth && size.y + reach <= maxHeight) break;
     style.sizePx -= 1;
     style.outlineWidth = style.sizePx * outlineShare;
   }
   return style;
 }
 
-void frostyText(Draw& d, const std::string& text, TextStyle style, double cx, double cy, const Color& top,
-                const Color& bottom) {
+namespace {
+
+void frostyAt(Draw& d, const std::string& text, TextStyle style, double cx, double cy, bool byInk, const Color& top,
+              const Color& bottom) {
   style.align = Align::Center;
   const double outline = style.outlineWidth;
   Point size = d.canvas.measureText(text, style);
-  const double y = textTop(d, text, style, cy);
+  const double y = textTop(d, text, style, cy, byInk);
   TextStyle shadow = style;
   shadow.outline = Color(0, 0, 0.05, 0.35);
-  shadow.outlineWidth = outline * 2.2;
+  shadow.outlineWidth = outline * (1 + kFrostyHalo);
   shadow.fill = shadow.outline;
-  d.canvas.text(text, shadow, cx, y - outline * 1.2);
+  d.canvas.text(text, shadow, cx, y - outline * kFrostyHalo);
   d.canvas.text(text, style, cx, y);
   // The glyphs alone, as a mask for the gradient.
   TextStyle glyphs = style;
@@ -84,6 +90,19 @@ void frostyText(Draw& d, const std::string& text, TextStyle style, double cx, do
   cairo_mask(d.cr, mask);
   cairo_pattern_destroy(gradient);
   cairo_pattern_destroy(mask);
+}
+
+}  // namespace
+
+void frostyText(Draw& d, const std::string& text, TextStyle style, double cx, double cy, const Color& top,
+                const Color& bottom) {
+  frostyAt(d, text, style, cx, cy, false, top, bottom);
+}
+
+void frostyPicture(Draw& d, const std::string& text, TextStyle style, double w, double h, double margin,
+                   const Color& top, const Color& bottom) {
+  style = fitText(d, text, style, w - 2 * margin, h - 2 * margin, kFrostyHalo);
+  frostyAt(d, text, style, w / 2, h / 2, true, top, bottom);
 }
 
 }  // namespace screens

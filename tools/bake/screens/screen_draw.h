@@ -32,10 +32,18 @@ const Color& babyColour(const Draw& d, int colour);
 TextStyle textStyle(const Draw& d, double size, const Color& fill = Color(1, 1, 1));
 // Draws the text with its ink box centred on (cx, cy).
 void centredText(Draw& d, const std::string& text, TextStyle style, double cx, double cy);
-// The style at the largest size, up to its own, whose text fits within maxWidth x maxHeight.
-TextStyle fitText(const Draw& d, const std::string& text, TextStyle style, double maxWidth, double maxHeight);
+// How far frostyText's soft shadow reaches past the outline, in outline widths.
+constexpr double kFrostyHalo = 1.2;
+// The style at the largest size, up to its own, whose text fits within maxWidth x maxHeight; with
+// `halo` (in outline widths, kFrostyHalo for frostyText) reaching that much further on every side.
+TextStyle fitText(const Draw& d, const std::string& text, TextStyle style, double maxWidth, double maxHeight,
+                  double halo = 0);
 // Centred text filled with a top-to-bottom gradient over its outline and a soft shadow: headings.
 void frostyText(Draw& d, const std::string& text, TextStyle style, double cx, double cy, const Color& top,
                 const Color& bottom);
+// A picture that is one frosty heading: the text as large as `style` allows with its shadow and
+// `margin` clear pixels inside the picture's w x h, its ink centred in it.
+void frostyPicture(Draw& d, const std::string& text, TextStyle style, double w, double h, double margin,
+                   const Color& top, const Color& bottom);
 
 }  // namespace screens

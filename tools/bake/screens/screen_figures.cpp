@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "screens/screen_paint.h"
+#include "world/baby_look.h"
 
 namespace screens {
 namespace {
@@ -287,94 +288,26 @@ void drawFrostmaw(Draw& d, const Frostmaw& f) {
   cairo_restore(cr);
 }
 
+// The world's baby, in its colour: the scenes show the same fluff ball the levels do.
 void drawBaby(Draw& d, const Baby& b) {
-  cairo_t* cr = d.cr;
-  cairo_save(cr);
-  cairo_translate(cr, b.x, b.y);
-  cairo_scale(cr, b.scale * b.dir, b.scale);
-  Color c = babyColour(d, ((b.colour % 6) + 6) % 6);
-  Color light = mix(c, {1, 1, 1, 1}, 0.5);
-  Color dark = mix(c, {0.05, 0.05, 0.15, 1}, 0.4);
-  bool full = b.mood == Mood::Full;
-  double rx = full ? 36 : 30, ry = full ? 33 : 30;
-
-  for (int s = -1; s <= 1; s += 2) {
-    d.canvas.ellipse(s * 13 + 3, -5, 12, 6.5);
-    shade(d, dark, s * 13 + 3, -5, 12, 2.5);
-  }
-  bool up = b.mood == Mood::Cheering || b.mood == Mood::Surprised;
-  for (int s = -1; s <= 1; s += 2) {
-    double hx = s * (rx + (up ? 16 : 6)), hy = up ? -58 : -22;
-    limb(d, s * (rx - 10), -36, s * (rx + 8), up ? -44 : -30, hx, hy, 9, c);
-  }
-  furPath(d, 0, -ry - 2, rx, ry, 14, 0.09);
-  shade(d, c, 0, -ry - 2, rx, 3);
-  d.canvas.ellipse(3, -ry + 8, rx * 0.6, ry * 0.5);
-  setColour(d, withAlpha(light, 0.85));
-  cairo_fill(cr);
-  for (int s = -1; s <= 1; s += 2) {
-    cairo_move_to(cr, s * 12 + 2, -2 * ry + 4);
-    cairo_line_to(cr, s * 19 + 2, -2 * ry - 10);
-    cairo_line_to(cr, s * 20 + 2, -2 * ry + 6);
-    cairo_close_path(cr);
-    flatFill(d, d["horn"], 2);
-  }
-  const double ey = -ry - 12, e0 = -6, e1 = 14;
-  Color lids = d["ink"];
+  BabyPose pose;
   switch (b.mood) {
-    case Mood::Sleeping:
-      closedEye(d, e0, ey, 7, false, lids);
-      closedEye(d, e1, ey, 7, false, lids);
-      d.canvas.ellipse(5, ey + 15, 3, 3.5);
-      flatFill(d, d["mouth"], 0);
-      break;
-    case Mood::Full:
-    case Mood::Cheering:
-      closedEye(d, e0, ey, 7, true, lids);
-      closedEye(d, e1, ey, 7, true, lids);
-      if (b.mood == Mood::Full) {
-        smile(d, 5, ey + 13, 18, 8, d["mouth"], 3);
-      } else {
-        openMouth(d, 5, ey + 16, 8, 7, false);
-      }
-      for (int s = 0; s < 2; ++s) {
-        d.canvas.ellipse(s ? 22 : -13, ey + 10, 5, 3);
-        setColour(d, hex(0xff6f8a, 0.55));
-        cairo_fill(cr);
-      }
-      break;
-    case Mood::Crying:
-      closedEye(d, e0, ey, 7, true, lids);
-      closedEye(d, e1, ey, 7, true, lids);
-      openMouth(d, 5, ey + 17, 9, 8, false);
-      for (int s = 0; s < 2; ++s) {
-        double tx = s ? e1 + 5 : e0 - 5;
-        cairo_move_to(cr, tx, ey + 4);
-        cairo_curve_to(cr, tx - 4, ey + 14, tx + 3, ey + 22, tx - 1, ey + 30);
-        setColour(d, hex(0x8fd3ff, 0.95));
-        cairo_set_line_width(cr, 4);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(cr);
-      }
-      break;
-    case Mood::Hungry:
-      eye(d, e0, ey, 7.5, 0.6, -0.5);
-      eye(d, e1, ey, 7.5, 0.6, -0.5);
-      openMouth(d, 5, ey + 19, 11, 10, false);
-      break;
-    case Mood::Surprised:
-      eye(d, e0, ey, 8, 0.3, 0);
-      eye(d, e1, ey, 8, 0.3, 0);
-      d.canvas.ellipse(5, ey + 17, 4, 5);
-      flatFill(d, d["mouth"], 1.5);
-      break;
-    case Mood::Happy:
-      eye(d, e0, ey, 7.5, 0.7, 0);
-      eye(d, e1, ey, 7.5, 0.7, 0);
-      smile(d, 5, ey + 14, 14, 7, d["mouth"], 3);
-      break;
+    case Mood::Happy: break;
+    case Mood::Crying: pose.eyes = BabyEyes::Shut; pose.mouth = BabyMouth::Wide; pose.tears = true; break;
+    case Mood::Hungry: pose.eyes = BabyEyes::Up; pose.mouth = BabyMouth::Open; pose.armSwing = -30; break;
+    case Mood::Sleeping: pose.eyes = BabyEyes::Shut; pose.mouth = BabyMouth::Small; break;
+    case Mood::Full: pose.eyes = BabyEyes::Shut; pose.mouth = BabyMouth::Full; break;
+    case Mood::Cheering: pose.eyes = BabyEyes::Shut; pose.mouth = BabyMouth::Grin; pose.armSwing = 190; pose.bob = 2; break;
+    case Mood::Surprised: pose.eyes = BabyEyes::Open; pose.mouth = BabyMouth::Small; pose.armSwing = 190; break;
   }
-  cairo_restore(cr);
+  const int colour = ((b.colour % 6) + 6) % 6;
+  d.canvas.save();
+  d.canvas.translate(b.x, b.y);
+  // A full belly shows as a rounder baby.
+  const double wide = b.mood == Mood::Full ? 1.12 : 1.0;
+  d.canvas.scale(b.scale * b.dir * wide, b.scale);
+  drawFluffBaby(d.canvas, d.palette, pose, colouredBaby(d.palette, babyColour(d, colour)), 31 + colour);
+  d.canvas.restore();
 }
 
 namespace {

@@ -12,14 +12,16 @@ namespace {
 // Sizes, from where the screens draw each picture:
 // buttons at half scale centred at (266, 520) and (533, 520): 180 x 60 on screen, with the menu baby
 // standing 65 pixels left of the chosen one's centre (its sheet cell centred at (201 | 468, 480));
-// pause and death panels at scale 0.75 from (250, 150): 300 x 300 on screen, centred on the view;
+// pause and death panels at scale 0.75 from (250, 150): 300 x 300 on screen, centred on the view, the
+// pause picture wider by its key card, which reaches to 10 pixels from the screen's right edge;
 // the starvation panel at scale 0.75 centred on (400, 300): 360 x 330 on screen;
 // arrows at scale 0.5, turned 270 degrees: 40 x 32 on screen, drawn pointing up;
 // stage labels from (30 | 415, 100 | 243 | 387), 385 and 143 pixels apart, clear of the exit at (638, 510).
 constexpr int kButtonW = 360, kButtonH = 120;
 // The menu baby on the button's picture: its round body, and a few pixels of room around it.
-constexpr double kBabyX = 44, kBabyY = 51, kBabyRX = 86, kBabyRY = 95;
+constexpr double kBabyX = 44, kBabyY = 51, kBabyRX = 90, kBabyRY = 99;
 constexpr int kPanelW = 400, kPanelH = 400;
+constexpr int kPauseW = 720;
 constexpr int kStarveW = 480, kStarveH = 440;
 constexpr int kArrowW = 64, kArrowH = 80;
 constexpr int kLabelW = 360, kLabelH = 120;
@@ -132,12 +134,59 @@ void menuPanel(Draw& d, double w, double h, Color top, Color bottom, double text
   }
 }
 
+// What the keys do, beside the pause menu: above all what a player cannot find out alone, that a
+// carried thief makes the mother hop unless Caps Lock is on, and that a throw must be aimed down to
+// reach a baby.
+void keyCard(Draw& d, double x, double y, double w, double h) {
+  cairo_t* cr = d.cr;
+  d.canvas.roundedRect(x + 3, y + 6, w, h, 22);
+  setColour(d, {0, 0, 0.05, 0.35});
+  cairo_fill(cr);
+  d.canvas.roundedRect(x, y, w, h, 22);
+  d.canvas.fillAndOutline(Paint::linear(0, y, 0, y + h, {{0, hex(0x2d5f96)}, {1, hex(0x142a50)}}), d["ink"], 3);
+  d.canvas.roundedRect(x + 4, y + 4, w - 8, h - 8, 19);
+  setColour(d, hex(0xbfe0ff, 0.6));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  frostyText(d, "Keys", textStyle(d, 30), x + w / 2, y + 30, hex(0xffffff), hex(0xa8dcff));
+  const double cap = 30, left = x + 18;
+  const TextStyle words = textStyle(d, 19, hex(0xf2f8ff));
+  auto say = [&](const char* text, double at, double rowY, const TextStyle& s) {
+    const Point size = d.canvas.measureText(text, s);
+    centredText(d, text, s, at + 8 + size.x / 2, rowY);
+  };
+  double row = y + 78;
+  say("walk", keyCap(d, "\u2192", keyCap(d, "\u2190", left, row, cap) + 4, row, cap), row, words);
+  row += 40;
+  say("jump", keyCap(d, "SPACE", left, row, cap), row, words);
+  row += 40;
+  say("roar", keyCap(d, "RETURN", left, row, cap), row, words);
+  row += 34;
+  cairo_move_to(cr, x + 16, row);
+  cairo_line_to(cr, x + w - 16, row);
+  setColour(d, hex(0xbfe0ff, 0.5));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  row += 22;
+  const TextStyle lead = textStyle(d, 19, hex(0xffe14a));
+  say("With a thief you hop;", left - 8, row, lead);
+  row += 36;
+  say("walks", keyCap(d, "CAPS LOCK", left, row, cap, true), row, words);
+  row += 40;
+  say("in the air: throw", keyCap(d, "SPACE", left, row, cap), row, words);
+  row += 40;
+  const double plus = keyCap(d, "\u2193", left, row, cap, true);
+  say("+", plus - 4, row, words);
+  say("aims at a baby", keyCap(d, "\u2192", plus + 20, row, cap, true), row, words);
+}
+
 void pausePanel(Draw& d) {
   // Arrow at (275, 230 + 65k) on screen, panel at (250, 150) scaled 0.75: lines at 133, 220 and 307.
   const PanelLine lines[] = {{"Resume", 133.3}, {"Restart", 220}, {"Quit to Title", 306.7}};
   menuPanel(d, kPanelW, kPanelH, hex(0x7cc0ee), hex(0x27508a), 100, lines, 3);
   frostyText(d, "Paused", textStyle(d, 52), 200, 62, hex(0xffffff), hex(0xa8dcff));
   for (int i = 0; i < 3; ++i) snowflake(d, 70 + i * 130, 372, 9, hex(0xffffff, 0.5), 2);
+  keyCard(d, kPanelW + 4, 16, kPauseW - kPanelW - 14, kPanelH - 30);
 }
 
 void deathPanel(Draw& d) {
@@ -263,16 +312,21 @@ void stageLabel(Draw& d, int stage, bool chosen) {
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
   centredText(d, std::to_string(stage), textStyle(d, 40, text), 52, 48);
-  TextStyle title = textStyle(d, 24, text);
-  title.wrapWidth = 250;
-  centredText(d, levelTitleText(stage - 1), title, 222, 40);
   // The best time is written over the inset at (kTimeX, kTimeY) by the screen.
   d.canvas.roundedRect(kTimeBoxX, kTimeBoxY, kTimeBoxW, kTimeBoxH, 8);
   setColour(d, hex(0x0a1630, 0.55));
   cairo_fill(cr);
   TextStyle best = textStyle(d, 20, text);
   Point size = d.canvas.measureText("Best Time", best);
-  centredText(d, "Best Time", best, kTimeBoxX - 12 - size.x / 2, kTimeBoxY + kTimeBoxH / 2.0);
+  const double bestY = kTimeBoxY + kTimeBoxH / 2.0;
+  centredText(d, "Best Time", best, kTimeBoxX - 12 - size.x / 2, bestY);
+  // The title between the label's top edge and "Best Time", with room above and below: long ones
+  // take two lines at a size that still fits.
+  const double titleTop = 8, titleBottom = bestY - size.y / 2 - 16;
+  TextStyle title = textStyle(d, 24, text);
+  title.wrapWidth = 250;
+  title = fitText(d, levelTitleText(stage - 1), title, kLabelW, titleBottom - titleTop);
+  centredText(d, levelTitleText(stage - 1), title, 222, (titleTop + titleBottom) / 2);
 }
 
 }  // namespace
@@ -282,7 +336,7 @@ void addMenuPictures(std::vector<Picture>& out) {
   out.push_back(screenPicture("images/new.tif", kButtonW, kButtonH, [](Draw& d) { button(d, "New"); }));
   out.push_back(screenPicture("images/load.tif", kButtonW, kButtonH, [](Draw& d) { button(d, "Load"); }));
   out.push_back(screenPicture("images/options.tif", kButtonW, kButtonH, [](Draw& d) { button(d, "Options"); }));
-  out.push_back(screenPicture("images/pause.tif", kPanelW, kPanelH, pausePanel));
+  out.push_back(screenPicture("images/pause.tif", kPauseW, kPanelH, pausePanel));
   out.push_back(screenPicture("images/Interface/deathscreen.tif", kPanelW, kPanelH, deathPanel));
   out.push_back(screenPicture("images/Interface/starvescreen.tif", kStarveW, kStarveH, starvePanel));
   const struct {

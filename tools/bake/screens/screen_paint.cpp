@@ -1,6 +1,7 @@
 // screen_paint.cpp -- shapes and landscapes the screens' pictures are built from.
 #include "screens/screen_paint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -255,6 +256,25 @@ void padlock(Draw& d, double x, double y, double size, Color colour) {
   cairo_rectangle(cr, x - size * 0.025, y + bh * 0.42, size * 0.05, bh * 0.3);
   cairo_fill(cr);
   cairo_restore(cr);
+}
+
+double keyCap(Draw& d, const std::string& label, double x, double y, double h, bool lit) {
+  // A lone arrow glyph is drawn larger than the words on the wide keys.
+  const bool glyph = label.size() <= 3;
+  TextStyle s = textStyle(d, h * (glyph ? 0.72 : 0.52), hex(0x1b1f2e));
+  s.outlineWidth = 0;
+  const Point size = d.canvas.measureText(label, s);
+  const double w = std::max(h, size.x + h * 0.6), top = y - h / 2;
+  // The key's side, then its face, lighter where a finger would press it.
+  d.canvas.roundedRect(x, top + h * 0.08, w, h, h * 0.2);
+  setColour(d, withAlpha(d["ink"], 0.85));
+  cairo_fill(d.cr);
+  d.canvas.roundedRect(x, top, w, h * 0.9, h * 0.2);
+  d.canvas.fillAndOutline(Paint::linear(0, top, 0, top + h * 0.9,
+                                        {{0, lit ? hex(0xfff6c0) : hex(0xffffff)}, {1, lit ? hex(0xffc53a) : hex(0xc8d6ea)}}),
+                          d["ink"], 2);
+  centredText(d, label, s, x + w / 2, top + h * 0.45);
+  return x + w;
 }
 
 }  // namespace screens

@@ -26,6 +26,9 @@ void pineTree(Draw& d, double x, double baseY, double height, Color needles);
 void iceRim(Draw& d);
 // An icy board for menus and labels, with snow resting on its top edge.
 void icePanel(Draw& d, double x, double y, double w, double h, double radius, Color top, Color bottom);
+// A keyboard key with its label, `h` tall, from its left edge at x, centred on y: as wide as the
+// label needs. Returns its right edge.
+double keyCap(Draw& d, const std::string& label, double x, double y, double h, bool lit = false);
 // A closed padlock, `size` tall, centred on (x, y).
 void padlock(Draw& d, double x, double y, double size, Color colour);
 

@@ -227,6 +227,16 @@ void scene9(Draw& d) {
   centredText(d, "The City", comic(d, 26, hex(0xffffff)), 660, 66);
 }
 
+// Strokes the current path as the dashed white line of a thrown thief's flight.
+void dottedFlight(Draw& d, double dash, double gap, double width) {
+  const double pattern[2] = {dash, gap};
+  cairo_set_dash(d.cr, pattern, 2, 0);
+  setColour(d, {1, 1, 1, 0.95});
+  cairo_set_line_width(d.cr, width);
+  cairo_stroke(d.cr);
+  cairo_set_dash(d.cr, nullptr, 0, 0);
+}
+
 // The idea: thieves are full of dinner, and babies are not fussy.
 void scene10(Draw& d) {
   cairo_t* cr = d.cr;
@@ -242,11 +252,7 @@ void scene10(Draw& d) {
   // Where he is going: the dotted arc to the open mouth.
   cairo_move_to(cr, 330, 130);
   cairo_curve_to(cr, 480, 40, 590, 120, 610, 300);
-  cairo_set_dash(cr, (const double[]){14, 10}, 2, 0);
-  setColour(d, {1, 1, 1, 0.95});
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
+  dottedFlight(d, 14, 10, 6);
   cairo_move_to(cr, 596, 290);
   cairo_line_to(cr, 626, 290);
   cairo_line_to(cr, 612, 318);
@@ -257,7 +263,7 @@ void scene10(Draw& d) {
   centredText(d, "Yum?", comic(d, 30, hex(0xffe14a)), 720, 300);
 }
 
-// How it is done: grab, roar, beware, feed.
+// How it is done: grab (and hop while carrying), roar, throw aimed down at a baby, feed; with the keys.
 void scene11(Draw& d) {
   cairo_t* cr = d.cr;
   Rng rng(21);
@@ -282,11 +288,14 @@ void scene11(Draw& d) {
         drawFrostmaw(d, mom(180, 118, 0.36, 1, Arms::Up, Face::Open));
         motionLines(d, 130, 80, 34, M_PI / 2, 3);
         motionLines(d, 232, 80, 34, M_PI / 2, 3);
+        keyCap(d, "CAPS LOCK", 14, h - 24, 28, true);
+        centredText(d, "to walk", comic(d, 17, hex(0xffffff)), 175, h - 25);
         break;
       case 1:
         drawFrostmaw(d, mom(100, h - 26, 0.6, 1, Arms::Up, Face::Roar));
         drawThief(d, thief(Kind::Lumberjack, 270, h - 26, 0.55, -1, Carry::Tool, Look::Scared, false));
         stunStars(d, 268, h - 140, 26);
+        keyCap(d, "RETURN", 236, 24, 28);
         for (int k = 0; k < 3; ++k) {
           cairo_arc(cr, 150, h - 110, 30 + k * 16, -0.5, 0.5);
           setColour(d, {1, 1, 1, 0.9});
@@ -294,11 +303,23 @@ void scene11(Draw& d) {
           cairo_stroke(cr);
         }
         break;
-      case 2:
-        spikes(d, 20, h - 30, 100);
-        steamVent(d, 180, h - 32, 110);
-        drawThief(d, thief(Kind::Flamer, 300, h - 26, 0.55, -1, Carry::Tool, Look::Grin, false));
+      case 2: {
+        // Up in the air, the thief thrown down and forward lands on the baby.
+        drawFrostmaw(d, mom(70, 112, 0.34, 1, Arms::Up, Face::Open));
+        cairo_move_to(cr, 104, 66);
+        cairo_curve_to(cr, 170, 60, 230, 90, 266, h - 70);
+        dottedFlight(d, 10, 8, 4);
+        cairo_save(cr);
+        cairo_translate(cr, 190, 86);
+        cairo_rotate(cr, M_PI * 0.6);
+        drawThief(d, thief(Kind::Flamer, 0, 40, 0.36, 1, Carry::Tool, Look::Scared, true));
+        cairo_restore(cr);
+        drawBaby(d, baby(290, h - 30, 0.8, 2, Mood::Hungry, -1));
+        const double plus = keyCap(d, "\u2193", 14, h - 24, 28, true);
+        centredText(d, "+", comic(d, 20, hex(0xffffff)), plus + 9, h - 25);
+        keyCap(d, "\u2192", plus + 18, h - 24, 28, true);
         break;
+      }
       case 3:
         drawBaby(d, baby(110, h - 26, 1.1, 4, Mood::Full));
         drawCrystal(d, 280, h - 30, 90, 1.0);
@@ -317,7 +338,7 @@ void scene11(Draw& d) {
     cairo_restore(cr);
     panel(d, boxes[i].x, boxes[i].y, w, h, i + 1);
   }
-  const char* words[4] = {"Land on them!", "ROAR!", "Ouch! Hot! Sharp!", "Full? To the crystal!"};
+  const char* words[4] = {"Land on them!", "ROAR!", "Throw down!", "Full? To the crystal!"};
   for (int i = 0; i < 4; ++i) centredText(d, words[i], comic(d, 22, hex(0xffe14a)), boxes[i].x + w / 2 + 16, boxes[i].y + 24);
 }
 

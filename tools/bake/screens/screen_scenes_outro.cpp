@@ -181,7 +181,7 @@ void scene6(Draw& d) {
   drawFrostmaw(d, mom(650, kGround - 10, 1.2, -1, Arms::Hug, Face::Sleep));
   zzz(d, 560, 150, 30);
   // Babies sitting behind the table, then the table and its pies.
-  for (int i = 0; i < 5; ++i) drawBaby(d, baby(100 + i * 105, kGround - 58, 0.95, i, i % 2 ? Mood::Full : Mood::Cheering));
+  for (int i = 0; i < 6; ++i) drawBaby(d, baby(82 + i * 88, kGround - 58, 0.9, i, i % 2 ? Mood::Full : Mood::Cheering));
   d.canvas.roundedRect(40, kGround - 60, 520, 30, 8);
   setColour(d, hex(0x9a6a3a));
   cairo_fill_preserve(cr);
@@ -203,7 +203,8 @@ void scene6(Draw& d) {
     cairo_stroke(cr);
     glow(d, x, y - 8, 26, hex(0x80ffd8, 0.5));
   }
-  drawThief(d, thief(Kind::Forker, 40, kGround + 10, 0.7, 1, Carry::Tool, Look::Sorry, false));
+  // The farmer who owes them a dinner stands back at the edge, out of the babies' way.
+  drawThief(d, thief(Kind::Forker, 772, kGround + 10, 0.7, -1, Carry::Tool, Look::Sorry, false));
 }
 
 // The story told again, a little bigger each year.

@@ -38,11 +38,12 @@ std::string captionText(const std::string& file, const std::string& name) {
 }
 
 void caption(Draw& d, const std::string& text) {
-  // The band fades in from the caption's top edge, so the scene shows through above the words.
+  // The band fades in from the caption's top edge, so the scene shows through above the words, and
+  // stays even under them: a slow darkening there would be cut into wide steps on the 16-bit screen.
   const Color night(0.02, 0.04, 0.12);
   d.canvas.rect(0, 0, kCaptionW, kCaptionH);
   d.canvas.fill(Paint::linear(0, 0, 0, kCaptionH,
-                              {{0, night.withAlpha(0)}, {0.28, night.withAlpha(0.55)}, {1, night.withAlpha(0.72)}}));
+                              {{0, night.withAlpha(0)}, {0.3, night.withAlpha(0.64)}, {1, night.withAlpha(0.64)}}));
 
   // The largest size that keeps the caption within the band's dark part.
   TextStyle s = textStyle(d, 27);

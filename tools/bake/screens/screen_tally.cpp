@@ -26,6 +26,8 @@ constexpr int kBubbleH = 240, kBubbleW = 760, kBubble6W = 790;
 constexpr double kBubbleTopRadius = 30, kBubbleBottomRadius = 70;
 constexpr int kPhraseW = 600, kPhraseH = 140;
 constexpr int kNumberW = 160, kNumberH = 120;
+// Clear pixels kept between a heading's soft shadow and its picture's edges.
+constexpr double kTextMargin = 6;
 
 // The tail's outline stops where it enters the bubble: screen y 357 is (357 - 318) / 0.7 rows down.
 constexpr double kTailJoin = 56;
@@ -50,19 +52,31 @@ const char* const kLevelTitleFiles[6] = {"thepristinepeaks1",   "thepointypalisa
                                          "themurkymines4",      "thegrittycity5",      "thefinalfling6"};
 
 
-void marqueeRect(Draw& d, Color colour, int seed) {
+// The rectangles' colours live in a band along the top, above the heading; below it every rectangle
+// is the same night sky with the faintest tint of its colour, so the marquee's moves shift the band
+// and leave the rest of the screen calm.
+constexpr double kBandH = 40, kBandFade = 10;
+
+void marqueeRect(Draw& d, Color colour) {
   cairo_t* cr = d.cr;
-  Color light = mix(colour, {1, 1, 1, 1}, 0.35);
-  Color dark = mix(colour, {0.1, 0.05, 0.2, 1}, 0.3);
-  fillVertical(d, 0, 0, kRectW, kRectH, light, dark);
-  // Soft stripes of light, and a few snowflakes drifting down the column.
-  d.canvas.rect(0, 0, kRectW, kRectH);
+  const Color night = hex(0x1c2550), deep = hex(0x0d1230);
+  fillVertical(d, 0, 0, kRectW, kRectH, mix(night, colour, 0.06), mix(deep, colour, 0.04));
+  // The same few snowflakes on every rectangle, so they stay put as the colours move.
+  Rng rng(100);
+  for (int i = 0; i < 7; ++i)
+    snowflake(d, rng.range(15, kRectW - 15), 90 + i * 76 + rng.range(-12, 12), rng.range(6, 11),
+              {1, 1, 1, 0.12}, 2);
+  // The band: the baby's colour lit from above, softening into the sky below.
+  d.canvas.rect(0, 0, kRectW, kBandH + kBandFade);
+  d.canvas.fill(Paint::linear(0, 0, 0, kBandH + kBandFade,
+                              {{0, mix(colour, {1, 1, 1, 1}, 0.35)},
+                               {0.55, colour},
+                               {kBandH / (kBandH + kBandFade), mix(colour, {0.1, 0.05, 0.2, 1}, 0.3)},
+                               {1, withAlpha(colour, 0)}}));
+  d.canvas.rect(0, 0, kRectW, kBandH);
   d.canvas.fill(Paint::linear(0, 0, kRectW, 0, {{0, Color(1, 1, 1, 0)}, {0.35, Color(1, 1, 1, 0.22)}, {1, Color(1, 1, 1, 0)}}));
-  Rng rng(100 + seed);
-  for (int i = 0; i < 9; ++i)
-    snowflake(d, rng.range(15, kRectW - 15), 40 + i * 64 + rng.range(-12, 12), rng.range(7, 14),
-              {1, 1, 1, 0.35}, 2.2);
-  cairo_rectangle(cr, 1.5, 1.5, kRectW - 3, kRectH - 3);
+  snowflake(d, kRectW / 2.0, kBandH / 2, 11, {1, 1, 1, 0.45}, 2.2);
+  cairo_rectangle(cr, 1.5, 1.5, kRectW - 3, kBandH - 3);
   setColour(d, {1, 1, 1, 0.55});
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
@@ -97,8 +111,7 @@ void dialFrame(Draw& d) {
 }
 
 void heading(Draw& d, const std::string& text, double size, double w, double h) {
-  TextStyle s = fitText(d, text, textStyle(d, size), w - 24, h - 12);
-  frostyText(d, text, s, w / 2, h / 2, hex(0xffffff), hex(0x9ad6ff));
+  frostyPicture(d, text, textStyle(d, size), w, h, kTextMargin, hex(0xffffff), hex(0x9ad6ff));
 }
 
 void bubble(Draw& d, double w) {
@@ -140,14 +153,14 @@ void tail(Draw& d) {
 
 // What the babies say: cheerful words over the white bubble.
 void phrase(Draw& d, const std::string& words, int colour) {
-  TextStyle s = fitText(d, words, textStyle(d, 60), kPhraseW - 30, kPhraseH - 30);
   Color c = babyColour(d, colour % 6);
-  frostyText(d, words, s, kPhraseW / 2.0, kPhraseH / 2.0, mix(c, {1, 1, 1, 1}, 0.3), mix(c, {0, 0, 0.1, 1}, 0.25));
+  frostyPicture(d, words, textStyle(d, 60), kPhraseW, kPhraseH, 15, mix(c, {1, 1, 1, 1}, 0.3),
+                mix(c, {0, 0, 0.1, 1}, 0.25));
 }
 
 void number(Draw& d, int n) {
-  TextStyle s = textStyle(d, 100);
-  frostyText(d, std::to_string(n), s, kNumberW / 2.0, kNumberH / 2.0, hex(0xfff3a0), hex(0xffb020));
+  frostyPicture(d, std::to_string(n), textStyle(d, 100), kNumberW, kNumberH, kTextMargin, hex(0xfff3a0),
+                hex(0xffb020));
 }
 
 // The frame takes the colour of the one baby the label is ever shown under.
@@ -189,7 +202,7 @@ void addTallyPictures(std::vector<Picture>& out, const std::vector<std::string>&
   for (const auto& c : colours) {
     const int colour = c.colour;
     out.push_back(screenPicture(std::string("images/") + c.name + "rectangle.tif", kRectW, kRectH,
-                                [colour](Draw& d) { marqueeRect(d, babyColour(d, colour), colour); }));
+                                [colour](Draw& d) { marqueeRect(d, babyColour(d, colour)); }));
     out.push_back(screenPicture(std::string("images/") + c.name + "circle.tif", kCircle, kCircle,
                                 [colour](Draw& d) { circle(d, babyColour(d, colour)); }));
   }
@@ -237,8 +250,7 @@ void addTallyPictures(std::vector<Picture>& out, const std::vector<std::string>&
     std::string title = kLevelTitles[i];
     out.push_back(screenPicture(std::string("images/Interface/leveltitles/") + kLevelTitleFiles[i] + ".tif", 680, 70,
                    [title](Draw& d) {
-                     TextStyle s = fitText(d, title, textStyle(d, 50), 680 - 24, 60);
-                     frostyText(d, title, s, 340, 35, hex(0xfff6c0), hex(0xffc53a));
+                     frostyPicture(d, title, textStyle(d, 50), 680, 70, kTextMargin, hex(0xfff6c0), hex(0xffc53a));
                    }));
   }
   const int counts[7] = {3, 6, 10, 14, 17, 22, 28};

@@ -3,6 +3,7 @@
 // the starving fall shows only a cell's lower 60 rows, where the whole face must fit.
 #include <cmath>
 
+#include "world/baby_look.h"
 #include "world/fur.h"
 #include "world/geometry.h"
 #include "world/shading.h"
@@ -10,45 +11,31 @@
 
 namespace {
 
-enum class Eyes { Open, Up, Shut, Squint };
-enum class Mouth { Smile, Small, Open, Wide, Full, Chew, Grin };
-
-struct BabyPose {
-  double tilt = 0;   // degrees, about the feet
-  double bob = 0;    // body raised
-  double footBack = 0, footFront = 0;  // feet forward (+) or back, pixels
-  double liftBack = 0, liftFront = 0;
-  double armSwing = 0;
-  Eyes eyes = Eyes::Open;
-  Mouth mouth = Mouth::Smile;
-};
-
-void drawFoot(Canvas& c, const Palette& pal, double x, double lift, double dark) {
+void drawFoot(Canvas& c, const Palette& pal, const BabyLook& look, double x, double lift, double dark) {
   c.newPath();
   c.ellipse(x, -5 - lift, 10, 5.5);
-  c.fillAndOutline(shade::lit(pal["baby-fur"].mix(pal["baby-shade"], dark), x - 10, -11 - lift, 20, 11),
-                   pal["ink"], shade::kInk);
+  c.fillAndOutline(shade::lit(look.fur.mix(look.shade, dark), x - 10, -11 - lift, 20, 11), pal["ink"], shade::kInk);
   c.newPath();
   c.ellipse(x + 4, -3 - lift, 4, 1.6);
   c.fill(pal["baby-face"]);
 }
 
-void drawArm(Canvas& c, const Palette& pal, Point shoulder, double swing, double dark) {
+void drawArm(Canvas& c, const Palette& pal, const BabyLook& look, Point shoulder, double swing, double dark) {
   Point hand = shoulder + polar(14, 100 - swing);
-  c.limb(shoulder, hand, 9, pal["baby-fur"].mix(pal["baby-shade"], dark), pal["ink"], shade::kInk * 0.8);
+  c.limb(shoulder, hand, 9, look.fur.mix(look.shade, dark), pal["ink"], shade::kInk * 0.8);
 }
 
-void drawMouth(Canvas& c, const Palette& pal, Mouth m) {
+void drawMouth(Canvas& c, const Palette& pal, const BabyLook& look, BabyMouth m) {
   Color ink = pal["ink"];
   Point at{17, -33};
   switch (m) {
-    case Mouth::Smile:
+    case BabyMouth::Smile:
       c.newPath();
       c.moveTo(at.x - 6, at.y - 1);
       c.curveTo(at.x - 3, at.y + 4, at.x + 3, at.y + 4, at.x + 6, at.y - 1.5);
       c.stroke(ink, 1.6);
       break;
-    case Mouth::Grin:
+    case BabyMouth::Grin:
       c.newPath();
       c.moveTo(at.x - 8, at.y - 3);
       c.curveTo(at.x - 4, at.y + 8, at.x + 5, at.y + 8, at.x + 8, at.y - 3.5);
@@ -58,14 +45,14 @@ void drawMouth(Canvas& c, const Palette& pal, Mouth m) {
       c.ellipse(at.x, at.y + 3.5, 4, 1.6);
       c.fill(pal["tongue"]);
       break;
-    case Mouth::Small:
+    case BabyMouth::Small:
       c.newPath();
       c.ellipse(at.x, at.y, 3, 3.3);
       c.fillAndOutline(pal["mouth"], ink, 1.3);
       break;
-    case Mouth::Open:
-    case Mouth::Wide: {
-      bool wide = m == Mouth::Wide;
+    case BabyMouth::Open:
+    case BabyMouth::Wide: {
+      bool wide = m == BabyMouth::Wide;
       double w = wide ? 13 : 8, h = wide ? 12 : 7;
       c.newPath();
       c.ellipse(at.x + 1, at.y + (wide ? 2 : 0), w, h);
@@ -83,16 +70,16 @@ void drawMouth(Canvas& c, const Palette& pal, Mouth m) {
       }
       break;
     }
-    case Mouth::Full:
-    case Mouth::Chew: {
+    case BabyMouth::Full:
+    case BabyMouth::Chew: {
       // Cheeks puffed out round the mouthful, the lips pressed shut.
-      bool chew = m == Mouth::Chew;
+      bool chew = m == BabyMouth::Chew;
       double r = chew ? 6.0 : 7.5;
       for (double dx : {-9.0, 11.0}) {
         c.newPath();
         c.circle(at.x + dx, at.y - 1, r);
-        c.fillAndOutline(shade::lit(pal["baby-face"].mix(pal["baby-fur"], 0.3), at.x + dx - r, at.y - 1 - r, 2 * r, 2 * r),
-                         pal["baby-deep"], 1.1);
+        c.fillAndOutline(shade::lit(look.face.mix(look.fur, 0.3), at.x + dx - r, at.y - 1 - r, 2 * r, 2 * r),
+                         look.deep, 1.1);
       }
       c.newPath();
       if (chew) {
@@ -117,22 +104,22 @@ void drawMouth(Canvas& c, const Palette& pal, Mouth m) {
   }
 }
 
-void drawEyes(Canvas& c, const Palette& pal, Eyes e) {
+void drawEyes(Canvas& c, const Palette& pal, BabyEyes e, bool tears) {
   Color ink = pal["ink"];
   for (int k = 0; k < 2; ++k) {
     Point at{6.0 + k * 15, -52.0 - k * 0.5};
     double rx = k ? 6.2 : 5.4, ry = 7.2;
-    if (e == Eyes::Shut || e == Eyes::Squint) {
+    if (e == BabyEyes::Shut || e == BabyEyes::Squint) {
       c.newPath();
-      c.moveTo(at.x - rx, at.y + (e == Eyes::Squint ? 1 : 0));
-      c.curveTo(at.x - rx * 0.4, at.y - 4, at.x + rx * 0.4, at.y - 4, at.x + rx, at.y + (e == Eyes::Squint ? 1 : 0));
+      c.moveTo(at.x - rx, at.y + (e == BabyEyes::Squint ? 1 : 0));
+      c.curveTo(at.x - rx * 0.4, at.y - 4, at.x + rx * 0.4, at.y - 4, at.x + rx, at.y + (e == BabyEyes::Squint ? 1 : 0));
       c.stroke(ink, 2.0);
       continue;
     }
     c.newPath();
     c.ellipse(at.x, at.y, rx, ry);
     c.fillAndOutline(pal["eye"], ink, 1.4);
-    double up = e == Eyes::Up ? -2.8 : 0;
+    double up = e == BabyEyes::Up ? -2.8 : 0;
     c.newPath();
     c.circle(at.x + 1.8, at.y + 1 + up, 3.6);
     c.fill(pal["pupil"]);
@@ -140,14 +127,35 @@ void drawEyes(Canvas& c, const Palette& pal, Eyes e) {
     c.circle(at.x + 0.6, at.y - 1.2 + up, 1.3);
     c.fill(pal["highlight"]);
   }
+  if (!tears) return;
+  for (int k = 0; k < 2; ++k) {
+    const double x = 6.0 + k * 15;
+    c.newPath();
+    c.moveTo(x - 1.5, -47);
+    c.curveTo(x - 3, -40, x - 1, -33, x + 0.5, -28);
+    c.lineTo(x + 3, -29);
+    c.curveTo(x + 1.5, -35, x + 1.5, -41, x + 1.5, -47);
+    c.closePath();
+    c.fillAndOutline(pal["ice"], pal["ice-dark"], 0.9);
+  }
 }
 
-void drawBaby(Canvas& c, const Palette& pal, const BabyPose& p, unsigned seed) {
+}  // namespace
+
+BabyLook paleBaby(const Palette& pal) {
+  return {pal["baby-fur"], pal["baby-shade"], pal["baby-deep"], pal["baby-face"]};
+}
+
+BabyLook colouredBaby(const Palette& pal, const Color& colour) {
+  return {colour.lighter(0.08), colour.darker(0.22), colour.darker(0.4), pal["baby-face"]};
+}
+
+void drawFluffBaby(Canvas& c, const Palette& pal, const BabyPose& p, const BabyLook& look, unsigned seed) {
   c.save();
   c.translate(0, 0);
   c.rotate(p.tilt);
-  drawFoot(c, pal, -9 + p.footBack, p.liftBack, 0.3);
-  drawArm(c, pal, Point{-14, -40 - p.bob}, -p.armSwing, 0.3);
+  drawFoot(c, pal, look, -9 + p.footBack, p.liftBack, 0.3);
+  drawArm(c, pal, look, Point{-14, -40 - p.bob}, -p.armSwing, 0.3);
   // A round body of pale fluff, two nubs of horn on top.
   for (int k = 0; k < 2; ++k) {
     double x = k ? 10 : -8;
@@ -164,13 +172,13 @@ void drawBaby(Canvas& c, const Palette& pal, const BabyPose& p, unsigned seed) {
   std::vector<Point> tufts = fur::tufted(body, 6.5, 3.2, 1.0, seed);
   c.newPath();
   c.polygon(tufts);
-  c.fillPreserve(shade::lit(pal["baby-fur"], -30, -78 - p.bob, 62, 70, 0.9));
+  c.fillPreserve(shade::lit(look.fur, -30, -78 - p.bob, 62, 70, 0.9));
   c.save();
   c.clipPath();
-  fur::strands(c, -30, -80 - p.bob, 62, 72, 0.5, pal["baby-shade"], seed + 3);
+  fur::strands(c, -30, -80 - p.bob, 62, 72, 0.5, look.shade, seed + 3);
   c.newPath();
   c.ellipse(14, -46 - p.bob, 16, 22);  // the lighter face patch
-  c.fill(pal["baby-face"].mix(pal["baby-fur"], 0.55));
+  c.fill(look.face.mix(pal["baby-fur"], 0.55));
   c.restore();
   c.newPath();
   c.polygon(tufts);
@@ -178,18 +186,20 @@ void drawBaby(Canvas& c, const Palette& pal, const BabyPose& p, unsigned seed) {
 
   c.save();
   c.translate(0, -p.bob);
-  drawEyes(c, pal, p.eyes);
+  drawEyes(c, pal, p.eyes, p.tears);
   for (int k = 0; k < 2; ++k) {  // rosy cheeks
     c.newPath();
     c.ellipse(k ? 29 : 0, -39, 4, 2.6);
     c.fill(pal["baby-face"].withAlpha(0.9));
   }
-  drawMouth(c, pal, p.mouth);
+  drawMouth(c, pal, look, p.mouth);
   c.restore();
-  drawFoot(c, pal, 9 + p.footFront, p.liftFront, 0);
-  drawArm(c, pal, Point{-4, -38 - p.bob}, p.armSwing, 0);
+  drawFoot(c, pal, look, 9 + p.footFront, p.liftFront, 0);
+  drawArm(c, pal, look, Point{-4, -38 - p.bob}, p.armSwing, 0);
   c.restore();
 }
+
+namespace {
 
 BabyPose frame(int f) {
   BabyPose p;
@@ -203,18 +213,18 @@ BabyPose frame(int f) {
       p.liftFront = co < -0.1 ? 4 : 0;
       p.liftBack = co > 0.1 ? 4 : 0;
       p.armSwing = 20 * co;
-      p.mouth = Mouth::Smile;
+      p.mouth = BabyMouth::Smile;
       break;
     }
-    case 5: p.eyes = Eyes::Shut; p.mouth = Mouth::Smile; break;
-    case 6: p.eyes = Eyes::Up; p.mouth = Mouth::Small; p.bob = 1; break;
-    case 7: p.eyes = Eyes::Up; p.mouth = Mouth::Open; p.bob = 2; p.armSwing = -25; break;
-    case 9: p.mouth = Mouth::Open; p.bob = 2; p.armSwing = -30; break;
-    case 10: p.mouth = Mouth::Wide; p.bob = 3; p.tilt = -4; p.armSwing = -40; break;
-    case 11: p.mouth = Mouth::Full; p.eyes = Eyes::Shut; p.tilt = 2; break;
-    case 12: p.mouth = Mouth::Chew; p.eyes = Eyes::Squint; p.bob = 1; break;
-    case 13: p.mouth = Mouth::Grin; p.eyes = Eyes::Shut; p.bob = 2; p.armSwing = -30; break;
-    case 14: p.eyes = Eyes::Shut; break;
+    case 5: p.eyes = BabyEyes::Shut; p.mouth = BabyMouth::Smile; break;
+    case 6: p.eyes = BabyEyes::Up; p.mouth = BabyMouth::Small; p.bob = 1; break;
+    case 7: p.eyes = BabyEyes::Up; p.mouth = BabyMouth::Open; p.bob = 2; p.armSwing = -25; break;
+    case 9: p.mouth = BabyMouth::Open; p.bob = 2; p.armSwing = -30; break;
+    case 10: p.mouth = BabyMouth::Wide; p.bob = 3; p.tilt = -4; p.armSwing = -40; break;
+    case 11: p.mouth = BabyMouth::Full; p.eyes = BabyEyes::Shut; p.tilt = 2; break;
+    case 12: p.mouth = BabyMouth::Chew; p.eyes = BabyEyes::Squint; p.bob = 1; break;
+    case 13: p.mouth = BabyMouth::Grin; p.eyes = BabyEyes::Shut; p.bob = 2; p.armSwing = -30; break;
+    case 14: p.eyes = BabyEyes::Shut; break;
     default: break;  // 4, 8 and 15: at rest
   }
   return p;
@@ -224,7 +234,12 @@ BabyPose frame(int f) {
 
 void addBabyPictures(std::vector<Picture>& pics) {
   pics.push_back(Picture{"images/babyfilmstrip.tif", Grid{8, 2, 100, 160}, [](Canvas& c, int cell, const Palette& pal) {
-                           c.translate(48, 160);
-                           drawBaby(c, pal, frame(cell), 31 + cell);
+                           // A pale baby on snow needs a bold edge: an ink rim round the whole figure
+                           // reads on snow, rock and the night city alike.
+                           Canvas baby(100, 160);
+                           baby.translate(48, 160);
+                           drawFluffBaby(baby, pal, frame(cell), paleBaby(pal), 31 + cell);
+                           c.drawCanvas(baby.silhouetteOutline(2.5, pal["ink"]), 0, 0);
+                           c.drawCanvas(baby, 0, 0);
                          }});
 }

@@ -1,6 +1,10 @@
-// backgrounds.cpp -- the three level backgrounds, 1200 x 900 so the game's parallax scale
-// (1.3 times the smallest that covers the view) always has picture to spare: snowy peaks, a mine
-// cavern and a wintry city at dusk.
+// backgrounds.cpp -- the three level backgrounds: snowy peaks, a mine cavern and a wintry city at dusk.
+// The game draws a background at 1.3 times the smallest scale that covers the view, and slides it
+// (drawn width - 800) pixels across a whole level. At 2400 x 780 that scale is exactly 1 (crisp, and
+// the dithering lands pixel for pixel) and the slide is 1600 pixels: a fifth to a quarter of the
+// camera's travel in levels 6,000 to 8,000 wide, still under half in one of 3,500; up and down it
+// slides 180 pixels, about a seventh of a 1,400-tall level's travel and a sixteenth of a 3,000-tall
+// one's. The ranges and rows are hazed by distance, so the slide reads as depth.
 #include <cmath>
 #include <vector>
 
@@ -11,20 +15,25 @@
 
 namespace {
 
-constexpr int kW = 1200, kH = 900;
+constexpr int kOutW = 2400, kOutH = 780;
+// Drawn in units of a 900-tall picture, scaled down to the file's height.
+constexpr double kH = 900, kUnit = kOutH / kH, kW = kOutW / kUnit;
+// Trees, stones and lamps are counted per 1200 units of width, so they keep their spacing.
+int across(int count) { return static_cast<int>(count * kW / 1200); }
+constexpr int kRidgePoints = static_cast<int>(kW / 5);
 
 // A ridge line: the sum of a few seeded waves, sharpened into peaks.
 std::vector<Point> ridge(unsigned seed, double base, double height, double roughness) {
   Rng rng(seed);
   double f[4], ph[4], a[4];
   for (int k = 0; k < 4; ++k) {
-    f[k] = (k + 1) * rng.range(1.6, 2.6);
+    f[k] = (k + 1) * rng.range(1.6, 2.6) * kW / 1200;
     ph[k] = rng.range(0, 6.3);
     a[k] = height / (k + 1.3) * (k == 0 ? 1 : roughness);
   }
   std::vector<Point> pts;
-  for (int i = 0; i <= 240; ++i) {
-    double x = kW * i / 240.0;
+  for (int i = 0; i <= kRidgePoints; ++i) {
+    double x = kW * i / kRidgePoints;
     double y = 0;
     for (int k = 0; k < 4; ++k) y += a[k] * (1 - std::fabs(std::sin(x / kW * kPi * f[k] + ph[k])));
     pts.push_back(Point{x, base - y});
@@ -81,6 +90,14 @@ void range(Canvas& c, const Palette& pal, unsigned seed, double base, double hei
   c.restore();
 }
 
+// Air between the viewer and what was just drawn: `colour` thickening from nothing at `top` to
+// `strength` at `bottom`, and holding there below.
+void haze(Canvas& c, const Color& colour, double top, double bottom, double strength) {
+  c.newPath();
+  c.rect(0, top, kW, kH - top);
+  c.fill(Paint::linear(0, top, 0, bottom, {{0, colour.withAlpha(0)}, {1, colour.withAlpha(strength)}}));
+}
+
 void pine(Canvas& c, const Palette& pal, double x, double ground, double h, const Color& green) {
   double w = h * 0.42;
   c.newPath();
@@ -115,7 +132,7 @@ void mountains(Canvas& c, const Palette& pal) {
   c.circle(230, 150, 160);
   c.fill(Paint::radial(230, 150, 10, 230, 150, 160, {{0, Color(1, 1, 0.92, 0.85)}, {0.25, Color(1, 1, 0.9, 0.35)}, {1, Color(1, 1, 1, 0)}}));
   Rng clouds(3);
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < across(7); ++i) {
     double x = clouds.range(0, kW), y = clouds.range(60, 260), w = clouds.range(90, 200);
     for (int k = 0; k < 5; ++k) {
       c.newPath();
@@ -123,21 +140,37 @@ void mountains(Canvas& c, const Palette& pal) {
       c.fill(pal["snow"].withAlpha(0.55));
     }
   }
-  range(c, pal, 11, 520, 300, pal["ice-deep"].mix(pal["sky-day-low"], 0.45), pal["snow"].mix(pal["sky-day-low"], 0.4), 70);
-  range(c, pal, 23, 600, 260, pal["rock"].mix(pal["ice-deep"], 0.4), pal["snow"].mix(pal["sky-day-low"], 0.15), 80);
+  // Far to near: each range darker and crisper than the one behind it, with air between them.
+  const Color air = pal["sky-day-low"];
+  range(c, pal, 7, 470, 250, pal["ice-deep"].mix(air, 0.7), pal["snow"].mix(air, 0.6), 60);
+  haze(c, air, 300, 520, 0.45);
+  range(c, pal, 11, 520, 300, pal["ice-deep"].mix(air, 0.45), pal["snow"].mix(air, 0.4), 70);
+  haze(c, air, 380, 600, 0.35);
+  range(c, pal, 23, 600, 260, pal["rock"].mix(pal["ice-deep"], 0.4), pal["snow"].mix(air, 0.15), 80);
+  haze(c, air, 480, 700, 0.22);
   range(c, pal, 37, 700, 200, pal["rock-dark"].mix(pal["ice-dark"], 0.3), pal["snow"], 70);
   // A forest on the foothills, then snowfields in front.
   Rng trees(41);
   std::vector<Point> hill = ridge(51, 760, 60, 0.3);
-  for (int i = 0; i < 70; ++i) {
+  for (int i = 0; i < across(70); ++i) {
     double x = trees.range(-20, kW + 20);
-    size_t idx = static_cast<size_t>(std::max(0.0, std::min(240.0, x / kW * 240)));
+    size_t idx = static_cast<size_t>(std::max(0.0, std::min<double>(kRidgePoints, x / kW * kRidgePoints)));
     pine(c, pal, x, hill[idx].y + 14, trees.range(50, 95), pal["green-dark"].mix(pal["ice-dark"], 0.45));
   }
   fillBelow(c, hill, shade::vertical(pal["snow"], pal["snow-shade"], 700, kH));
   std::vector<Point> front = ridge(63, 860, 50, 0.2);
   fillBelow(c, front, shade::vertical(pal["snow"], pal["snow-deep"].mix(pal["snow-shade"], 0.5), 800, kH));
-  snowfall(c, pal, 71, 260, 2.6, 0.8);
+  snowfall(c, pal, 71, across(260), 2.6, 0.8);
+}
+
+// The path of a mine's timber frame: two legs `span` apart under a beam at `top` that overhangs them
+// by two thirds of a leg, reaching down `height` from the beam's top.
+void timberFrame(Canvas& c, double x, double top, double beam, double leg, double span, double height) {
+  const double over = leg * 2 / 3;
+  c.newPath();
+  c.rect(x, top + beam - 10, leg, height - beam + 10);
+  c.rect(x + span, top + beam - 10, leg, height - beam + 10);
+  c.rect(x - over, top, span + leg + 2 * over, beam);
 }
 
 void mineCavern(Canvas& c, const Palette& pal) {
@@ -153,8 +186,14 @@ void mineCavern(Canvas& c, const Palette& pal) {
     }
     c.stroke(pal["mine-light"].withAlpha(0.35), 2);
   }
+  // The tunnel running on into the dark, far behind the near frames.
+  for (int i = 0; i < across(9); ++i) {
+    timberFrame(c, 130 + i * 300, 250, 16, 12, 90, 430);
+    c.fill(pal["wood-dark"].mix(pal["cave-top"], 0.7));
+  }
+  haze(c, pal["cave-top"], 0, 300, 0.3);
   // Boulders bulging from the walls, lit from the top left.
-  for (int i = 0; i < 26; ++i) {
+  for (int i = 0; i < across(26); ++i) {
     double x = rng.range(0, kW), y = rng.range(90, 760), r = rng.range(12, 30);
     std::vector<Point> pts;
     for (int k = 0; k < 7; ++k) pts.push_back(Point{x, y} + polar(r * rng.range(0.7, 1.1), k * 360.0 / 7));
@@ -164,7 +203,7 @@ void mineCavern(Canvas& c, const Palette& pal) {
                      pal["cave-top"].withAlpha(0.8), 2);
   }
   // Glowing red veins in the walls.
-  for (int i = 0; i < 14; ++i) {
+  for (int i = 0; i < across(14); ++i) {
     double x = rng.range(40, kW - 40), y = rng.range(120, 700);
     c.newPath();
     c.circle(x, y, 26);
@@ -179,13 +218,10 @@ void mineCavern(Canvas& c, const Palette& pal) {
     }
   }
   // Timber frames receding along the tunnel, with lanterns.
-  for (int i = 0; i < 5; ++i) {
-    double x = 60 + i * 270, w = 24;
+  for (int i = 0; i < across(5); ++i) {
+    double x = 60 + i * 270;
     Color wood = pal["wood-dark"].mix(pal["cave-top"], 0.35);
-    c.newPath();
-    c.rect(x, 150, w, 640);
-    c.rect(x + 150, 150, w, 640);
-    c.rect(x - 16, 130, 206, 30);
+    timberFrame(c, x, 130, 30, 24, 150, 660);
     c.fill(shade::vertical(wood.lighter(0.15), wood.darker(0.2), 130, 790));
     double lx = x + 87, ly = 210;
     c.newPath();
@@ -197,7 +233,7 @@ void mineCavern(Canvas& c, const Palette& pal) {
     c.fill(pal["lamp"]);
   }
   // Stalactites from the roof, the rails on the floor.
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < across(40); ++i) {
     double x = rng.range(0, kW), h = rng.range(20, 90), w = rng.range(10, 26);
     c.newPath();
     c.polygon({{x - w / 2, -2}, {x + w / 2, -2}, {x + rng.range(-3, 3), h}});
@@ -206,7 +242,7 @@ void mineCavern(Canvas& c, const Palette& pal) {
   std::vector<Point> floor = ridge(140, 820, 25, 0.5);
   fillBelow(c, floor, shade::vertical(pal["mine-rock"].darker(0.25), pal["cave-top"], 780, kH));
   for (int k = 0; k < 2; ++k) c.line(Point{0, 840.0 + k * 28}, Point{kW, 840.0 + k * 28}, pal["steel-dark"], 5);
-  for (int i = 0; i < 30; ++i) {
+  for (int i = 0; i * 42 < kW; ++i) {
     c.newPath();
     c.rect(i * 42, 834, 14, 44);
     c.fill(pal["wood-dark"].darker(0.3));
@@ -214,7 +250,7 @@ void mineCavern(Canvas& c, const Palette& pal) {
   for (int k = 0; k < 2; ++k) c.line(Point{0, 838.0 + k * 28}, Point{kW, 838.0 + k * 28}, pal["steel"], 2);
   // Dust in the lamplight.
   Rng dust(9);
-  for (int i = 0; i < 120; ++i) {
+  for (int i = 0; i < across(120); ++i) {
     c.newPath();
     c.circle(dust.range(0, kW), dust.range(100, 800), dust.range(0.6, 1.6));
     c.fill(pal["lamp"].withAlpha(0.25));
@@ -224,7 +260,7 @@ void mineCavern(Canvas& c, const Palette& pal) {
 void cityDusk(Canvas& c, const Palette& pal) {
   c.fillAll(Paint::linear(0, 0, 0, 700, {{0, pal["sky-dusk-top"]}, {0.55, pal["sky-dusk-mid"]}, {1, pal["sky-dusk-low"]}}));
   Rng stars(2);
-  for (int i = 0; i < 90; ++i) {
+  for (int i = 0; i < across(90); ++i) {
     c.newPath();
     c.circle(stars.range(0, kW), stars.range(0, 300), stars.range(0.6, 1.5));
     c.fill(pal["snow"].withAlpha(stars.range(0.4, 0.9)));
@@ -239,9 +275,29 @@ void cityDusk(Canvas& c, const Palette& pal) {
   c.circle(948, 140, 38);
   c.fill(Paint::linear(0, 100, 0, 190, {{0, pal["sky-dusk-top"]}, {1, pal["sky-dusk-mid"].mix(pal["sky-dusk-top"], 0.6)}}));
   range(c, pal, 301, 560, 180, pal["sky-dusk-top"].mix(pal["sky-dusk-mid"], 0.3), pal["sky-dusk-mid"].lighter(0.35), 40);
+  // The far side of the city: towers and roofs in one hazy silhouette, lit here and there.
+  {
+    Rng far(390);
+    const Color wall = pal["sky-dusk-mid"].mix(pal["sky-dusk-top"], 0.55);
+    for (double x = -20; x < kW + 20;) {
+      double w = far.range(40, 110), top = 700 - far.range(60, 230);
+      c.newPath();
+      c.rect(x, top, w + 1, kH - top);
+      if (far.unit() < 0.25) c.polygon({{x + w * 0.3, top + 1}, {x + w * 0.5, top - far.range(30, 70)}, {x + w * 0.7, top + 1}});
+      c.fill(wall);
+      for (int k = 0; k < 3; ++k) {
+        c.newPath();
+        c.rect(x + far.range(4, w - 10), top + far.range(10, 120), 5, 7);
+        c.fill(pal["window"].withAlpha(0.35));
+      }
+      x += w + far.range(0, 12);
+    }
+    haze(c, pal["sky-dusk-mid"], 420, 720, 0.4);
+  }
   // Two rows of houses: far ones flat and dim, near ones with snowy roofs and lit windows.
   for (int row = 0; row < 2; ++row) {
     Rng rng(400 + row);
+    if (row) haze(c, pal["sky-dusk-mid"], 450, 760, 0.3);
     double base = row ? 900 : 720;
     Color wall = row ? pal["sky-dusk-top"].mix(pal["coat-purple"], 0.4) : pal["sky-dusk-top"].mix(pal["sky-dusk-mid"], 0.45);
     double x = -30;
@@ -290,7 +346,7 @@ void cityDusk(Canvas& c, const Palette& pal) {
     }
   }
   // Street lamps along the front with their pools of light.
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < across(5); ++i) {
     double x = 120 + i * 250;
     c.newPath();
     c.circle(x, 640, 70);
@@ -303,11 +359,14 @@ void cityDusk(Canvas& c, const Palette& pal) {
   c.newPath();
   c.rect(0, 860, kW, 40);
   c.fill(shade::vertical(pal["snow"].mix(pal["sky-dusk-mid"], 0.2), pal["snow-shade"].mix(pal["sky-dusk-top"], 0.3), 860, kH));
-  snowfall(c, pal, 99, 300, 2.4, 0.85);
+  snowfall(c, pal, 99, across(300), 2.4, 0.85);
 }
 
 Picture background(const char* path, void (*draw)(Canvas&, const Palette&)) {
-  return Picture{path, Grid::single(kW, kH), [draw](Canvas& c, int, const Palette& pal) { draw(c, pal); }};
+  return Picture{path, Grid::single(kOutW, kOutH), [draw](Canvas& c, int, const Palette& pal) {
+                   c.scale(kUnit, kUnit);
+                   draw(c, pal);
+                 }};
 }
 
 }  // namespace
