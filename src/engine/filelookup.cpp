@@ -244,7 +244,16 @@ int FileLookup::Lock(const std::string& name, std::string& error) const {
   fs::path path(userDir_);
   for (const std::string& part : Components(name)) path /= part;
   path += ".lock";
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  // A directory that cannot be written: a lock file another run made still serves.
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+    fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // None there: no run can replace a file in it either, so there is nothing to serialise.
+    if (fd < 0 && errno == ENOENT) {
+      error.clear();
+      return -1;
+    }
+  }
   if (fd < 0) {
     error = "the lock file \"" + path.string() + "\" cannot be opened (" + Reason(errno) + ")";
     return -1;

@@ -26,7 +26,8 @@ class FileLookup {
   // ".broken2" and on, never over an existing file; its new path in `keptAs`.
   bool KeepAside(const std::string& name, std::string& keptAs, std::string& error) const;
   // Takes an advisory lock on "<name>.lock" in the user directory, waiting for other runs that
-  // hold it; the descriptor to close to release it, or -1 with the reason.
+  // hold it; the descriptor to close to release it, or -1 with the reason (none when the user
+  // directory cannot be written and holds no lock file: then nothing can be replaced in it).
   int Lock(const std::string& name, std::string& error) const;
 
   // Whether a relative name names a file inside the directory it is taken in: not absolute, no

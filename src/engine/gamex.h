@@ -233,7 +233,8 @@ class GameXEngine {
     UserFileLock(const UserFileLock&) = delete;
     UserFileLock& operator=(const UserFileLock&) = delete;
     bool Held() const { return fd_ >= 0; }
-    // Why it is not held ("" when it is).
+    // Why it is not held: "" when it is, or when the user directory cannot be written, so that
+    // no run can replace a file there.
     const std::string& Why() const { return why_; }
 
    private:

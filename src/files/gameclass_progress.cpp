@@ -122,7 +122,9 @@ void writeProgress(Progress& p) {
 struct ProgressLock {
   GameXEngine::UserFileLock lock{saveName};
   ProgressLock() {
-    if (!lock.Held()) problem("progress is read and written without a lock: " + lock.Why());
+    if (!lock.Held() && !lock.Why().empty()) {
+      problem("progress is read and written without a lock: " + lock.Why());
+    }
   }
 };
 

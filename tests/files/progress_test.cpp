@@ -354,4 +354,40 @@ TEST_F(Progress, PlantedLinksAreNeverWrittenThrough) {
   EXPECT_EQ(readUserFile("victim.txt"), "keep me");
 }
 
+// A damaged file in a directory the game cannot write cannot be kept aside: it is never written
+// over, what could be read of it is shown, and the one line says so, not that the starting file
+// cannot be read. Root writes anywhere, so the game runs as an unprivileged user in a child.
+TEST_F(Progress, ADamagedSaveThatCannotBeKeptAsideIsNeverWrittenOver) {
+  const std::string damaged = "<Save level=\"3\" />\n" + sixTimes(77) + "oops";
+  writeUserFile("save.xml", damaged);
+  const std::string dir = GameX.UserPath("");
+  ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+  int err[2];
+  ASSERT_EQ(pipe(err), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    dup2(err[1], 2);
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+    game.loadProgress();
+    const bool shown = game.savedLevel == 3 && game.savedTimes[5] == 77.0f;
+    playing(3, 10);
+    game.saveProgress();
+    _exit(shown ? 0 : 1);
+  }
+  close(err[1]);
+  std::string said;
+  char buffer[4096];
+  for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+  close(err[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  chmod(dir.c_str(), 0700);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << said;
+  EXPECT_EQ(readUserFile("save.xml"), damaged);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("nor kept aside (Permission denied)"), std::string::npos) << said;
+  EXPECT_EQ(said.find("starting \"save.xml\" cannot be read"), std::string::npos) << said;
+}
+
 }  // namespace

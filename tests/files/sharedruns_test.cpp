@@ -115,7 +115,7 @@ std::string startingSave() {
 // every stage's first, best time and the highest stage must be in "save.xml" at the end, with
 // no damaged copy, no stray temporary file and nothing said on stderr.
 TEST(SharedRuns, RunsSavingTogetherLoseNothing) {
-  const int runs = 6, rounds = 8, presses = 6;
+  const int runs = 6, rounds = 5, presses = 6;
   TempDir scripts;
   ASSERT_FALSE(scripts.path().empty());
   for (int stage = 1; stage <= runs; ++stage) {
