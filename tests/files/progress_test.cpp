@@ -358,7 +358,7 @@ TEST_F(Progress, PlantedLinksAreNeverWrittenThrough) {
 // over, what could be read of it is shown, and the one line says so, not that the starting file
 // cannot be read. Root writes anywhere, so the game runs as an unprivileged user in a child.
 TEST_F(Progress, ADamagedSaveThatCannotBeKeptAsideIsNeverWrittenOver) {
-  const std::string damaged = "<Save level=\"3\" />\n" + sixTimes(77) + "oops";
+  const std::string damaged = "<Save level=\"3\" />\n" + sixTimes(77) + "<LevelTi";
   writeUserFile("save.xml", damaged);
   const std::string dir = GameX.UserPath("");
   ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
