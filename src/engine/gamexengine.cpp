@@ -124,8 +124,9 @@ bool GameXEngine::KeepUserFileAside(const std::string& name, std::string& keptAs
   return Core().files.KeepAside(name, keptAs, why);
 }
 
-GameXEngine::UserFileLock::UserFileLock(const std::string& name)
-    : fd_(GameX.Core().files.Lock(name, why_)) {}
+GameXEngine::UserFileLock::UserFileLock(const std::string& name) {
+  fd_ = GameX.Core().files.Lock(name, why_);
+}
 
 GameXEngine::UserFileLock::~UserFileLock() {
   if (fd_ >= 0) ::close(fd_);

@@ -26,8 +26,22 @@ void problem(const std::string& line) {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// The progress to work on, read while the lock is held.
+// Runs sharing the user directory read, change and write the file one at a time, each reading
+// what the one before saved.
+struct ProgressLock {
+  GameXEngine::UserFileLock lock{saveName};
+  ProgressLock() {
+    if (!lock.Held() && !lock.Why().empty()) {
+      problem("progress is read and written without a lock: " + lock.Why());
+    }
+  }
+};
+
+// The progress to work on, read once the lock is held; the lock goes with it.
 struct Progress {
+  Progress() { read(); }
+  void read();
+  ProgressLock lock;
   TiXmlDocument doc{saveName};
   bool ready = false;      // doc holds progress
   bool mustWrite = false;  // the user directory does not hold doc as "save.xml" yet
@@ -63,23 +77,23 @@ void completeFromStart(TiXmlDocument& doc) {
 // The player's copy when it reads whole. A damaged one is kept aside before anything is
 // written, and what could be read of it stays, completed from the starting progress. With no
 // copy of the player's, the starting one.
-void readProgress(Progress& p) {
+void Progress::read() {
   std::string why;
   switch (GameX.FindFile(saveName)) {
     case FileKind::User: {
-      if (xmlfile::load(saveName, FileKind::User, p.doc, why)) {
-        p.ready = true;
+      if (xmlfile::load(saveName, FileKind::User, doc, why)) {
+        ready = true;
         return;
       }
       const std::string path = GameX.ResolveReadPath(saveName, FileKind::User);
-      const bool anything = p.doc.FirstChildElement() != nullptr;
+      const bool anything = doc.FirstChildElement() != nullptr;
       const std::string kept = anything ? "what could be read of it stays" : "";
       std::string keptAs, whyNot;
       if (!GameX.KeepUserFileAside(saveName, keptAs, whyNot)) {
         problem(quoted(path) + " cannot be read whole (" + why + "), nor kept aside (" + whyNot +
                 "), so it is not written over: " +
                 (anything ? kept : "the starting progress is shown") + " and nothing is saved");
-        p.mayWrite = false;
+        mayWrite = false;
       } else if (anything) {
         problem(quoted(path) + " cannot be read whole (" + why + "); it was kept as " +
                 quoted(keptAs) + ", " + kept + ", and the starting progress fills what was lost");
@@ -87,14 +101,14 @@ void readProgress(Progress& p) {
         problem(quoted(path) + " cannot be read (" + why + "); it was kept as " + quoted(keptAs) +
                 " and the starting progress replaces it");
       }
-      completeFromStart(p.doc);
-      p.ready = p.doc.FirstChildElement() != nullptr;
-      p.mustWrite = true;
+      completeFromStart(doc);
+      ready = doc.FirstChildElement() != nullptr;
+      mustWrite = true;
       return;
     }
     case FileKind::Data:
-      if (xmlfile::load(saveName, FileKind::Data, p.doc, why)) {
-        p.ready = p.mustWrite = true;
+      if (xmlfile::load(saveName, FileKind::Data, doc, why)) {
+        ready = mustWrite = true;
         return;
       }
       problem("no progress can be kept: the starting " + quoted(saveName) + " cannot be read (" +
@@ -103,8 +117,8 @@ void readProgress(Progress& p) {
     case FileKind::None:
       break;
   }
-  problem("no progress can be kept: there is no " + quoted(saveName) + ", not even the starting one");
-  return;
+  problem("no progress can be kept: there is no " + quoted(saveName) +
+          ", not even the starting one");
 }
 
 void writeProgress(Progress& p) {
@@ -117,24 +131,11 @@ void writeProgress(Progress& p) {
   }
 }
 
-// Runs sharing the user directory read, change and write the file one at a time, each reading
-// what the one before saved.
-struct ProgressLock {
-  GameXEngine::UserFileLock lock{saveName};
-  ProgressLock() {
-    if (!lock.Held() && !lock.Why().empty()) {
-      problem("progress is read and written without a lock: " + lock.Why());
-    }
-  }
-};
-
 }  // namespace
 
 void gameclass::loadProgress() {
-  ProgressLock lock;
   savedLevel = 0;
   Progress p;
-  readProgress(p);
   if (!p.ready) return;
 
   if (TiXmlElement* save = p.doc.FirstChildElement("Save")) {
@@ -157,9 +158,7 @@ void gameclass::loadProgress() {
 
 void gameclass::saveProgress() {
   if (!level) return;
-  ProgressLock lock;
   Progress p;
-  readProgress(p);
   if (!p.ready) return;
 
   if (TiXmlElement* save = p.doc.FirstChildElement("Save")) {

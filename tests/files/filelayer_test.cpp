@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/filelookup.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -21,25 +22,10 @@ namespace fs = std::filesystem;
 class FileLayer : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "frostmaw-layer-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
+    ASSERT_FALSE(root.empty());
     fs::create_directories(root / "user");
     fs::create_directories(root / "data");
     files.SetDirectories((root / "user").string(), (root / "data").string());
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-  void put(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-  }
-  std::string get(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
   }
   // Whether another process could take the lock file's lock now, without waiting.
   bool lockableElsewhere(const fs::path& lockFile) {
@@ -53,15 +39,16 @@ class FileLayer : public ::testing::Test {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
 
-  fs::path root;
+  TempDir temp;
+  const fs::path root = temp.path();
   FileLookup files;
 };
 
 TEST_F(FileLayer, WhoseCopyIsFoundInTheUserDirectoryOrTheData) {
-  put(root / "data/save.xml", "data");
+  writeFile(root / "data/save.xml", "data");
   EXPECT_EQ(files.ResolveUser("save.xml"), "");
   EXPECT_EQ(files.ResolveData("save.xml"), (root / "data/save.xml").string());
-  put(root / "user/Save.XML", "mine");
+  writeFile(root / "user/Save.XML", "mine");
   EXPECT_EQ(files.ResolveUser("save.xml"), (root / "user/Save.XML").string());
   EXPECT_EQ(files.ResolveData("save.xml"), (root / "data/save.xml").string());
   EXPECT_EQ(files.ResolveUser("/etc/passwd"), "");
@@ -70,7 +57,7 @@ TEST_F(FileLayer, WhoseCopyIsFoundInTheUserDirectoryOrTheData) {
 // Whatever stands at the old fixed temporary name (a directory, a link planted to another
 // file, a stale file) neither stops the write nor is written through.
 TEST_F(FileLayer, TheTemporaryFileIsTheWritersOwn) {
-  put(root / "victim.txt", "keep me");
+  writeFile(root / "victim.txt", "keep me");
   struct Case { const char* name; void (*plant)(const fs::path& at, const fs::path& victim); };
   const Case cases[] = {
       {"a directory", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
@@ -85,9 +72,9 @@ TEST_F(FileLayer, TheTemporaryFileIsTheWritersOwn) {
     c.plant(planted, root / "victim.txt");
     std::string error;
     ASSERT_TRUE(files.WriteUserFile("save.xml", c.name, error)) << error;
-    EXPECT_EQ(get(root / "user/save.xml"), c.name);
+    EXPECT_EQ(readFile(root / "user/save.xml"), c.name);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(root / "user/save.xml")));
-    EXPECT_EQ(get(root / "victim.txt"), "keep me");
+    EXPECT_EQ(readFile(root / "victim.txt"), "keep me");
     // Only the planted thing and the file remain: no temporary file is left behind.
     int entries = 0;
     for (const auto& e : fs::directory_iterator(root / "user")) entries += e.path() != planted;
@@ -114,24 +101,24 @@ TEST_F(FileLayer, AWriteThatFailsSaysTheRealReason) {
 }
 
 TEST_F(FileLayer, KeepingAsideNeverReplacesAnotherFile) {
-  put(root / "user/save.xml.broken", "first");
-  put(root / "user/save.xml.broken3", "third");
+  writeFile(root / "user/save.xml.broken", "first");
+  writeFile(root / "user/save.xml.broken3", "third");
   const char* want[] = {"save.xml.broken2", "save.xml.broken4"};
   for (const char* name : want) {
-    put(root / "user/save.xml", name);
+    writeFile(root / "user/save.xml", name);
     std::string keptAs, error;
     ASSERT_TRUE(files.KeepAside("save.xml", keptAs, error)) << error;
     EXPECT_EQ(keptAs, (root / "user" / name).string());
-    EXPECT_EQ(get(keptAs), name);
+    EXPECT_EQ(readFile(keptAs), name);
     EXPECT_FALSE(fs::exists(root / "user/save.xml"));
   }
-  EXPECT_EQ(get(root / "user/save.xml.broken"), "first");
-  EXPECT_EQ(get(root / "user/save.xml.broken3"), "third");
+  EXPECT_EQ(readFile(root / "user/save.xml.broken"), "first");
+  EXPECT_EQ(readFile(root / "user/save.xml.broken3"), "third");
   // The data directory's copy is never the one moved.
-  put(root / "data/save.xml", "data");
+  writeFile(root / "data/save.xml", "data");
   std::string keptAs, error;
   EXPECT_FALSE(files.KeepAside("save.xml", keptAs, error));
-  EXPECT_EQ(get(root / "data/save.xml"), "data");
+  EXPECT_EQ(readFile(root / "data/save.xml"), "data");
 }
 
 TEST_F(FileLayer, TheLockExcludesOtherProcessesUntilReleased) {
