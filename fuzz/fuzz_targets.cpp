@@ -48,6 +48,17 @@ bool userFileExists(const std::string& name) {
   return stat(GameX.UserPath(name.c_str()).c_str(), &info) == 0;
 }
 
+std::string readUserFile(const char* name) {
+  std::string text;
+  FILE* f = std::fopen(GameX.UserPath(name).c_str(), "rb");
+  if (!f) return text;
+  char buffer[65536];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, got);
+  std::fclose(f);
+  return text;
+}
+
 // An unreadable progress file is kept aside as save.xml.broken, .broken2 and so on.
 void removeBrokenSaves() {
   std::remove(GameX.UserPath("save.xml.broken").c_str());
@@ -115,8 +126,12 @@ void saveFile(const uint8_t* data, size_t size) {
   gameclass& game = fuzzGame();
   removeBrokenSaves();
   writeUserFile("save.xml", data, size);
-  // A broken input is moved aside and the starting progress takes its place: that is fine.
+  // A damaged input is moved aside; what could be read of it stays, completed from the starting
+  // progress: that is fine.
   const Progress read = loadProgress(game);
+  check(!userFileExists("save.xml.broken") ||
+            readUserFile("save.xml.broken") == std::string(reinterpret_cast<const char*>(data), size),
+        "a damaged save.xml was not kept aside as it was");
   removeBrokenSaves();
 
   // saveProgress needs a level: its time and the level index are what a won level offers.

@@ -8,12 +8,16 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <thread>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include "engine/gamewindow.h"
 
@@ -37,6 +41,15 @@ std::string MakeTempDir() {
   buffer.push_back('\0');
   if (!mkdtemp(buffer.data())) return "";
   return buffer.data();
+}
+
+// "" when the directory exists or was made, else why not.
+std::string MakeUserDir(const std::string& dir) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) return "cannot be made (" + ec.message() + ")";
+  if (!fs::is_directory(dir, ec)) return "is not a directory";
+  return "";
 }
 
 bool IsTiff(const std::string& path) {
@@ -147,10 +160,23 @@ std::string EngineCore::FindDataDir(const std::string& executableDir) {
 
 std::string EngineCore::DefaultUserDir() {
   char* pref = SDL_GetPrefPath("", "frostmaw");
-  if (!pref) return MakeTempDir();
-  std::string dir = pref;
-  SDL_free(pref);
-  return dir;
+  if (pref) {
+    std::string dir = pref;
+    SDL_free(pref);
+    return dir;
+  }
+  // SDL could not make it: the same directory, so that Start can say why progress is not kept.
+  std::string base;
+  const char* data = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (data && *data) {
+    base = data;
+  } else if (home && *home) {
+    base = std::string(home) + "/.local/share";
+  } else if (const passwd* user = getpwuid(getuid())) {
+    base = std::string(user->pw_dir) + "/.local/share";
+  }
+  return base.empty() ? "" : base + "/frostmaw/";
 }
 
 bool EngineCore::Start(const StartOptions& options) {
@@ -167,12 +193,22 @@ bool EngineCore::Start(const StartOptions& options) {
   mode_ = options.mode;
   windowed_ = options.windowed;
   std::string userDir = options.userDir;
+  if (!userDir.empty()) {
+    const std::string why = MakeUserDir(userDir);
+    if (!why.empty()) {
+      // Said once here rather than at every save, and the stand-in goes at exit.
+      GameX.Report("progress will not be kept: the user directory \"%s\" %s; this run keeps its "
+                   "files in a temporary directory, removed at exit", userDir.c_str(), why.c_str());
+      userDir.clear();
+    }
+  }
   if (userDir.empty()) {
     tempUserDir_ = MakeTempDir();
     userDir = tempUserDir_;
-  } else {
-    std::error_code ec;
-    fs::create_directories(userDir, ec);
+    if (userDir.empty()) {
+      GameX.Report("no temporary directory can be made either (%s): nothing can be written",
+                   std::strerror(errno));
+    }
   }
   files.SetDirectories(userDir, options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
   if (!HoldsData(files.DataDir())) GameX.Report("the data directory \"%s\" is missing or empty", files.DataDir().c_str());

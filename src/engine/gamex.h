@@ -207,11 +207,40 @@ class GameXEngine {
   // ---- files: reads look in the user directory, then the data directory, folding letter case
   // per path component when the exact name is missing. Empty when the file is found nowhere.
   std::string ResolveReadPath(const std::string& name);
+  // Whose copy of a file: the player's (user directory) or the game's own (data directory).
+  enum class FileKind { None, User, Data };
+  // Whose copy the lookup above finds; None when it is nowhere.
+  FileKind FindFile(const std::string& name);
+  // The path of that kind's copy only, "" when it has none.
+  std::string ResolveReadPath(const std::string& name, FileKind kind);
   // Where a file the game writes ("save.xml", "newlevel.xml") lives: the user directory.
   std::string UserPath(const std::string& name);
-  // Writes a user file through a temporary file renamed into place; false (and a message on
-  // stderr) when it cannot be written or its name leads out of the user directory.
+  // Writes a user file through a temporary file of its own renamed into place; false (and a
+  // message on stderr) when it cannot be written or its name leads out of the user directory.
   bool WriteUserFile(const std::string& name, const std::string& contents);
+  // The same with the reason handed back instead of reported.
+  bool WriteUserFile(const std::string& name, const std::string& contents, std::string& why);
+  // Renames the user's copy of a damaged file to "<its name>.broken" (".broken2" and on, never
+  // over another file); its new path in keptAs, or false with the reason.
+  bool KeepUserFileAside(const std::string& name, std::string& keptAs, std::string& why);
+  // While it lives, no other run sharing the user directory holds the lock of the same name:
+  // an advisory lock on "<name>.lock" there, so a read, change and write of a file is not
+  // interleaved with another run's. Taking it waits for the run that holds it.
+  class UserFileLock {
+   public:
+    explicit UserFileLock(const std::string& name);
+    ~UserFileLock();
+    UserFileLock(const UserFileLock&) = delete;
+    UserFileLock& operator=(const UserFileLock&) = delete;
+    bool Held() const { return fd_ >= 0; }
+    // Why it is not held: "" when it is, or when the user directory cannot be written, so that
+    // no run can replace a file there.
+    const std::string& Why() const { return why_; }
+
+   private:
+    int fd_ = -1;
+    std::string why_;
+  };
   // The one logging helper: a line on stderr, "frostmaw: " + message.
   void Report(const char* format, ...) __attribute__((format(printf, 2, 3)));
 

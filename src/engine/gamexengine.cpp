@@ -5,6 +5,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include <unistd.h>
+
 #include "engine/enginecore.h"
 #include "engine/gamewindow.h"
 
@@ -92,11 +94,42 @@ std::string GameXEngine::ResolveReadPath(const std::string& name) { return Core(
 
 std::string GameXEngine::UserPath(const std::string& name) { return Core().files.UserPath(name); }
 
+GameXEngine::FileKind GameXEngine::FindFile(const std::string& name) {
+  const FileLookup& files = Core().files;
+  if (!files.ResolveUser(name).empty()) return FileKind::User;
+  return files.ResolveData(name).empty() ? FileKind::None : FileKind::Data;
+}
+
+std::string GameXEngine::ResolveReadPath(const std::string& name, FileKind kind) {
+  const FileLookup& files = Core().files;
+  if (kind == FileKind::User) return files.ResolveUser(name);
+  if (kind == FileKind::Data) return files.ResolveData(name);
+  return "";
+}
+
 bool GameXEngine::WriteUserFile(const std::string& name, const std::string& contents) {
   std::string error;
-  if (Core().files.WriteUserFile(name, contents, error)) return true;
+  if (WriteUserFile(name, contents, error)) return true;
   Report("cannot write \"%s\": %s", UserPath(name).c_str(), error.c_str());
   return false;
+}
+
+bool GameXEngine::WriteUserFile(const std::string& name, const std::string& contents,
+                                std::string& why) {
+  return Core().files.WriteUserFile(name, contents, why);
+}
+
+bool GameXEngine::KeepUserFileAside(const std::string& name, std::string& keptAs,
+                                    std::string& why) {
+  return Core().files.KeepAside(name, keptAs, why);
+}
+
+GameXEngine::UserFileLock::UserFileLock(const std::string& name) {
+  fd_ = GameX.Core().files.Lock(name, why_);
+}
+
+GameXEngine::UserFileLock::~UserFileLock() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 void GameXEngine::Report(const char* format, ...) {

@@ -109,8 +109,10 @@ bool gameclass::writeLevelFile(std::vector<block*> blocks, std::vector<enemy*> e
   wide->SetAttribute("background", level ? level->background : 0);
   wide->SetAttribute("music", level ? level->music : 0);
 
-  if (!xmlfile::save(doc, fileName)) {
-    GameX.Report("the level was not exported: \"%s\" cannot be written", fileName);
+  std::string why;
+  if (!xmlfile::save(doc, fileName, why)) {
+    GameX.Report("the level was not exported: \"%s\" cannot be written (%s)",
+                 GameX.UserPath(fileName).c_str(), why.c_str());
     return false;
   }
   return true;

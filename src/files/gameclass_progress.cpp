@@ -1,8 +1,7 @@
 // gameclass_progress.cpp -- the progress file "save.xml": highest level saved and best level times.
 #include <tinyxml.h>
-#include <sys/stat.h>
 
-#include <cstdio>
+#include <string>
 
 #include "engine/gamex.h"
 #include "files/xmlfile.h"
@@ -11,61 +10,141 @@
 
 namespace {
 
+using FileKind = GameXEngine::FileKind;
+
 const char* const saveName = "save.xml";
 
-bool fileExists(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0;
+// The level-complete screen saves on every step and meets the same fault every time: it is said
+// once, until progress is written again.
+std::string lastProblem;
+
+void problem(const std::string& line) {
+  if (line == lastProblem) return;
+  lastProblem = line;
+  GameX.Report("%s", line.c_str());
 }
 
-// Keeps an unreadable progress file beside the new one, so nothing the player had is deleted.
-void moveAside(const std::string& path, const std::string& why) {
-  std::string aside = path + ".broken";
-  for (int n = 2; fileExists(aside); ++n) aside = path + ".broken" + std::to_string(n);
-  if (std::rename(path.c_str(), aside.c_str()) != 0) {
-    GameX.Report("\"%s\" cannot be read (%s), nor moved aside", path.c_str(), why.c_str());
-    return;
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Runs sharing the user directory read, change and write the file one at a time, each reading
+// what the one before saved.
+struct ProgressLock {
+  GameXEngine::UserFileLock lock{saveName};
+  ProgressLock() {
+    if (!lock.Held() && !lock.Why().empty()) {
+      problem("progress is read and written without a lock: " + lock.Why());
+    }
   }
-  GameX.Report("\"%s\" cannot be read (%s); it was kept as \"%s\" and the starting progress "
-               "replaces it", path.c_str(), why.c_str(), aside.c_str());
+};
+
+// The progress to work on, read once the lock is held; the lock goes with it.
+struct Progress {
+  Progress() { read(); }
+  void read();
+  ProgressLock lock;
+  TiXmlDocument doc{saveName};
+  bool ready = false;      // doc holds progress
+  bool mustWrite = false;  // the user directory does not hold doc as "save.xml" yet
+  bool mayWrite = true;    // false: writing would destroy a damaged copy that could not be kept
+};
+
+int countTimes(TiXmlDocument& doc) {
+  int count = 0;
+  for (TiXmlElement* e = doc.FirstChildElement("LevelTime"); e;
+       e = e->NextSiblingElement("LevelTime")) {
+    ++count;
+  }
+  return count;
 }
 
-// The progress document: the user's copy, or the starting one of the data directory when the
-// user has none or has one that cannot be read. fromUser says which one it is. The user's copy
-// is whichever the lookup finds there, "Save.xml" brought from another system included.
-bool loadSave(TiXmlDocument& doc, bool& fromUser) {
-  const std::string path = GameX.ResolveReadPath(saveName);
-  const std::string userDir = GameX.UserPath("");
-  fromUser = !path.empty() && !userDir.empty() && path.compare(0, userDir.size(), userDir) == 0;
+// What a damaged file lost is taken from the starting progress: its Save when none was read,
+// and its best times after the last one read, so that what survived keeps its place.
+void completeFromStart(TiXmlDocument& doc) {
+  TiXmlDocument start;
   std::string why;
-  if (xmlfile::load(saveName, doc, why)) return true;
-  if (fromUser) {
-    moveAside(path, why);
-    fromUser = false;
-    doc.Clear();
-    doc.ClearError();
-    if (xmlfile::load(saveName, doc, why)) return true;
+  if (!xmlfile::load(saveName, FileKind::Data, start, why)) return;
+  if (!doc.FirstChildElement("Save")) {
+    if (TiXmlElement* save = start.FirstChildElement("Save")) doc.InsertEndChild(*save);
   }
-  GameX.Report("no progress can be kept: the starting \"%s\" cannot be read (%s)", saveName,
-               why.c_str());
-  return false;
+  const int have = countTimes(doc);
+  int position = 0;
+  for (TiXmlElement* e = start.FirstChildElement("LevelTime"); e;
+       e = e->NextSiblingElement("LevelTime"), ++position) {
+    if (position >= have) doc.InsertEndChild(*e);
+  }
+}
+
+// The player's copy when it reads whole. A damaged one is kept aside before anything is
+// written, and what could be read of it stays, completed from the starting progress. With no
+// copy of the player's, the starting one.
+void Progress::read() {
+  std::string why;
+  switch (GameX.FindFile(saveName)) {
+    case FileKind::User: {
+      if (xmlfile::load(saveName, FileKind::User, doc, why)) {
+        ready = true;
+        return;
+      }
+      const std::string path = GameX.ResolveReadPath(saveName, FileKind::User);
+      const bool anything = doc.FirstChildElement() != nullptr;
+      const std::string kept = anything ? "what could be read of it stays" : "";
+      std::string keptAs, whyNot;
+      if (!GameX.KeepUserFileAside(saveName, keptAs, whyNot)) {
+        problem(quoted(path) + " cannot be read whole (" + why + "), nor kept aside (" + whyNot +
+                "), so it is not written over: " +
+                (anything ? kept : "the starting progress is shown") + " and nothing is saved");
+        mayWrite = false;
+      } else if (anything) {
+        problem(quoted(path) + " cannot be read whole (" + why + "); it was kept as " +
+                quoted(keptAs) + ", " + kept + ", and the starting progress fills what was lost");
+      } else {
+        problem(quoted(path) + " cannot be read (" + why + "); it was kept as " + quoted(keptAs) +
+                " and the starting progress replaces it");
+      }
+      completeFromStart(doc);
+      ready = doc.FirstChildElement() != nullptr;
+      mustWrite = true;
+      return;
+    }
+    case FileKind::Data:
+      if (xmlfile::load(saveName, FileKind::Data, doc, why)) {
+        ready = mustWrite = true;
+        return;
+      }
+      problem("no progress can be kept: the starting " + quoted(saveName) + " cannot be read (" +
+              why + ")");
+      return;
+    case FileKind::None:
+      break;
+  }
+  problem("no progress can be kept: there is no " + quoted(saveName) +
+          ", not even the starting one");
+}
+
+void writeProgress(Progress& p) {
+  if (!p.mayWrite) return;
+  std::string why;
+  if (xmlfile::save(p.doc, saveName, why)) {
+    lastProblem.clear();
+  } else {
+    problem("cannot write " + quoted(GameX.UserPath(saveName)) + ": " + why);
+  }
 }
 
 }  // namespace
 
 void gameclass::loadProgress() {
-  TiXmlDocument doc(saveName);
-  bool fromUser = false;
   savedLevel = 0;
-  if (!loadSave(doc, fromUser)) return;
+  Progress p;
+  if (!p.ready) return;
 
-  if (TiXmlElement* save = doc.FirstChildElement("Save")) {
+  if (TiXmlElement* save = p.doc.FirstChildElement("Save")) {
     savedLevel = xmlfile::readInt(save, "level");
   } else {
     GameX.Report("\"%s\" has no Save element: no stage is open", saveName);
   }
   // By position: the i-th LevelTime is the best time of stage i.
-  TiXmlElement* entry = doc.FirstChildElement("LevelTime");
+  TiXmlElement* entry = p.doc.FirstChildElement("LevelTime");
   int found = 0;
   for (; found < 6 && entry; ++found, entry = entry->NextSiblingElement("LevelTime")) {
     savedTimes[found] = static_cast<float>(xmlfile::readInt(entry, "time"));
@@ -74,25 +153,24 @@ void gameclass::loadProgress() {
     GameX.Report("\"%s\" holds %d best times of 6; the others read as 0", saveName, found);
     for (int i = found; i < 6; ++i) savedTimes[i] = 0.0f;
   }
-  if (!fromUser) xmlfile::save(doc, saveName);
+  if (p.mustWrite) writeProgress(p);
 }
 
 void gameclass::saveProgress() {
   if (!level) return;
-  TiXmlDocument doc(saveName);
-  bool fromUser = false;
-  if (!loadSave(doc, fromUser)) return;
+  Progress p;
+  if (!p.ready) return;
 
-  if (TiXmlElement* save = doc.FirstChildElement("Save")) {
+  if (TiXmlElement* save = p.doc.FirstChildElement("Save")) {
     if (xmlfile::readInt(save, "level") < levelIndex) save->SetAttribute("level", levelIndex);
   }
   // By the level attribute: every entry of this level whose stored time is worse.
-  for (TiXmlElement* entry = doc.FirstChildElement("LevelTime"); entry;
+  for (TiXmlElement* entry = p.doc.FirstChildElement("LevelTime"); entry;
        entry = entry->NextSiblingElement("LevelTime")) {
     if (xmlfile::readInt(entry, "level") == levelIndex &&
         static_cast<float>(xmlfile::readInt(entry, "time")) > level->time) {
       entry->SetAttribute("time", xmlfile::truncate(level->time));
     }
   }
-  xmlfile::save(doc, saveName);
+  writeProgress(p);
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "engine/gamex.h"
 
@@ -120,21 +121,36 @@ Markup scanMarkup(const std::string& text) {
 
 // TinyXML prints an XML declaration's values as they were read, unescaped, and its parser takes
 // any characters in them: a declaration must hold only what XML allows there, or the file the game
-// writes back from it would not read again.
-bool soundDeclarations(const TiXmlNode* parent) {
+// writes back from it would not read again. Removes every other one; false when there was one.
+bool dropUnsoundDeclarations(TiXmlNode* parent) {
   auto sound = [](const char* value) {
     for (const char* c = value; *c; ++c) {
       if (!std::isalnum(static_cast<unsigned char>(*c)) && !std::strchr("._:-", *c)) return false;
     }
     return true;
   };
-  for (const TiXmlNode* node = parent->FirstChild(); node; node = node->NextSibling()) {
-    if (const TiXmlDeclaration* d = node->ToDeclaration()) {
-      if (!sound(d->Version()) || !sound(d->Encoding()) || !sound(d->Standalone())) return false;
+  bool allSound = true;
+  for (TiXmlNode* node = parent->FirstChild(); node;) {
+    TiXmlNode* next = node->NextSibling();
+    const TiXmlDeclaration* d = node->ToDeclaration();
+    if (d && (!sound(d->Version()) || !sound(d->Encoding()) || !sound(d->Standalone()))) {
+      parent->RemoveChild(node);
+      allSound = false;
+    } else if (!dropUnsoundDeclarations(node)) {
+      allSound = false;
     }
-    if (!soundDeclarations(node)) return false;
+    node = next;
   }
-  return true;
+  return allSound;
+}
+
+// Where a character offset of the text lies, as "line L, column C".
+std::string placeOf(const std::string& text, size_t offset) {
+  const auto at = text.begin() + static_cast<std::ptrdiff_t>(offset);
+  const size_t line = 1 + static_cast<size_t>(std::count(text.begin(), at, '\n'));
+  const size_t lineStart = static_cast<size_t>(
+      std::find(std::make_reverse_iterator(at), text.rend(), '\n').base() - text.begin());
+  return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
 }
 
 // Well-formed UTF-8: each lead byte followed by as many continuation bytes as it announces, no
@@ -209,21 +225,37 @@ bool parse(const std::string& raw, TiXmlDocument& doc, std::string& why) {
   // any other encoding, so it also reads the same once written back.
   const bool utf8 = validUtf8(text);
   const size_t start = !utf8 && text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-  doc.Parse(text.c_str() + start, nullptr, utf8 ? TIXML_DEFAULT_ENCODING : TIXML_ENCODING_LEGACY);
+  const char* begin = text.c_str() + start;
+  const char* end =
+      doc.Parse(begin, nullptr, utf8 ? TIXML_DEFAULT_ENCODING : TIXML_ENCODING_LEGACY);
   if (doc.Error()) {
     why = std::string("it is not well-formed XML (") + doc.ErrorDesc() + " at line " +
           std::to_string(doc.ErrorRow()) + ", column " + std::to_string(doc.ErrorCol()) + ")";
+    // The node whose parse failed is the last one read, and holds whatever came before the
+    // fault: a value cut short would read as another number.
+    if (doc.LastChild()) doc.RemoveChild(doc.LastChild());
+    doc.ClearError();
+    dropUnsoundDeclarations(&doc);
     return false;
   }
-  if (!soundDeclarations(&doc)) {
+  // TinyXML ends its parse without an error at the first top-level text: a stray word, a byte
+  // order mark or a ^Z in the middle leaves the rest of the file unread.
+  if (end && *end) {
+    why = "it is not well-formed XML (text outside any element at " +
+          placeOf(text, start + static_cast<size_t>(end - begin)) + ")";
+    dropUnsoundDeclarations(&doc);
+    return false;
+  }
+  if (!dropUnsoundDeclarations(&doc)) {
     why = "it is not well-formed XML (an XML declaration holds characters it may not)";
     return false;
   }
   return true;
 }
 
-bool load(const std::string& name, TiXmlDocument& doc, std::string& why) {
-  std::string path = GameX.ResolveReadPath(name);
+namespace {
+
+bool loadPath(const std::string& path, TiXmlDocument& doc, std::string& why) {
   if (path.empty()) {
     why = "it was not found";
     return false;
@@ -253,7 +285,18 @@ bool load(const std::string& name, TiXmlDocument& doc, std::string& why) {
   return parse(text, doc, why);
 }
 
-bool save(TiXmlDocument& doc, const std::string& name) {
+}  // namespace
+
+bool load(const std::string& name, TiXmlDocument& doc, std::string& why) {
+  return loadPath(GameX.ResolveReadPath(name), doc, why);
+}
+
+bool load(const std::string& name, GameXEngine::FileKind kind, TiXmlDocument& doc,
+          std::string& why) {
+  return loadPath(GameX.ResolveReadPath(name, kind), doc, why);
+}
+
+bool save(TiXmlDocument& doc, const std::string& name, std::string& why) {
   char* data = nullptr;
   size_t size = 0;
   FILE* stream = open_memstream(&data, &size);
@@ -262,10 +305,10 @@ bool save(TiXmlDocument& doc, const std::string& name) {
   const std::string text = printed ? std::string(data, size) : std::string();
   std::free(data);
   if (!printed) {
-    GameX.Report("cannot write \"%s\": it could not be printed", name.c_str());
+    why = "it could not be printed";
     return false;
   }
-  return GameX.WriteUserFile(name, text);
+  return GameX.WriteUserFile(name, text, why);
 }
 
 }  // namespace xmlfile

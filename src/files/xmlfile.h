@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/gamex.h"
+
 class TiXmlDocument;
 class TiXmlElement;
 
@@ -27,22 +29,27 @@ constexpr size_t maxFileSize = size_t(8) << 20;
 // Files deeper than this are refused before parsing: the parser recurses once per level.
 constexpr int maxNesting = 64;
 // Files with more elements, attributes and other markup than this are refused before parsing:
-// each costs the parser some hundred bytes, so a file of tiny elements would take gigabytes. The
-// largest level holds a few thousand.
-constexpr int maxMarkup = 100000;
+// each costs the parser up to some two hundred bytes, so 8 MiB of tiny elements would take
+// half a gigabyte. The game's own writer spends more than eight bytes on each (a block of zeros,
+// its tightest, some eleven), so every level it can write within the size limit still reads.
+constexpr int maxMarkup = static_cast<int>(maxFileSize / 8);
 // The parser checks each attribute against all before it, so an element with very many takes
 // time that grows with their square. The game's elements hold a dozen at most.
 constexpr int maxAttributes = 100;
 
 // Parses text into doc; false with the reason when it is empty, not text, nested too deeply,
-// too full of markup or malformed.
+// too full of markup, malformed, or when the parse stopped before the end of the text (at text
+// outside any element, say). A file that is malformed or stops early leaves in doc the top-level
+// nodes read whole before the fault, so a caller may still take what they give.
 bool parse(const std::string& text, TiXmlDocument& doc, std::string& why);
-// Finds the file through the engine's lookup (user directory, then data directory), reads and
-// parses it; false with the reason otherwise.
+// Finds the file through the engine's lookup (user directory, then data directory; only the
+// copy of that kind when one is given), reads and parses it; false with the reason otherwise.
 bool load(const std::string& name, TiXmlDocument& doc, std::string& why);
+bool load(const std::string& name, GameXEngine::FileKind kind, TiXmlDocument& doc,
+          std::string& why);
 // Writes the document, as TinyXML saves it to a file, to the user file of that name through a
-// temporary file; false (and a message) when it cannot be printed or written, so a document that
+// temporary file; false with the reason when it cannot be printed or written, so a document that
 // failed to print never replaces the file.
-bool save(TiXmlDocument& doc, const std::string& name);
+bool save(TiXmlDocument& doc, const std::string& name, std::string& why);
 
 }  // namespace xmlfile

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+
+#include "big_level.h"
 
 #include "engine/gamex.h"
 #include "level/level.h"
@@ -69,5 +72,43 @@ INSTANTIATE_TEST_SUITE_P(AllSeven, ShippedLevel, testing::Range(0, 7),
                            std::string name = levelFileNames[info.param];
                            return name.substr(0, name.size() - 4);
                          });
+
+// A level of 32,000 blocks, read where the game reads its first level (the user directory comes
+// first), entered and played: the player lands on the top row and walks along it.
+class BigLevel : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { gamex::HostStart(gamex::HostOptions()); }
+  static void TearDownTestSuite() { gamex::HostStop(); }
+  void TearDown() override {
+    if (theGame.level) theGame.level->clear();
+    theGame.deleteLevel();
+    std::remove(GameX.UserPath("levelone.xml").c_str());
+  }
+};
+
+TEST_F(BigLevel, ThirtyTwoThousandBlocksLoadAndPlay) {
+  const int blocks = 32000;
+  std::ofstream(GameX.UserPath("levelone.xml"), std::ios::binary) << testlevels::bigLevelText(blocks);
+  std::memset(GameX.keyHeld, 0, sizeof GameX.keyHeld);
+  theGame.state = stateStageSelect;
+  theGame.levelIndex = 1;
+  testing::internal::CaptureStderr();
+  theGame.loadLevel(2);
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_NE(theGame.level, nullptr) << err;
+  ASSERT_EQ(theGame.level->blocks.size(), static_cast<size_t>(blocks)) << err;
+  ASSERT_EQ(theGame.state, statePlay);
+  gamex::HostPass(120);
+  skorvin* player = theGame.level->players[0];
+  EXPECT_FALSE(player->airborne);
+  EXPECT_LT(player->y, testlevels::firstRowY);
+  const float landed = player->x;
+  gamex::HostSetKey(DIK_RIGHT, true);
+  gamex::HostPass(60);
+  gamex::HostSetKey(DIK_RIGHT, false);
+  gamex::HostPass(1);
+  EXPECT_GT(theGame.level->players[0]->x, landed + 100);
+  EXPECT_LT(theGame.level->players[0]->y, testlevels::firstRowY);
+}
 
 }  // namespace

@@ -175,6 +175,13 @@ TEST_F(LevelReader, BrokenFilesBuildNoLevelAndSaySo) {
        "not well-formed"},
       {"noskorvin.xml", "<Blocks><Block positionX=\"1\" /></Blocks>", "no Skorvin"},
       {"nested.xml", deepBabies(50000), "nested"},
+      // TinyXML stops at top-level text without an error: the blocks after it would be lost.
+      {"strayword.xml",
+       std::string(skorvinLine) + "word\n<Blocks><Block positionX=\"1\" /></Blocks>",
+       "text outside any element at line 2, column 1"},
+      {"midmark.xml",
+       std::string(skorvinLine) + "<Blocks />\n\xEF\xBB\xBF<Blocks><Block /></Blocks>",
+       "at line 3"},
   };
   ::level* before = new ::level({}, {}, {}, {}, {}, {}, 1, 1, 0, 0, &game, 0, 0, 0, 0);
   for (const Case& c : cases) {

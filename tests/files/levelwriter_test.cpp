@@ -4,8 +4,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "files/xmlfile.h"
 #include "files_fixture.h"
 #include "objects/block.h"
 #include "objects/enemy.h"
@@ -105,7 +107,7 @@ TEST_F(LevelWriter, ExportingTwiceOverwritesTheFirstFile) {
   EXPECT_NE(second.find("<Enemies />"), std::string::npos);
 }
 
-TEST_F(LevelWriter, AnUnwritableFileIsReportedAndFails) {
+TEST_F(LevelWriter, AnUnwritableFileIsReportedInOneLineWithItsReason) {
   readText(skorvinLine);
   // A directory where the file should be cannot be replaced by it.
   std::string path = GameX.UserPath("newlevel.xml");
@@ -118,6 +120,39 @@ TEST_F(LevelWriter, AnUnwritableFileIsReportedAndFails) {
   rmdir(path.c_str());
   EXPECT_FALSE(wrote);
   EXPECT_NE(err.find("newlevel.xml"), std::string::npos) << err;
+  EXPECT_NE(err.find("Is a directory"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+// The largest level the editor can write within the reader's size limit reads back whole: the
+// reader is bounded by what protects memory, not by a count of blocks.
+TEST_F(LevelWriter, ALevelAsLargeAsTheSizeLimitAllowsReadsBack) {
+  readText(skorvinLine);
+  // A block of zeros is the writer's tightest: 72 bytes a line.
+  const size_t count = xmlfile::maxFileSize / 73;
+  std::vector<block*> blocks;
+  for (size_t i = 0; i < count; ++i) {
+    block* b = new block();
+    b->init(&game);
+    b->x = b->y = 0;
+    b->piece = 0;
+    b->setType(0);
+    blocks.push_back(b);
+  }
+  ::level* l = game.level;
+  const bool wrote = game.writeLevelFile(blocks, l->enemies, l->babies, l->spawns, l->decorations,
+                                         1, 1, 0, 0, 0, 0);
+  for (block* b : blocks) delete b;
+  ASSERT_TRUE(wrote);
+  struct stat info;
+  ASSERT_EQ(stat(GameX.UserPath("newlevel.xml").c_str(), &info), 0);
+  EXPECT_LE(static_cast<size_t>(info.st_size), xmlfile::maxFileSize);
+  EXPECT_GT(static_cast<size_t>(info.st_size), xmlfile::maxFileSize / 10 * 9);
+  testing::internal::CaptureStderr();
+  const bool read = game.readLevelFile("newlevel.xml");
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(read) << err;
+  EXPECT_EQ(game.loadedLevel->blocks.size(), count);
 }
 
 // Every shipped level, exported and read back, holds the same objects but for the lossy fields.

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
+
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -215,6 +218,176 @@ TEST_F(Progress, KillingTheGameMidWriteLosesNothing) {
     ASSERT_EQ(game.savedLevel, 3) << "round " << round;
     ASSERT_EQ(game.savedTimes[2], 250.0f) << "round " << round;
   }
+}
+
+// A damaged file is kept aside before anything is written; what could be read of it stays in
+// "save.xml", the starting progress fills what was lost, and every best time is in one or the
+// other.
+TEST_F(Progress, ADamagedSaveKeepsWhatWasReadAndEveryTimeSurvivesInTheKeptCopy) {
+  std::string before = "<Save level=\"5\" />\n";
+  for (int l = 1; l <= 3; ++l) {
+    before += "<LevelTime level=\"" + std::to_string(l) + "\" time=\"" + std::to_string(11 * l) +
+              "\" />\n";
+  }
+  std::string after;
+  for (int l = 4; l <= 6; ++l) {
+    after += "<LevelTime level=\"" + std::to_string(l) + "\" time=\"" + std::to_string(11 * l) +
+             "\" />\n";
+  }
+  struct Case { const char* name; std::string text; };
+  const Case cases[] = {
+      {"a stray word", before + "oops\n" + after},
+      {"a byte-order mark", before + "\xEF\xBB\xBF" + after},
+      {"a ^Z", before + "\x1A" + after},
+      {"a stray entity", before + "&amp;" + after},
+      {"a cut inside a time", before + "<LevelTime level=\"4\" time=\"4"},
+      {"a cut inside a tag", before + "<LevelTime level=\"4\" time=\"44\" /"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::remove(GameX.UserPath("save.xml.broken").c_str());
+    writeUserFile("save.xml", c.text);
+    for (float& t : game.savedTimes) t = -1;
+    testing::internal::CaptureStderr();
+    game.loadProgress();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("kept as \"" + GameX.UserPath("save.xml.broken") + "\""), std::string::npos)
+        << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(readUserFile("save.xml.broken"), c.text);
+    EXPECT_EQ(game.savedLevel, 5);
+    const float want[6] = {11, 22, 33, 99999, 99999, 99999};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(game.savedTimes[i], want[i]) << i;
+    // What was read is in the file now, completed: it reads whole and the stage select agrees.
+    EXPECT_EQ(savedAttribute("Save", 0, "level"), "5");
+    EXPECT_EQ(savedAttribute("LevelTime", 2, "time"), "33");
+    EXPECT_EQ(savedAttribute("LevelTime", 5, "level"), "6");
+    testing::internal::CaptureStderr();
+    game.loadProgress();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(game.savedTimes[2], 33.0f);
+  }
+  forget("save.xml.broken");
+}
+
+// A damaged file met while saving: the saved time joins what could be read, and the copy kept
+// aside is never written over by a later damage.
+TEST_F(Progress, SavingOverADamagedSaveKeepsItAsideAndMergesWhatWasRead) {
+  writeUserFile("save.xml.broken", "an older damaged copy");
+  writeUserFile("save.xml", "<Save level=\"4\" />\n" + sixTimes(300) + "junk");
+  playing(2, 120.5f);
+  testing::internal::CaptureStderr();
+  game.saveProgress();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("save.xml.broken2"), std::string::npos) << err;
+  EXPECT_EQ(readUserFile("save.xml.broken"), "an older damaged copy");
+  EXPECT_EQ(readUserFile("save.xml.broken2"), "<Save level=\"4\" />\n" + sixTimes(300) + "junk");
+  EXPECT_EQ(savedAttribute("Save", 0, "level"), "4");
+  EXPECT_EQ(savedAttribute("LevelTime", 1, "time"), "120");
+  EXPECT_EQ(savedAttribute("LevelTime", 5, "time"), "300");
+}
+
+// The level-complete screen saves on every step: a file that cannot be written is said once,
+// with the reason, not once a step.
+TEST_F(Progress, ASaveThatCannotBeWrittenIsSaidOnceWithItsReason) {
+  const std::string path = GameX.UserPath("save.xml");
+  ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+  playing(3, 50);
+  testing::internal::CaptureStderr();
+  for (int step = 0; step < 10; ++step) game.saveProgress();
+  const std::string err = testing::internal::GetCapturedStderr();
+  rmdir(path.c_str());
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("cannot write \"" + path + "\""), std::string::npos) << err;
+  EXPECT_NE(err.find("Is a directory"), std::string::npos) << err;
+  // Once it can be written again, a new fault is said again.
+  game.saveProgress();
+  EXPECT_EQ(savedAttribute("Save", 0, "level"), "3");
+  ASSERT_EQ(rename(path.c_str(), (path + ".moved").c_str()), 0);
+  forget("save.xml.moved");
+  ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+  testing::internal::CaptureStderr();
+  game.saveProgress();
+  const std::string again = testing::internal::GetCapturedStderr();
+  rmdir(path.c_str());
+  EXPECT_NE(again.find("Is a directory"), std::string::npos) << again;
+}
+
+// Links planted in the user directory: the temporary file is never opened through one, a
+// "save.xml" that is a link stays one and its target is what is saved, and a link to nothing is
+// refused without creating its target.
+TEST_F(Progress, PlantedLinksAreNeverWrittenThrough) {
+  const std::string dir = GameX.UserPath("");
+  const std::string victim = dir + "victim.txt";
+  writeUserFile("victim.txt", "keep me");
+  forget("save.xml.tmp");
+  ASSERT_EQ(symlink(victim.c_str(), GameX.UserPath("save.xml.tmp").c_str()), 0);
+  writeUserFile("save.xml", "<Save level=\"1\" />\n" + sixTimes(500));
+  playing(1, 40);
+  game.saveProgress();
+  EXPECT_EQ(readUserFile("victim.txt"), "keep me");
+  struct stat info;
+  ASSERT_EQ(lstat(GameX.UserPath("save.xml").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(savedAttribute("LevelTime", 0, "time"), "40");
+
+  // The player's own link, to a folder elsewhere.
+  writeUserFile("elsewhere.xml", "<Save level=\"2\" />\n" + sixTimes(500));
+  std::remove(GameX.UserPath("save.xml").c_str());
+  ASSERT_EQ(symlink("elsewhere.xml", GameX.UserPath("save.xml").c_str()), 0);
+  playing(2, 60);
+  game.saveProgress();
+  ASSERT_EQ(lstat(GameX.UserPath("save.xml").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_NE(readUserFile("elsewhere.xml").find("<LevelTime level=\"2\" time=\"60\" />"),
+            std::string::npos);
+
+  // A link to nothing: refused, and nothing appears where it points.
+  std::remove(GameX.UserPath("save.xml").c_str());
+  forget("nowhere.xml");
+  ASSERT_EQ(symlink("nowhere.xml", GameX.UserPath("save.xml").c_str()), 0);
+  testing::internal::CaptureStderr();
+  game.loadProgress();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("symbolic link"), std::string::npos) << err;
+  EXPECT_NE(lstat(GameX.UserPath("nowhere.xml").c_str(), &info), 0);
+  EXPECT_EQ(readUserFile("victim.txt"), "keep me");
+}
+
+// A damaged file in a directory the game cannot write cannot be kept aside: it is never written
+// over, what could be read of it is shown, and the one line says so, not that the starting file
+// cannot be read. Root writes anywhere, so the game runs as an unprivileged user in a child.
+TEST_F(Progress, ADamagedSaveThatCannotBeKeptAsideIsNeverWrittenOver) {
+  const std::string damaged = "<Save level=\"3\" />\n" + sixTimes(77) + "<LevelTi";
+  writeUserFile("save.xml", damaged);
+  const std::string dir = GameX.UserPath("");
+  ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+  int err[2];
+  ASSERT_EQ(pipe(err), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    dup2(err[1], 2);
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+    game.loadProgress();
+    const bool shown = game.savedLevel == 3 && game.savedTimes[5] == 77.0f;
+    playing(3, 10);
+    game.saveProgress();
+    _exit(shown ? 0 : 1);
+  }
+  close(err[1]);
+  std::string said;
+  char buffer[4096];
+  for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+  close(err[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  chmod(dir.c_str(), 0700);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << said;
+  EXPECT_EQ(readUserFile("save.xml"), damaged);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("nor kept aside (Permission denied)"), std::string::npos) << said;
+  EXPECT_EQ(said.find("starting \"save.xml\" cannot be read"), std::string::npos) << said;
 }
 
 }  // namespace

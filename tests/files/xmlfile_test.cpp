@@ -84,6 +84,39 @@ TEST(XmlParse, RefusesWhatIsNotSoundXml) {
   }
 }
 
+// TinyXML ends a parse at top-level text without an error: the rest of the file would go unread
+// and unsaid. The file is refused, where it stopped is named, and the whole nodes before it stay
+// for a caller that keeps what it can; a node cut short by an error goes, since a value cut short
+// reads as another number.
+TEST(XmlParse, AParseThatStopsEarlyIsRefusedAndKeepsTheWholeNodesBeforeIt) {
+  struct Case { std::string text; const char* where; int kept; };
+  const std::string head = "<Save level=\"6\" />\n<LevelTime time=\"5\" />\n";
+  const std::string tail = "<LevelTime time=\"7\" />\n";
+  const Case cases[] = {
+      {head + "oops\n" + tail, "text outside any element at line 3, column 1", 2},
+      {head + "  \xEF\xBB\xBF" + tail, "text outside any element at line 3, column 3", 2},
+      {head + "\x1A" + tail, "text outside any element at line 3", 2},
+      {head + "&amp;" + tail, "text outside any element at line 3", 2},
+      {head + "<LevelTime time=\"12", "not well-formed", 2},
+      {head + "<LevelTime time=\"12\" /", "not well-formed", 2},
+      {"<Save level=\"6\">\n" + tail, "not well-formed", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TiXmlDocument doc;
+    std::string why;
+    EXPECT_FALSE(xmlfile::parse(c.text, doc, why));
+    EXPECT_NE(why.find(c.where), std::string::npos) << why;
+    int kept = 0;
+    for (TiXmlElement* e = doc.FirstChildElement(); e; e = e->NextSiblingElement()) ++kept;
+    EXPECT_EQ(kept, c.kept);
+    if (c.kept == 2) {
+      EXPECT_STREQ(doc.FirstChildElement("LevelTime")->Attribute("time"), "5");
+    }
+    EXPECT_FALSE(doc.Error());
+  }
+}
+
 // `count` tiny elements, or elements of `perElement` attributes each.
 std::string markup(int count, int perElement = 0) {
   std::string text;
@@ -109,7 +142,8 @@ TEST(XmlParse, RefusesMoreMarkupThanAnyLevelHolds) {
       {markup(wide, wide), nullptr},
       {markup(wide + 1, wide + 1), "more than 100 attributes"},
       {quoted, nullptr},
-      // Elements and attributes count alike: 1000 elements of 99 attributes are the limit.
+      // Elements and attributes count alike: a hundredth of the limit in elements of 99
+      // attributes is within it.
       {markup(most / 100 * 99, 99), nullptr},
       {markup(most / 100 * 99 + 1000, 99), "elements and attributes"},
   };
