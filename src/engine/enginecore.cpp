@@ -6,9 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -16,13 +14,13 @@
 #include <thread>
 
 #include "engine/gamewindow.h"
+#include "engine/imagedecode.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* fontFile = "fonts/DejaVuSans-Bold.ttf";
-constexpr int placeholderSize = 32;
 constexpr int maxImageSide = 16384;
 
 bool HoldsData(const std::string& dir) {
@@ -37,76 +35,6 @@ std::string MakeTempDir() {
   buffer.push_back('\0');
   if (!mkdtemp(buffer.data())) return "";
   return buffer.data();
-}
-
-bool IsTiff(const std::string& path) {
-  const size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos) return false;
-  std::string ext = path.substr(dot + 1);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext == "tif" || ext == "tiff";
-}
-
-// libtiff's RGBA reader, which SDL_image uses, hands back colours multiplied by their alpha, while
-// SDL takes them as straight alpha: undone here, or every soft edge and glow would draw too dark.
-void Unpremultiply(SDL_Surface* argb) {
-  // One division per alpha value instead of three per pixel: start-up decodes every picture.
-  static const std::array<uint32_t, 256> reciprocal = [] {
-    std::array<uint32_t, 256> r{};
-    for (uint32_t a = 1; a < 256; ++a) r[a] = (255u << 16) / a;  // 16.16 fixed point
-    return r;
-  }();
-  for (int y = 0; y < argb->h; ++y) {
-    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) {
-      const Uint32 a = row[x] >> 24;
-      if (a == 0 || a == 255) continue;
-      Uint32 out = a << 24;
-      for (int shift = 0; shift < 24; shift += 8) {
-        const Uint32 c = (row[x] >> shift) & 0xFF;
-        out |= std::min<Uint32>(255, (c * reciprocal[a] + 0x8000) >> 16) << shift;
-      }
-      row[x] = out;
-    }
-  }
-}
-
-// Decoding touches no engine state, so it may run on a worker thread.
-SDL_Surface* Decode(const std::string& path, int keepAlpha, std::string& error) {
-  if (path.empty()) {
-    error = "no such file";
-    return nullptr;
-  }
-  SDL_Surface* raw = IMG_Load(path.c_str());
-  if (!raw) {
-    error = IMG_GetError();
-    return nullptr;
-  }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(raw);
-  if (!argb) {
-    error = SDL_GetError();
-    return nullptr;
-  }
-  if (IsTiff(path)) Unpremultiply(argb);
-  if (!keepAlpha) {
-    for (int y = 0; y < argb->h; ++y) {
-      Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
-      for (int x = 0; x < argb->w; ++x) row[x] |= 0xFF000000u;
-    }
-  }
-  return argb;
-}
-
-// Magenta and black squares: plainly not part of the game's art.
-SDL_Surface* Placeholder() {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, placeholderSize, placeholderSize, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
-  for (int y = 0; y < s->h; ++y) {
-    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) row[x] = ((x / 8 + y / 8) % 2) ? 0xFF000000u : 0xFFFF00FFu;
-  }
-  return s;
 }
 
 }  // namespace
@@ -277,7 +205,10 @@ bool EngineCore::OpenScreen(const std::string& title, int width, int height) {
   }
   const std::string font = files.Resolve(fontFile);
   if (font.empty()) GameX.Report("cannot find the font \"%s\": text is not drawn", fontFile);
-  text.Open(canvas.Renderer(), font);
+  std::string fontError;
+  if (!text.Open(canvas.Renderer(), font, fontError)) {
+    GameX.Report("cannot open the font \"%s\" (%s): text is not drawn", fontFile, fontError.c_str());
+  }
   for (ImageX::Impl* image : images_) ReadyImage(*image);
   return true;
 }
@@ -298,7 +229,7 @@ void EngineCore::ReportImageOnce(const std::string& name, const std::string& rea
 
 void EngineCore::UsePlaceholder(ImageX::Impl& image) {
   image.placeholder = true;
-  SDL_Surface* surface = Placeholder();
+  SDL_Surface* surface = imagedecode::Placeholder();
   image.width = surface ? surface->w : 0;
   image.height = surface ? surface->h : 0;
   image.pending = surface;
@@ -325,7 +256,7 @@ void EngineCore::LoadImage(ImageX::Impl& image) {
     return;
   }
   std::string error;
-  SDL_Surface* surface = Decode(image.path, image.keepAlpha, error);
+  SDL_Surface* surface = imagedecode::Decode(image.path, image.keepAlpha, error);
   FinishImage(image, surface, error);
 }
 
@@ -334,7 +265,7 @@ void EngineCore::ReadyImage(ImageX::Impl& image) {
     image.queued = false;
     queue_.erase(std::remove(queue_.begin(), queue_.end(), &image), queue_.end());
     std::string error;
-    SDL_Surface* surface = Decode(image.path, image.keepAlpha, error);
+    SDL_Surface* surface = imagedecode::Decode(image.path, image.keepAlpha, error);
     FinishImage(image, surface, error);
     return;
   }
@@ -399,7 +330,7 @@ void EngineCore::CompleteQueue(const std::function<void(int)>& progress) {
   std::atomic<size_t> next{0}, done{0};
   auto work = [&] {
     for (size_t i = next++; i < n; i = next++) {
-      surfaces[i] = Decode(items[i]->path, items[i]->keepAlpha, errors[i]);
+      surfaces[i] = imagedecode::Decode(items[i]->path, items[i]->keepAlpha, errors[i]);
       ++done;
     }
   };
