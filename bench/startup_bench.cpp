@@ -1,5 +1,5 @@
 // startup_bench.cpp -- start-up to the first title frame, every picture decoded, against decoding
-// the same files with SDL_image alone; the goal is within 1.5 x. Each start runs in a child
+// the same files with SDL_image alone; the goal is within 1.2 x. Each start runs in a child
 // process of its own, so that every one of them begins from nothing, as a real start does.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +24,13 @@ namespace {
 
 constexpr const char* fontFile = "fonts/DejaVuSans-Bold.ttf";
 constexpr int maxImageSide = 16384;
+
+// The cores this process may run on, which a `taskset` narrows, rather than the machine's.
+unsigned UsableCores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+  return std::thread::hardware_concurrency();
+}
 
 bool HoldsData(const std::string& dir) {
   std::error_code ec;
@@ -44,6 +53,9 @@ std::string MakeTempDir() {
 
 void EngineCore::EnsureLibraries() {
   if (librariesUp_) return;
+  // Each decoding thread would get an arena of its own that keeps the pictures it freed resident
+  // (a start peaked 35 MB higher for it); two arenas decode as fast.
+  mallopt(M_ARENA_MAX, 2);
   SDL_Init(0);
   IMG_Init(IMG_INIT_JPG | IMG_INIT_TIF | IMG_INIT_PNG);
   TTF_Init();
@@ -325,6 +337,25 @@ void EngineCore::CompleteQueue(const std::function<void(int)>& progress) {
   for (ImageX::Impl* image : items) image->queued = false;
   const size_t n = items.size();
   if (n == 0) return;
+  const size_t workers = std::min<size_t>(n, std::clamp<unsigned>(UsableCores(), 1, 8));
+  if (workers == 1) {
+    // One core: threads would only take turns on it, and each picture becomes a texture before the
+    // next is decoded, so the decoded pictures never pile up beside their textures.
+    auto shown = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < n; ++i) {
+      // A shown frame may wait for the display: a few a second are enough for a progress line.
+      const auto now = std::chrono::steady_clock::now();
+      if (progress && (i == 0 || now - shown >= std::chrono::milliseconds(15))) {
+        progress(static_cast<int>(i * 100 / n));
+        shown = now;
+      }
+      std::string error;
+      SDL_Surface* surface = imagedecode::Decode(items[i]->path, items[i]->keepAlpha, error);
+      FinishImage(*items[i], surface, error);
+    }
+    if (progress) progress(100);
+    return;
+  }
   std::vector<SDL_Surface*> surfaces(n, nullptr);
   std::vector<std::string> errors(n);
   std::atomic<size_t> next{0}, done{0};
@@ -334,13 +365,13 @@ void EngineCore::CompleteQueue(const std::function<void(int)>& progress) {
       ++done;
     }
   };
-  const size_t workers = std::min<size_t>(n, std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8));
   std::vector<std::thread> threads;
   for (size_t t = 1; t < workers; ++t) threads.emplace_back(work);
   if (progress) {
-    while (done < n && threads.size() > 0) {
-      progress(static_cast<int>(done * 100 / n));
+    progress(0);
+    while (done < n) {
       std::this_thread::sleep_for(std::chrono::milliseconds(15));
+      progress(static_cast<int>(done * 100 / n));
     }
   }
   work();

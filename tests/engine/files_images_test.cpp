@@ -10,6 +10,7 @@
 #include <memory>
 
 #include <jpeglib.h>
+#include <sched.h>
 #include <tiffio.h>
 
 #include "engine/enginecore.h"
@@ -367,6 +368,44 @@ TEST_F(Images, DamagedPicturesFromTheQueueReportInTheOrderAsked) {
     ++lines;
   }
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), lines) << err;
+}
+
+// On one core the queue decodes in the caller's thread, on more with helpers: either way the
+// progress line shows from the start, only rises, ends at 100, and every picture is ready after.
+TEST_F(Images, QueueShowsRisingProgressOnOneCoreAndOnMany) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &all)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  }
+  EngineCore& core = GameX.Core();
+  for (const cpu_set_t* cores : {&one, &all}) {
+    SCOPED_TRACE(CPU_COUNT(cores) == 1 ? "one core" : "every core");
+    ASSERT_EQ(sched_setaffinity(0, sizeof *cores, cores), 0);
+    std::vector<std::unique_ptr<ImageX>> images;
+    core.SetQueueing(true);
+    for (int i = 0; i < 24; ++i) {
+      const std::string file = "queued/" + std::to_string(i) + ".png";
+      ASSERT_TRUE(testsupport::WritePicture(UserFile(file), 8 + i, 4, 0xff102030u));
+      images.push_back(std::make_unique<ImageX>());
+      images.back()->Load(file.c_str(), 1);
+    }
+    core.SetQueueing(false);
+    std::vector<int> shown;
+    core.CompleteQueue([&shown](int percent) { shown.push_back(percent); });
+    sched_setaffinity(0, sizeof all, &all);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_EQ(shown.back(), 100);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_FALSE(core.HasQueue());
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(images[i]->GetWidth(), 8 + i);
+  }
 }
 
 // Peak resident memory since the last reset, in MB; -1 where this kernel cannot reset it.
