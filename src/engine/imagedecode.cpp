@@ -40,7 +40,8 @@ struct Complaints {
   }
 };
 
-std::string TooLarge(long width, long height) {
+std::string RefusedSize(long width, long height) {
+  if (width <= 0 || height <= 0) return "its header gives it no size";
   return "its header gives " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than " +
          std::to_string(maxSide) + " a side";
 }
@@ -117,7 +118,7 @@ SDL_Surface* DecodeTiff(const std::string& path, std::string& error) {
   TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
   SDL_Surface* surface = nullptr;
   if (!SideFits(width, height)) {
-    error = TooLarge(width, height);
+    error = RefusedSize(width, height);
   } else if ((surface = NewArgb(static_cast<int>(width), static_cast<int>(height), error))) {
     // Rows are packed (a 32-bit surface's pitch is its width), so the reader can fill them in place.
     auto* pixels = static_cast<uint32_t*>(surface->pixels);
@@ -181,7 +182,7 @@ SDL_Surface* DecodeJpeg(const std::string& path, std::string& error) {
     jpeg_stdio_src(&info, file);
     jpeg_read_header(&info, TRUE);
     if (!SideFits(info.image_width, info.image_height)) {
-      errors.complaints.Add(TooLarge(info.image_width, info.image_height).c_str());
+      errors.complaints.Add(RefusedSize(info.image_width, info.image_height).c_str());
     } else {
       info.out_color_space = JCS_RGB;
       info.quantize_colors = FALSE;
@@ -220,7 +221,7 @@ bool PngFits(const std::string& path, std::string& error) {
     return (uint32_t(head[at]) << 24) | (uint32_t(head[at + 1]) << 16) | (uint32_t(head[at + 2]) << 8) | head[at + 3];
   };
   if (SideFits(be32(16), be32(20))) return true;
-  error = TooLarge(be32(16), be32(20));
+  error = RefusedSize(be32(16), be32(20));
   return false;
 }
 
@@ -233,7 +234,7 @@ SDL_Surface* DecodeOther(const std::string& path, std::string& error) {
     return nullptr;
   }
   SDL_Surface* argb = SideFits(raw->w, raw->h) ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  if (!argb) error = SideFits(raw->w, raw->h) ? SDL_GetError() : TooLarge(raw->w, raw->h);
+  if (!argb) error = SideFits(raw->w, raw->h) ? SDL_GetError() : RefusedSize(raw->w, raw->h);
   SDL_FreeSurface(raw);
   return argb;
 }
