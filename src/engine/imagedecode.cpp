@@ -13,7 +13,6 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
-#include <vector>
 
 namespace imagedecode {
 namespace {
@@ -73,27 +72,25 @@ Kind Sniff(const std::string& path) {
   return Kind::Other;
 }
 
-// libtiff's RGBA reader hands back colours multiplied by their alpha, while SDL takes them as
-// straight alpha: undone here, or every soft edge and glow would draw too dark.
-void Unpremultiply(SDL_Surface* argb) {
+// libtiff's RGBA reader packs R in the low byte and hands back colours multiplied by their alpha,
+// while SDL takes ARGB with straight alpha: both undone in one pass, or every soft edge and glow
+// would draw too dark.
+void ToStraightArgb(uint32_t* pixels, size_t count) {
   // One division per alpha value instead of three per pixel: start-up decodes every picture.
   static const std::array<uint32_t, 256> reciprocal = [] {
     std::array<uint32_t, 256> r{};
     for (uint32_t a = 1; a < 256; ++a) r[a] = (255u << 16) / a;  // 16.16 fixed point
     return r;
   }();
-  for (int y = 0; y < argb->h; ++y) {
-    Uint32* row = Row(argb, y);
-    for (int x = 0; x < argb->w; ++x) {
-      const Uint32 a = row[x] >> 24;
-      if (a == 0 || a == 255) continue;
-      Uint32 out = a << 24;
-      for (int shift = 0; shift < 24; shift += 8) {
-        const Uint32 c = (row[x] >> shift) & 0xFF;
-        out |= std::min<Uint32>(255, (c * reciprocal[a] + 0x8000) >> 16) << shift;
-      }
-      row[x] = out;
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t p = pixels[i];
+    const uint32_t a = p >> 24;
+    if (a == 0 || a == 255) {
+      pixels[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+      continue;
     }
+    auto straight = [&](uint32_t c) { return std::min<uint32_t>(255, (c * reciprocal[a] + 0x8000) >> 16); };
+    pixels[i] = (a << 24) | (straight(p & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) | straight((p >> 16) & 0xFF);
   }
 }
 
@@ -129,12 +126,7 @@ SDL_Surface* DecodeTiff(const std::string& path, std::string& error) {
       SDL_FreeSurface(surface);
       surface = nullptr;
     } else {
-      // The reader packs R in the low byte: swap R and B for ARGB.
-      for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i) {
-        const uint32_t p = pixels[i];
-        pixels[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
-      }
-      Unpremultiply(surface);
+      ToStraightArgb(pixels, static_cast<size_t>(width) * height);
     }
   }
   TIFFClose(tiff);
@@ -176,7 +168,6 @@ SDL_Surface* DecodeJpeg(const std::string& path, std::string& error) {
   errors.manager.emit_message = JpegMessage;
   // Touched after the jump back, so kept where longjmp cannot leave a stale copy.
   SDL_Surface* volatile surface = nullptr;
-  std::vector<JSAMPLE> line;
   if (setjmp(errors.escape) == 0) {
     jpeg_create_decompress(&info);
     jpeg_stdio_src(&info, file);
@@ -184,18 +175,15 @@ SDL_Surface* DecodeJpeg(const std::string& path, std::string& error) {
     if (!SideFits(info.image_width, info.image_height)) {
       errors.complaints.Add(RefusedSize(info.image_width, info.image_height).c_str());
     } else {
-      info.out_color_space = JCS_RGB;
+      // ARGB8888 is one 32-bit word a pixel, so its bytes in memory follow the machine's order;
+      // decoded so, the rows need no conversion.
+      info.out_color_space = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
       info.quantize_colors = FALSE;
       jpeg_start_decompress(&info);
       surface = NewArgb(static_cast<int>(info.output_width), static_cast<int>(info.output_height), error);
-      line.resize(static_cast<size_t>(info.output_width) * 3);
       while (surface && info.output_scanline < info.output_height) {
-        Uint32* row = Row(surface, static_cast<int>(info.output_scanline));
-        JSAMPROW rows[1] = {line.data()};
+        JSAMPROW rows[1] = {reinterpret_cast<JSAMPROW>(Row(surface, static_cast<int>(info.output_scanline)))};
         if (jpeg_read_scanlines(&info, rows, 1) != 1) break;
-        for (JDIMENSION x = 0; x < info.output_width; ++x) {
-          row[x] = 0xFF000000u | (Uint32(line[3 * x]) << 16) | (Uint32(line[3 * x + 1]) << 8) | line[3 * x + 2];
-        }
       }
       if (surface && info.output_scanline == info.output_height) jpeg_finish_decompress(&info);
     }
@@ -253,9 +241,12 @@ SDL_Surface* Decode(const std::string& path, int keepAlpha, std::string& error) 
     case Kind::Other: argb = DecodeOther(path, error); break;
   }
   if (argb && !keepAlpha) {
-    for (int y = 0; y < argb->h; ++y) {
+    // The width read once: a store through a row could alias the surface's own fields, and the
+    // loop would reread them for every pixel instead of running as vector code.
+    const int width = argb->w, height = argb->h;
+    for (int y = 0; y < height; ++y) {
       Uint32* row = Row(argb, y);
-      for (int x = 0; x < argb->w; ++x) row[x] |= 0xFF000000u;
+      for (int x = 0; x < width; ++x) row[x] |= 0xFF000000u;
     }
   }
   return argb;
