@@ -1,61 +1,35 @@
 // startup_bench.cpp -- start-up to the first title frame, every picture decoded, against decoding
-// the same files with SDL_image alone; the goal is within 1.5 x. Each start runs in a child
+// the same files with SDL_image alone; the goal is within 1.2 x. Each start runs in a child
 // process of its own, so that every one of them begins from nothing, as a real start does.
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <SDL_image.h>
 
-#include <atomic>
 #include <chrono>
-#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/enginecore.h"
 #include "shell/gameclass.h"
+#include "shell/gameresources.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The pictures the engine decodes, in the order it asks for them, while a start is recorded.
-struct DecodeLog {
-  std::atomic<bool> recording{false};
-  std::mutex mutex;
+// The files a start decodes: every picture its resource tables name, as the engine finds them.
+std::vector<std::string> picturesOfAStart() {
   std::vector<std::string> files;
-};
-
-DecodeLog& decodeLog() {
-  static DecodeLog log;
-  return log;
-}
-
-using ImageLoader = SDL_Surface* (*)(const char*);
-
-ImageLoader sdlImageLoad() {
-  static const auto real = reinterpret_cast<ImageLoader>(dlsym(RTLD_NEXT, "IMG_Load"));
-  return real;
-}
-
-}  // namespace
-
-// Stands in front of SDL_image's own IMG_Load for the whole program: the engine's decoder calls
-// it, so the log learns exactly which files a start decodes, however the engine's queue is kept.
-extern "C" SDL_Surface* IMG_Load(const char* file) {
-  DecodeLog& log = decodeLog();
-  if (log.recording) {
-    std::lock_guard<std::mutex> lock(log.mutex);
-    log.files.push_back(file);
+  for (const OwnedTable& owned : everyResourceTable(theGame)) {
+    for (const Resource& r : owned.table.entries()) {
+      if (r.picture && !r.file.empty()) files.push_back(GameX.Core().files.Resolve(r.file));
+    }
   }
-  const ImageLoader real = sdlImageLoad();
-  return real ? real(file) : nullptr;
+  return files;
 }
-
-namespace {
 
 // Runs `work` in a child process and returns what it wrote; empty when the child failed.
 template <class Work>
@@ -96,19 +70,16 @@ struct Start {
 // The real start: engine and game up, the queue decoded, the first pass drawn on the title.
 Start startGame() {
   std::istringstream in(inChild([] {
-    DecodeLog& log = decodeLog();
-    log.recording = true;
     const auto start = Clock::now();
     gamex::HostOptions options;
     options.dataDir = FROSTMAW_TEST_DATA_DIR;
     const bool started = gamex::HostStart(options);
     gamex::HostPass(1);
     const double seconds = secondsSince(start);
-    log.recording = false;
     if (!started || theGame.state != stateTitle) return std::string();
-    gamex::HostStop();
     std::string out = std::to_string(seconds) + "\n";
-    for (const std::string& file : log.files) out += file + "\n";
+    for (const std::string& file : picturesOfAStart()) out += file + "\n";
+    gamex::HostStop();
     return out;
   }));
   Start result;

@@ -4,12 +4,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
+#include <sched.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cerrno>
-#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -20,14 +20,21 @@
 #include <unistd.h>
 
 #include "engine/gamewindow.h"
+#include "engine/imagedecode.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* fontFile = "fonts/DejaVuSans-Bold.ttf";
-constexpr int placeholderSize = 32;
 constexpr int maxImageSide = 16384;
+
+// The cores this process may run on, which a `taskset` narrows, rather than the machine's.
+unsigned UsableCores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+  return std::thread::hardware_concurrency();
+}
 
 bool HoldsData(const std::string& dir) {
   std::error_code ec;
@@ -52,76 +59,6 @@ std::string MakeUserDir(const std::string& dir) {
   return "";
 }
 
-bool IsTiff(const std::string& path) {
-  const size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos) return false;
-  std::string ext = path.substr(dot + 1);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext == "tif" || ext == "tiff";
-}
-
-// libtiff's RGBA reader, which SDL_image uses, hands back colours multiplied by their alpha, while
-// SDL takes them as straight alpha: undone here, or every soft edge and glow would draw too dark.
-void Unpremultiply(SDL_Surface* argb) {
-  // One division per alpha value instead of three per pixel: start-up decodes every picture.
-  static const std::array<uint32_t, 256> reciprocal = [] {
-    std::array<uint32_t, 256> r{};
-    for (uint32_t a = 1; a < 256; ++a) r[a] = (255u << 16) / a;  // 16.16 fixed point
-    return r;
-  }();
-  for (int y = 0; y < argb->h; ++y) {
-    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) {
-      const Uint32 a = row[x] >> 24;
-      if (a == 0 || a == 255) continue;
-      Uint32 out = a << 24;
-      for (int shift = 0; shift < 24; shift += 8) {
-        const Uint32 c = (row[x] >> shift) & 0xFF;
-        out |= std::min<Uint32>(255, (c * reciprocal[a] + 0x8000) >> 16) << shift;
-      }
-      row[x] = out;
-    }
-  }
-}
-
-// Decoding touches no engine state, so it may run on a worker thread.
-SDL_Surface* Decode(const std::string& path, int keepAlpha, std::string& error) {
-  if (path.empty()) {
-    error = "no such file";
-    return nullptr;
-  }
-  SDL_Surface* raw = IMG_Load(path.c_str());
-  if (!raw) {
-    error = IMG_GetError();
-    return nullptr;
-  }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(raw);
-  if (!argb) {
-    error = SDL_GetError();
-    return nullptr;
-  }
-  if (IsTiff(path)) Unpremultiply(argb);
-  if (!keepAlpha) {
-    for (int y = 0; y < argb->h; ++y) {
-      Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
-      for (int x = 0; x < argb->w; ++x) row[x] |= 0xFF000000u;
-    }
-  }
-  return argb;
-}
-
-// Magenta and black squares: plainly not part of the game's art.
-SDL_Surface* Placeholder() {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, placeholderSize, placeholderSize, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
-  for (int y = 0; y < s->h; ++y) {
-    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) row[x] = ((x / 8 + y / 8) % 2) ? 0xFF000000u : 0xFFFF00FFu;
-  }
-  return s;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -129,6 +66,9 @@ SDL_Surface* Placeholder() {
 
 void EngineCore::EnsureLibraries() {
   if (librariesUp_) return;
+  // Each decoding thread would get an arena of its own that keeps the pictures it freed resident
+  // (a start peaked 35 MB higher for it); two arenas decode as fast.
+  mallopt(M_ARENA_MAX, 2);
   SDL_Init(0);
   IMG_Init(IMG_INIT_JPG | IMG_INIT_TIF | IMG_INIT_PNG);
   TTF_Init();
@@ -313,7 +253,10 @@ bool EngineCore::OpenScreen(const std::string& title, int width, int height) {
   }
   const std::string font = files.Resolve(fontFile);
   if (font.empty()) GameX.Report("cannot find the font \"%s\": text is not drawn", fontFile);
-  text.Open(canvas.Renderer(), font);
+  std::string fontError;
+  if (!text.Open(canvas.Renderer(), font, fontError)) {
+    GameX.Report("cannot open the font \"%s\" (%s): text is not drawn", fontFile, fontError.c_str());
+  }
   for (ImageX::Impl* image : images_) ReadyImage(*image);
   return true;
 }
@@ -334,7 +277,7 @@ void EngineCore::ReportImageOnce(const std::string& name, const std::string& rea
 
 void EngineCore::UsePlaceholder(ImageX::Impl& image) {
   image.placeholder = true;
-  SDL_Surface* surface = Placeholder();
+  SDL_Surface* surface = imagedecode::Placeholder();
   image.width = surface ? surface->w : 0;
   image.height = surface ? surface->h : 0;
   image.pending = surface;
@@ -361,7 +304,7 @@ void EngineCore::LoadImage(ImageX::Impl& image) {
     return;
   }
   std::string error;
-  SDL_Surface* surface = Decode(image.path, image.keepAlpha, error);
+  SDL_Surface* surface = imagedecode::Decode(image.path, image.keepAlpha, error);
   FinishImage(image, surface, error);
 }
 
@@ -370,7 +313,7 @@ void EngineCore::ReadyImage(ImageX::Impl& image) {
     image.queued = false;
     queue_.erase(std::remove(queue_.begin(), queue_.end(), &image), queue_.end());
     std::string error;
-    SDL_Surface* surface = Decode(image.path, image.keepAlpha, error);
+    SDL_Surface* surface = imagedecode::Decode(image.path, image.keepAlpha, error);
     FinishImage(image, surface, error);
     return;
   }
@@ -430,22 +373,41 @@ void EngineCore::CompleteQueue(const std::function<void(int)>& progress) {
   for (ImageX::Impl* image : items) image->queued = false;
   const size_t n = items.size();
   if (n == 0) return;
+  const size_t workers = std::min<size_t>(n, std::clamp<unsigned>(UsableCores(), 1, 8));
+  if (workers == 1) {
+    // One core: threads would only take turns on it, and each picture becomes a texture before the
+    // next is decoded, so the decoded pictures never pile up beside their textures.
+    auto shown = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < n; ++i) {
+      // A shown frame may wait for the display: a few a second are enough for a progress line.
+      const auto now = std::chrono::steady_clock::now();
+      if (progress && (i == 0 || now - shown >= std::chrono::milliseconds(15))) {
+        progress(static_cast<int>(i * 100 / n));
+        shown = now;
+      }
+      std::string error;
+      SDL_Surface* surface = imagedecode::Decode(items[i]->path, items[i]->keepAlpha, error);
+      FinishImage(*items[i], surface, error);
+    }
+    if (progress) progress(100);
+    return;
+  }
   std::vector<SDL_Surface*> surfaces(n, nullptr);
   std::vector<std::string> errors(n);
   std::atomic<size_t> next{0}, done{0};
   auto work = [&] {
     for (size_t i = next++; i < n; i = next++) {
-      surfaces[i] = Decode(items[i]->path, items[i]->keepAlpha, errors[i]);
+      surfaces[i] = imagedecode::Decode(items[i]->path, items[i]->keepAlpha, errors[i]);
       ++done;
     }
   };
-  const size_t workers = std::min<size_t>(n, std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8));
   std::vector<std::thread> threads;
   for (size_t t = 1; t < workers; ++t) threads.emplace_back(work);
   if (progress) {
-    while (done < n && threads.size() > 0) {
-      progress(static_cast<int>(done * 100 / n));
+    progress(0);
+    while (done < n) {
       std::this_thread::sleep_for(std::chrono::milliseconds(15));
+      progress(static_cast<int>(done * 100 / n));
     }
   }
   work();

@@ -12,10 +12,20 @@ namespace {
 constexpr size_t cacheLimit = 512;
 }  // namespace
 
-void TextPainter::Open(SDL_Renderer* renderer, const std::string& fontFile) {
+bool TextPainter::Open(SDL_Renderer* renderer, const std::string& fontFile, std::string& error) {
   Close();
   renderer_ = renderer;
+  if (fontFile.empty()) return true;
+  // Sizes open lazily; one open now tells a damaged file apart before any text silently goes missing.
+  TTF_Font* probe = TTF_OpenFont(fontFile.c_str(), 12);
+  if (!probe) {
+    error = TTF_GetError();
+    if (error.empty()) error = "not a font the library can read";
+    return false;
+  }
+  TTF_CloseFont(probe);
   fontFile_ = fontFile;
+  return true;
 }
 
 void TextPainter::Close() {

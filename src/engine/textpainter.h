@@ -16,8 +16,9 @@ class TextPainter {
     int width = 0, height = 0;
   };
 
-  // `fontFile` empty: no font, and text draws nothing.
-  void Open(SDL_Renderer* renderer, const std::string& fontFile);
+  // `fontFile` empty or unreadable as a font: no font, and text draws nothing. False with `error`
+  // set when the file is there but is no font.
+  bool Open(SDL_Renderer* renderer, const std::string& fontFile, std::string& error);
   void Close();
   bool HasFont() const { return !fontFile_.empty(); }
   // White letters with a black outline, `size` pixels high; nullptr texture for empty text.

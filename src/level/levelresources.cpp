@@ -1,8 +1,10 @@
 // levelresources.cpp -- the pictures, music and sound every level shares, loaded once per run.
+#include <iterator>
 #include <string>
 
 #include "engine/gamex.h"
 #include "level/level.h"
+#include "level/levelresources.h"
 #include "objects/star.h"
 
 ImageX* level::deathSnapshot = nullptr;
@@ -36,79 +38,35 @@ const char* const musicFiles[8] = {
 const char* const colourNames[6] = {"red", "yellow", "green", "blue", "orange", "pink"};
 const char* const moods[3] = {"crying", "normal", "happy"};
 
-ImageX* loaded(const std::string& file, int keepAlpha) {
-  ImageX* image = new ImageX();
-  image->Load(file.c_str(), keepAlpha);
-  return image;
-}
-
-ImageX* screenSized() {
-  ImageX* image = new ImageX();
-  image->Size(GameX.screenWidth, GameX.screenHeight, IMAGE_16BIT);
-  return image;
-}
-
-template <class T>
-void release(T*& resource) {
-  if (!resource) return;
-  resource->Destroy();
-  delete resource;
-  resource = nullptr;
-}
-
-template <class T, size_t N>
-void releaseAll(T* (&resources)[N]) {
-  for (T*& resource : resources) release(resource);
-}
-
 }  // namespace
 
-void level::loadResources() {
-  deathSnapshot = screenSized();
-  completionSnapshot = screenSized();
-  for (int i = 0; i < 3; ++i) levelBackgrounds[i] = loaded(backgroundFiles[i], 0);
-  for (int i = 0; i < 8; ++i) {
-    levelMusicTracks[i] = new MusicX();
-    levelMusicTracks[i]->Load(musicFiles[i]);
-  }
-  sanguiniteStrip = loaded("images/sanguinitestrip.tif", 1);
-  // The arrows and sections live under "Inteface", spelled so on purpose: that is their folder.
-  for (int c = 0; c < 6; ++c) {
-    radarArrows[c] = loaded(std::string("images/Inteface/arrows/newarrow-") + colourNames[c] + ".tif", 1);
-  }
-  for (int c = 0; c < 6; ++c) {
-    dialSections[c] = loaded(std::string("images/Inteface/sections/dialsect-") + colourNames[c] + ".tif", 1);
-  }
-  for (int c = 0; c < 6; ++c) {
-    for (int m = 0; m < 3; ++m) {
-      babyPortraits[3 * c + m] = loaded(
-          std::string("images/Interface/babies/") + babyPersonalNames[c] + "-" + moods[m] + ".tif", 1);
+ResourceTable levelResources() {
+  return [] {
+    ResourceTable t;
+    t.blank(level::deathSnapshot).blank(level::completionSnapshot);
+    t.pictures(level::levelBackgrounds, "", backgroundFiles, "", 0);
+    static_assert(std::size(musicFiles) == std::size(level::levelMusicTracks));
+    for (size_t i = 0; i < std::size(musicFiles); ++i) t.music(level::levelMusicTracks[i], musicFiles[i]);
+    t.picture(level::sanguiniteStrip, "images/sanguinitestrip.tif");
+    // The arrows and sections live under "Inteface", spelled so on purpose: that is their folder.
+    t.pictures(level::radarArrows, "images/Inteface/arrows/newarrow-", colourNames, ".tif");
+    t.pictures(level::dialSections, "images/Inteface/sections/dialsect-", colourNames, ".tif");
+    for (int c = 0; c < 6; ++c) {
+      for (int m = 0; m < 3; ++m) {
+        t.picture(level::babyPortraits[3 * c + m],
+                  std::string("images/Interface/babies/") + babyPersonalNames[c] + "-" + moods[m] + ".tif");
+      }
     }
-  }
-  dialFrameImage = loaded("images/Interface/NewBabyDial.tif", 1);
-  heartImage = loaded("images/Interface/heart.tif", 1);
-  noHeartImage = loaded("images/Interface/noheart.tif", 1);
-  heartGoneStrip = loaded("images/Interface/HeartGone.tif", 1);
-  starvingImage = loaded("images/Interface/starving.tif", 1);
-  owlStrip = loaded("images/Blocks/owl_small.tif", 1);
-  fedSound = new SoundX();
-  fedSound->Load("sounds/fed.wav");
+    return t.picture(level::dialFrameImage, "images/Interface/NewBabyDial.tif")
+        .picture(level::heartImage, "images/Interface/heart.tif")
+        .picture(level::noHeartImage, "images/Interface/noheart.tif")
+        .picture(level::heartGoneStrip, "images/Interface/HeartGone.tif")
+        .picture(level::starvingImage, "images/Interface/starving.tif")
+        .picture(level::owlStrip, "images/Blocks/owl_small.tif")
+        .sound(level::fedSound, "sounds/fed.wav");
+  }();
 }
 
-void level::freeResources() {
-  release(deathSnapshot);
-  release(completionSnapshot);
-  releaseAll(levelBackgrounds);
-  releaseAll(levelMusicTracks);
-  release(sanguiniteStrip);
-  releaseAll(radarArrows);
-  releaseAll(dialSections);
-  releaseAll(babyPortraits);
-  release(dialFrameImage);
-  release(heartImage);
-  release(noHeartImage);
-  release(heartGoneStrip);
-  release(starvingImage);
-  release(owlStrip);
-  release(fedSound);
-}
+void level::loadResources() { levelResources().load(); }
+
+void level::freeResources() { levelResources().free(); }

@@ -1,7 +1,6 @@
 // block_draw.cpp -- the 96 block pictures and the shatter sound, and the blocks' drawing.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "engine/gamex.h"
@@ -37,12 +36,6 @@ constexpr int leftHalf = 28;
 constexpr int rightHalf = 29;
 constexpr int steamFrames = 14;
 constexpr int propellerFrames = 3;
-
-// Three mine tiles are drawn opaque.
-bool opaqueTile(const char* name) {
-  return std::strcmp(name, "mine_top-M") == 0 || std::strcmp(name, "mine_mid-L") == 0 ||
-         std::strcmp(name, "mine_bottom-M") == 0;
-}
 
 // Source columns of an animation strip, with the float column width the strips use.
 void setStripFrame(ImageX* strip, int frames, int frame) {
@@ -125,17 +118,4 @@ void block::drawHorizontalWall(float screenX, float screenY) {
     GameX.SetDrawScale(1.0f);
     GameX.DrawImage(images[rightHalf], std::floor(screenX + width / 4 - 1), std::floor(screenY));
   }
-}
-
-void block::loadImages() {
-  for (int i = 0; i < imageCount; ++i) {
-    const std::string file = std::string("Images/") + imageNames[i] + ".tif";
-    images[i] = loadImage(file.c_str(), opaqueTile(imageNames[i]) ? 0 : 1);
-  }
-  shatterSound = loadSound("Sounds/shatter.wav");
-}
-
-void block::freeImages() {
-  for (ImageX*& image : images) freeImage(image);
-  freeSound(shatterSound);
 }

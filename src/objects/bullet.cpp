@@ -49,13 +49,3 @@ void bullet::draw(float cameraX, float cameraY) {
   GameX.SetDrawFlags(spriteFlags(dir == 1));
   GameX.DrawImage(trailStrip, std::floor(x + cameraX - trailDistance * dir), std::floor(y + cameraY));
 }
-
-void bullet::loadImages() {
-  bulletImage = loadImage("images/bullet.tif", 1);
-  trailStrip = loadImage("images/bullet_follow.tif", 1);
-}
-
-void bullet::freeImages() {
-  freeImage(bulletImage);
-  freeImage(trailStrip);
-}

@@ -28,9 +28,6 @@ SoundX* enemy::enemyFlamerSound = nullptr;
 
 namespace {
 
-const char* const kindNames[6] = {"forker", "flamer", "lumberjack", "miner", "plugger", "coolforker"};
-const char* const basicStateNames[4] = {"standing", "running", "held", "thrown"};
-
 constexpr int prepareCells[16] = {0, 1, 2, 3, 4, 5, 5, 5, 5, 5, 5, 5, 6, 7, 8, 9};
 constexpr int stuckCells[25] = {1, 1, 2, 3, 4, 4, 4, 4, 4, 4, 7, 7, 7, 7, 7, 7, 8, 7, 8, 7, 8, 8, 8, 8, 8};
 constexpr int pickCells[20] = {0, 1, 2, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 5, 5, 5, 5, 5, 5, 5};
@@ -147,63 +144,4 @@ void enemy::drawAttack(float cameraX, float cameraY) {
   GameX.SetDrawFlags(spriteFlags(dir == -1));
   GameX.DrawImageRotated(image, std::floor(x + cameraX + look->offsetX * dir),
                          std::floor(y + cameraY + look->offsetY), 0.0f, 1.0f);
-}
-
-void enemy::loadImages() {
-  for (int k = 0; k < 6; ++k) {
-    for (int s = 0; s < 4; ++s) enemyImages[k][s] = new ImageX();
-  }
-  auto loadStrips = [](int k) {
-    for (int s = 0; s < 4; ++s) {
-      const std::string file =
-          std::string("images/enemy_") + kindNames[k] + "_" + basicStateNames[s] + ".tif";
-      enemyImages[k][s]->Load(file.c_str(), 1);
-    }
-  };
-  loadStrips(forker);
-  loadStrips(flamer);
-  flamerScaredSheet = loadImage("images/enemy_flamer_scared.tif", 1);
-  flamerAttackSheet = loadImage("images/enemy_flamer_attack.tif", 1);
-  loadStrips(lumberjack);
-  lumberjackPrepareSheet = loadImage("images/enemy_lumberjack_special_prepare.tif", 1);
-  lumberjackHitSheet = loadImage("images/enemy_lumberjack_special_hitandstuck.tif", 1);
-  loadStrips(miner);
-  minerHitSheet = loadImage("images/enemy_miner_attack_prepareandhit.tif", 1);
-  minerStuckSheet = loadImage("images/enemy_miner_attack_stuck.tif", 1);
-  loadStrips(plugger);
-  pluggerShootSheet = loadImage("images/enemy_plugger_shoot.tif", 1);
-  pluggerScaredSheet = loadImage("images/enemy_plugger_special_scared.tif", 1);
-  loadStrips(coolforker);
-  coolforkerDashSheet = loadImage("images/enemy_coolforker_special_running.tif", 1);
-}
-
-void enemy::freeImages() {
-  for (auto& row : enemyImages) {
-    for (ImageX*& image : row) freeImage(image);
-  }
-  freeImage(flamerScaredSheet);
-  freeImage(flamerAttackSheet);
-  freeImage(lumberjackPrepareSheet);
-  freeImage(lumberjackHitSheet);
-  freeImage(minerHitSheet);
-  freeImage(minerStuckSheet);
-  freeImage(pluggerShootSheet);
-  freeImage(pluggerScaredSheet);
-  freeImage(coolforkerDashSheet);
-}
-
-void enemy::loadSounds() {
-  enemyStunSound = loadSound("sounds/stun.wav");
-  enemyShotSound = loadSound("sounds/shot.wav");
-  enemySwingerSound = loadSound("sounds/swinger.wav");
-  enemyMinerSound = loadSound("sounds/miner.wav");
-  enemyFlamerSound = loadSound("sounds/flamer.wav");
-}
-
-void enemy::freeSounds() {
-  freeSound(enemyStunSound);
-  freeSound(enemyShotSound);
-  freeSound(enemySwingerSound);
-  freeSound(enemyMinerSound);
-  freeSound(enemyFlamerSound);
 }

@@ -36,9 +36,3 @@ void scale::draw(float cameraX, float cameraY) {
   drawPart(scaleRightPanImage, x + cameraX + 40, y + cameraY + 45 * tilt);
   drawPart(scaleBodyImage, x + cameraX, y + cameraY);
 }
-
-void scale::freeImages() {
-  freeImage(scaleLeftPanImage);
-  freeImage(scaleRightPanImage);
-  freeImage(scaleBodyImage);
-}

@@ -89,39 +89,3 @@ void skorvin::drawBreath(float cameraX, float cameraY) {
   GameX.DrawImageRotated(breathStrip, std::floor(x + offset + cameraX),
                          std::floor(y - 20 + cameraY), 0.0f, 1.0f);
 }
-
-void skorvin::loadImages() {
-  walkCycleImage = loadImage("Images/skorvwalkcycle.tif", 1);
-  grabImage = loadImage("Images/newgrab.tif", 1);
-  standingImage = loadImage("Images/standingsmall.tif", 1);
-  jumpImage = loadImage("Images/newjump.tif", 1);
-  roarStrip = loadImage("Images/roar_filmstrip.tif", 1);
-  breathStrip = loadImage("Images/snowflakefilmstrip.tif", 1);
-}
-
-void skorvin::loadSounds() {
-  jumpSound = loadSound("sounds/jumpBoing.wav");
-  roarSound = loadSound("sounds/roar.wav");
-  throwSound = loadSound("sounds/throw.wav");
-  landOnEnemySound = loadSound("sounds/landOnEnemy.wav");
-  hurtSound = loadSound("sounds/hurt.wav");
-  healSound = loadSound("sounds/heal.wav");
-}
-
-void skorvin::freeImages() {
-  freeImage(walkCycleImage);
-  freeImage(grabImage);
-  freeImage(standingImage);
-  freeImage(jumpImage);
-  freeImage(roarStrip);
-  freeImage(breathStrip);
-}
-
-void skorvin::freeSounds() {
-  freeSound(jumpSound);
-  freeSound(roarSound);
-  freeSound(throwSound);
-  freeSound(landOnEnemySound);
-  freeSound(hurtSound);
-  freeSound(healSound);
-}

@@ -55,15 +55,3 @@ void spawn::draw(float cameraX, float cameraY) {
   GameX.SetDrawScale(1.0f);
   GameX.DrawImage(spawnDoorSheet, std::floor(x + cameraX), std::floor(y + cameraY));
 }
-
-void spawn::loadResources() {
-  spawnIdleImage = loadImage("images/porta-potty.tif", 1);
-  spawnDoorSheet = loadImage("images/spawnpotty.tif", 1);
-  spawnSound = loadSound("sounds/portapotty.wav");
-}
-
-void spawn::freeResources() {
-  freeImage(spawnIdleImage);
-  freeImage(spawnDoorSheet);
-  freeSound(spawnSound);
-}

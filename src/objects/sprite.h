@@ -18,26 +18,3 @@ inline void playSound(SoundX* sound, float volume) {
   if (sound) GameX.PlaySound(sound, volume, 0.0f, 1.0f);
 }
 inline bool soundPlaying(SoundX* sound) { return sound && GameX.IsSoundPlaying(sound); }
-
-inline ImageX* loadImage(const char* file, int keepAlpha) {
-  ImageX* image = new ImageX();
-  image->Load(file, keepAlpha);
-  return image;
-}
-inline SoundX* loadSound(const char* file) {
-  SoundX* sound = new SoundX();
-  sound->Load(file);
-  return sound;
-}
-inline void freeImage(ImageX*& image) {
-  if (!image) return;
-  image->Destroy();
-  delete image;
-  image = nullptr;
-}
-inline void freeSound(SoundX*& sound) {
-  if (!sound) return;
-  sound->Destroy();
-  delete sound;
-  sound = nullptr;
-}

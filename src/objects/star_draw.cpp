@@ -69,17 +69,3 @@ void star::drawCutscene(float cameraX, float cameraY) {
   GameX.SetDrawScale(1.0f);
   GameX.DrawImage(babySheet, std::floor(x + cameraX), std::floor(y + cameraY));
 }
-
-void star::loadImages() { babySheet = loadImage("images/babyfilmstrip.tif", 1); }
-
-void star::loadSounds() {
-  eatSound = loadSound("sounds/eat.wav");
-  burpSound = loadSound("sounds/burp.wav");
-}
-
-void star::freeImages() { freeImage(babySheet); }
-
-void star::freeSounds() {
-  freeSound(eatSound);
-  freeSound(burpSound);
-}

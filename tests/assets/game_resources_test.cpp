@@ -2,6 +2,11 @@
 // baked data, and each picture has the layout that the game's drawing cuts it into.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +19,7 @@
 #include "objects/spawn.h"
 #include "objects/star.h"
 #include "shell/gameclass.h"
+#include "shell/gameresources.h"
 #include "draw/baby_names.h"
 
 namespace {
@@ -166,6 +172,131 @@ TEST_F(GameResources, TheScreensHaveEveryPictureTheyDraw) {
     EXPECT_EQ(scene->GetHeight(), 600) << scene->Name();
   }
   EXPECT_EQ(g.introCaptions[0]->GetWidth(), 800);
+}
+
+std::vector<OwnedTable> EveryTable() { return everyResourceTable(theGame); }
+
+std::string Folded(std::string path) {
+  for (char& c : path) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return path;
+}
+
+// What the baker makes, as its --list prints it, case folded as the game's lookup folds it.
+std::set<std::string> BakedFiles() {
+  std::set<std::string> files;
+  FILE* list = popen((std::string("\"") + FROSTMAW_BAKE_EXE + "\" --list").c_str(), "r");
+  if (!list) return files;
+  char line[1024];
+  while (std::fgets(line, sizeof line, list)) {
+    std::string path(line);
+    while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
+    if (!path.empty()) files.insert(Folded(path));
+  }
+  pclose(list);
+  return files;
+}
+
+// A file named by a table but never baked would be a placeholder on screen; one baked but named by
+// no table is art the game forgot. The icon is the window's, not the game's.
+TEST(ResourceTables, NameEveryBakedFileAndNothingElse) {
+  const std::set<std::string> baked = BakedFiles();
+  ASSERT_GT(baked.size(), 300u);
+  std::set<std::string> named;
+  for (const OwnedTable& owned : EveryTable()) {
+    for (const Resource& r : owned.table.entries()) {
+      if (r.file.empty()) continue;
+      named.insert(Folded(r.file));
+      EXPECT_TRUE(baked.count(Folded(r.file))) << owned.owner << " names " << r.file << ", which is not baked";
+    }
+  }
+  for (const std::string& file : baked) {
+    if (file.rfind("icons/", 0) == 0) continue;
+    EXPECT_TRUE(named.count(file)) << file << " is baked but no table loads it";
+  }
+}
+
+TEST(ResourceTables, PhotographsAndFullTilesAreOpaqueEverythingElseKeepsItsAlpha) {
+  const std::set<std::string> opaqueTiles = {"images/mine_top-m.tif", "images/mine_mid-l.tif",
+                                             "images/mine_bottom-m.tif"};
+  int jpegs = 0;
+  for (const OwnedTable& owned : EveryTable()) {
+    for (const Resource& r : owned.table.entries()) {
+      if (!r.picture || r.file.empty()) continue;
+      const std::string file = Folded(r.file);
+      const bool jpeg = file.size() > 4 && file.compare(file.size() - 4, 4, ".jpg") == 0;
+      jpegs += jpeg;
+      const int want = jpeg || opaqueTiles.count(file) ? 0 : 1;
+      EXPECT_EQ(r.keepAlpha, want) << owned.owner << ": " << r.file;
+    }
+  }
+  EXPECT_EQ(jpegs, 1 + 12 + 9 + 1 + 3);  // title, intro and outro scenes, stage select, backgrounds
+}
+
+// Two entries on one handle would leak the first load and free the second twice.
+TEST(ResourceTables, EveryHandleHasOneEntry) {
+  std::map<const void*, std::string> seen;
+  for (const OwnedTable& owned : EveryTable()) {
+    for (const Resource& r : owned.table.entries()) {
+      const void* handle = r.picture ? static_cast<const void*>(r.picture)
+                           : r.sound ? static_cast<const void*>(r.sound)
+                                     : static_cast<const void*>(r.music);
+      ASSERT_NE(handle, nullptr) << owned.owner << ": " << r.file;
+      const std::string what = std::string(owned.owner) + ": " + (r.file.empty() ? "blank picture" : r.file);
+      const auto [at, fresh] = seen.emplace(handle, what);
+      EXPECT_TRUE(fresh) << what << " shares its handle with " << at->second;
+    }
+  }
+}
+
+TEST_F(GameResources, StartUpFillsEveryHandleFromItsTable) {
+  ASSERT_TRUE(started);
+  for (const OwnedTable& owned : EveryTable()) {
+    for (const Resource& r : owned.table.entries()) {
+      if (r.picture) {
+        ASSERT_NE(*r.picture, nullptr) << owned.owner << ": " << r.file;
+        EXPECT_EQ((*r.picture)->Name(), r.file) << owned.owner;
+        EXPECT_GT((*r.picture)->GetWidth(), 0) << owned.owner << ": " << r.file;
+      } else {
+        EXPECT_TRUE(r.sound ? *r.sound != nullptr : *r.music != nullptr) << owned.owner << ": " << r.file;
+      }
+    }
+  }
+  EXPECT_EQ(theGame.screenBuffer->GetWidth(), 800);
+  EXPECT_EQ(theGame.screenBuffer->GetHeight(), 600);
+}
+
+// A table of its own on handles of its own, so freeing leaves the game's resources alone.
+TEST_F(GameResources, FreeingClearsWhatItWasAskedToAndASecondFreeDoesNothing) {
+  ASSERT_TRUE(started);
+  ImageX* picture = nullptr;
+  ImageX* blank = nullptr;
+  SoundX* sound = nullptr;
+  MusicX* music = nullptr;
+  int played = 0;
+  ResourceTable table;
+  table.picture(picture, "images/bullet.tif").blank(blank).sound(sound, "sounds/eat.wav");
+  table.music(music, "music/intro.mp3", [&played] { ++played; });
+  table.load(ResourceTable::Which::Sounds);
+  EXPECT_EQ(picture, nullptr);
+  EXPECT_NE(sound, nullptr);
+  EXPECT_EQ(played, 0);
+  table.free(ResourceTable::Which::Sounds);
+  EXPECT_EQ(sound, nullptr);
+  table.load();
+  EXPECT_EQ(played, 1);
+  ASSERT_NE(picture, nullptr);
+  ASSERT_NE(blank, nullptr);
+  EXPECT_EQ(picture->Name(), "images/bullet.tif");
+  EXPECT_EQ(blank->GetWidth(), GameX.screenWidth);
+  table.free(ResourceTable::Which::Pictures);
+  EXPECT_EQ(picture, nullptr);
+  EXPECT_EQ(blank, nullptr);
+  EXPECT_NE(music, nullptr);
+  table.free();
+  EXPECT_EQ(music, nullptr);
+  EXPECT_EQ(sound, nullptr);
+  table.free();  // nothing left: must not touch a freed handle
+  EXPECT_EQ(music, nullptr);
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 // files_images_test.cpp -- file lookup with case folding, user file writes, image loading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 
+#include <jpeglib.h>
+#include <sched.h>
 #include <tiffio.h>
 
 #include "engine/enginecore.h"
@@ -191,6 +198,251 @@ TEST_F(Images, HalfTransparentTiffKeepsItsColour) {
   }
 }
 
+// An uncompressed RGBA TIFF laid out by hand, directory first and strips after, so a test can make its
+// header claim any size and cut the file anywhere.
+struct HandTiff {
+  uint32_t width = 32, height = 32, rowsPerStrip = 4;
+  size_t keepBytes = SIZE_MAX;  // the file ends after this many bytes
+};
+
+bool WriteHandTiff(const std::string& path, const HandTiff& t) {
+  const uint32_t strips = (t.height + t.rowsPerStrip - 1) / t.rowsPerStrip;
+  const uint32_t stripBytes = t.width * t.rowsPerStrip * 4;
+  const uint16_t entries = 11;
+  const uint32_t bpsAt = 8 + 2 + entries * 12 + 4, offsetsAt = bpsAt + 8, countsAt = offsetsAt + 4 * strips;
+  const uint32_t dataAt = countsAt + 4 * strips;
+  std::vector<uint8_t> out = {'I', 'I', 42, 0};
+  auto u16 = [&](uint32_t v) {
+    out.push_back(static_cast<uint8_t>(v));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+  };
+  auto u32 = [&](uint32_t v) {
+    u16(v & 0xffff);
+    u16(v >> 16);
+  };
+  auto entry = [&](uint16_t tag, uint16_t type, uint32_t count, uint32_t value) {
+    u16(tag);
+    u16(type);
+    u32(count);
+    if (type == 3 && count == 1) {
+      u16(value);
+      u16(0);
+    } else {
+      u32(value);
+    }
+  };
+  u32(8);
+  u16(entries);
+  entry(256, 4, 1, t.width);
+  entry(257, 4, 1, t.height);
+  entry(258, 3, 4, bpsAt);
+  entry(259, 3, 1, 1);  // no compression
+  entry(262, 3, 1, 2);  // RGB
+  entry(273, 4, strips, strips == 1 ? dataAt : offsetsAt);
+  entry(277, 3, 1, 4);
+  entry(278, 4, 1, t.rowsPerStrip);
+  entry(279, 4, strips, strips == 1 ? stripBytes : countsAt);
+  entry(284, 3, 1, 1);
+  entry(338, 3, 1, 2);  // straight alpha
+  u32(0);
+  for (int i = 0; i < 4; ++i) u16(8);
+  if (strips > 1) {
+    for (uint32_t i = 0; i < strips; ++i) u32(dataAt + i * stripBytes);
+    for (uint32_t i = 0; i < strips; ++i) u32(stripBytes);
+  }
+  const size_t total = std::min<size_t>(t.keepBytes, dataAt + static_cast<size_t>(strips) * stripBytes);
+  const uint8_t teal[4] = {0x30, 0x90, 0xa0, 0xff};
+  for (size_t i = 0; out.size() < total; ++i) out.push_back(teal[i % 4]);
+  out.resize(total);
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+  return static_cast<bool>(file);
+}
+
+// A 64 x 64 JPEG; `claimedSide` > 0 rewrites the frame header's size, `keepBytes` cuts the file.
+bool WriteJpeg(const std::string& path, int claimedSide = 0, size_t keepBytes = SIZE_MAX) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = info.image_height = 64;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(64 * 3);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      row[3 * x] = static_cast<JSAMPLE>(x * 4);
+      row[3 * x + 1] = static_cast<JSAMPLE>(y * 4);
+      row[3 * x + 2] = 200;
+    }
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::vector<uint8_t> bytes(buffer, buffer + size);
+  std::free(buffer);
+  if (claimedSide > 0) {
+    for (size_t i = 0; i + 8 < bytes.size(); ++i) {
+      if (bytes[i] != 0xFF || bytes[i + 1] != 0xC0) continue;
+      for (size_t at : {i + 5, i + 7}) {
+        bytes[at] = static_cast<uint8_t>(claimedSide >> 8);
+        bytes[at + 1] = static_cast<uint8_t>(claimedSide);
+      }
+      break;
+    }
+  }
+  bytes.resize(std::min(bytes.size(), keepBytes));
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(file);
+}
+
+struct DamagedPicture {
+  const char* file;
+  std::function<bool(const std::string&)> write;
+  const char* reason;  // "" when the picture is sound and must load
+  int width = 0;       // of a sound one
+};
+
+const std::vector<DamagedPicture>& DamagedPictures() {
+  static const std::vector<DamagedPicture> cases = {
+      {"whole.tif", [](const std::string& p) { return WriteHandTiff(p, {}); }, "", 32},
+      {"bullet.tif", [](const std::string& p) { return WriteHandTiff(p, {16000, 16000, 16000, 4096}); },
+       "16000 x 16000"},
+      {"cut.tif", [](const std::string& p) { return WriteHandTiff(p, {32, 32, 4, 1400}); }, "strip"},
+      {"whole.jpg", [](const std::string& p) { return WriteJpeg(p); }, "", 64},
+      {"huge.jpg", [](const std::string& p) { return WriteJpeg(p, 16000); }, "16000 x 16000"},
+      {"cut.jpg", [](const std::string& p) { return WriteJpeg(p, 0, 700); }, "Premature end of JPEG file"},
+  };
+  return cases;
+}
+
+TEST_F(Images, DamagedPictureIsAPlaceholderWithOneLineSayingWhy) {
+  for (const DamagedPicture& c : DamagedPictures()) {
+    SCOPED_TRACE(c.file);
+    ASSERT_TRUE(c.write(UserFile(c.file)));
+    ImageX image;
+    ::testing::internal::CaptureStderr();
+    const bool loaded = image.Load(c.file, 1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    if (!*c.reason) {
+      EXPECT_TRUE(loaded);
+      EXPECT_EQ(err, "");
+      EXPECT_EQ(image.GetWidth(), c.width);
+      continue;
+    }
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find(std::string("\"") + c.file + "\""), std::string::npos) << err;
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    EXPECT_EQ(image.GetWidth(), 32);  // the placeholder, not a part of the picture
+  }
+}
+
+TEST_F(Images, DamagedPicturesFromTheQueueReportInTheOrderAsked) {
+  EngineCore& core = GameX.Core();
+  std::vector<std::unique_ptr<ImageX>> images;
+  core.SetQueueing(true);
+  for (const DamagedPicture& c : DamagedPictures()) {
+    ASSERT_TRUE(c.write(UserFile(c.file)));
+    images.push_back(std::make_unique<ImageX>());
+    images.back()->Load(c.file, 1);
+  }
+  core.SetQueueing(false);
+  ::testing::internal::CaptureStderr();
+  core.CompleteQueue();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  size_t at = 0;
+  int lines = 0;
+  for (const DamagedPicture& c : DamagedPictures()) {
+    if (!*c.reason) continue;
+    const size_t found = err.find(std::string("\"") + c.file + "\"", at);
+    ASSERT_NE(found, std::string::npos) << c.file << " in\n" << err;
+    at = found;
+    ++lines;
+  }
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), lines) << err;
+}
+
+// On one core the queue decodes in the caller's thread, on more with helpers: either way the
+// progress line shows from the start, only rises, ends at 100, and every picture is ready after.
+TEST_F(Images, QueueShowsRisingProgressOnOneCoreAndOnMany) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &all)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  }
+  EngineCore& core = GameX.Core();
+  for (const cpu_set_t* cores : {&one, &all}) {
+    SCOPED_TRACE(CPU_COUNT(cores) == 1 ? "one core" : "every core");
+    ASSERT_EQ(sched_setaffinity(0, sizeof *cores, cores), 0);
+    std::vector<std::unique_ptr<ImageX>> images;
+    core.SetQueueing(true);
+    for (int i = 0; i < 24; ++i) {
+      const std::string file = "queued/" + std::to_string(i) + ".png";
+      ASSERT_TRUE(testsupport::WritePicture(UserFile(file), 8 + i, 4, 0xff102030u));
+      images.push_back(std::make_unique<ImageX>());
+      images.back()->Load(file.c_str(), 1);
+    }
+    core.SetQueueing(false);
+    std::vector<int> shown;
+    core.CompleteQueue([&shown](int percent) { shown.push_back(percent); });
+    sched_setaffinity(0, sizeof all, &all);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_EQ(shown.back(), 100);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_FALSE(core.HasQueue());
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(images[i]->GetWidth(), 8 + i);
+  }
+}
+
+// Peak resident memory since the last reset, in MB; -1 where this kernel cannot reset it.
+long PeakSinceResetMb(bool reset) {
+  if (reset) {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    if (!clear) return -1;
+    return 0;
+  }
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) / 1024;
+  }
+  return -1;
+}
+
+TEST_F(Images, HeaderThatLiesAboutItsSizeCostsNoMemory) {
+  for (const DamagedPicture& c : DamagedPictures()) {
+    if (std::string(c.reason) != "16000 x 16000") continue;
+    SCOPED_TRACE(c.file);
+    ASSERT_TRUE(c.write(UserFile(c.file)));
+    if (PeakSinceResetMb(true) < 0) GTEST_SKIP() << "peak memory cannot be reset here";
+    ::testing::internal::CaptureStderr();
+    {
+      ImageX image;
+      EXPECT_FALSE(image.Load(c.file, 1));
+    }
+    ::testing::internal::GetCapturedStderr();
+    const long peak = PeakSinceResetMb(false);
+    EXPECT_GE(peak, 0);
+    EXPECT_LT(peak, 300);
+  }
+}
+
 TEST_F(Images, SizedImageIsBlankAndSixteenBit) {
   ImageX image;
   ASSERT_TRUE(image.Size(GameX.screenWidth, GameX.screenHeight, IMAGE_16BIT));
@@ -200,6 +452,38 @@ TEST_F(Images, SizedImageIsBlankAndSixteenBit) {
   EXPECT_EQ(testsupport::PixelAt(&image, 400, 300) & 0xffffff, 0u);
   ImageX bad;
   EXPECT_FALSE(bad.Size(0, 10));
+}
+
+// The engine started on a user directory whose font, found before the shipped one, is damaged.
+TEST(Fonts, DamagedFontIsReportedAsAMissingOneIs) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"not a font", "this is no font at all, only words"},
+      {"a font's first bytes", std::string("\x00\x01\x00\x00\x00\x10\x01\x00", 8)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path user = fs::temp_directory_path() / ("frostmaw-font-" + std::to_string(::getpid()));
+    fs::remove_all(user);
+    fs::create_directories(user / "fonts");
+    std::ofstream(user / "fonts/DejaVuSans-Bold.ttf", std::ios::binary) << c.bytes;
+    gamex::HostOptions options;
+    options.userDir = user.string();
+    options.runGameInit = false;
+    ::testing::internal::CaptureStderr();
+    const bool started = gamex::HostStart(options);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(GameX.Core().text.HasFont());
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("\"fonts/DejaVuSans-Bold.ttf\""), std::string::npos) << err;
+    EXPECT_NE(err.find("text is not drawn"), std::string::npos) << err;
+    gamex::HostStop();
+    fs::remove_all(user);
+  }
 }
 
 TEST_F(Images, HandlesOutliveTheEngineSafely) {

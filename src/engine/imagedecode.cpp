@@ -1,0 +1,265 @@
+// imagedecode.cpp -- TIFF and JPEG through their own libraries, so every complaint they make about a
+// file lands in that file's one message; other formats through SDL_image.
+#include "engine/imagedecode.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <jpeglib.h>
+#include <tiffio.h>
+
+#include <algorithm>
+#include <array>
+#include <csetjmp>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+
+namespace imagedecode {
+namespace {
+
+constexpr int placeholderSize = 32;
+
+// The first complaint says what was wrong; the rest are usually its echoes, so only counted.
+struct Complaints {
+  std::string first;
+  int count = 0;
+
+  void Add(const char* text) {
+    if (count++ == 0) first = text;
+  }
+  void AddV(const char* format, va_list args) {
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, args);
+    Add(text);
+  }
+  std::string Summary(const char* fallback) const {
+    if (count == 0) return fallback;
+    if (count == 1) return first;
+    return first + " (and " + std::to_string(count - 1) + " more)";
+  }
+};
+
+std::string RefusedSize(long width, long height) {
+  if (width <= 0 || height <= 0) return "its header gives it no size";
+  return "its header gives " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than " +
+         std::to_string(maxSide) + " a side";
+}
+
+bool SideFits(long width, long height) { return width > 0 && height > 0 && width <= maxSide && height <= maxSide; }
+
+SDL_Surface* NewArgb(int width, int height, std::string& error) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) error = SDL_GetError();
+  return s;
+}
+
+Uint32* Row(SDL_Surface* s, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+}
+
+enum class Kind { Tiff, Jpeg, Other };
+
+Kind Sniff(const std::string& path) {
+  unsigned char magic[4] = {};
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return Kind::Other;
+  const size_t got = std::fread(magic, 1, sizeof magic, f);
+  std::fclose(f);
+  if (got == 4 && ((magic[0] == 'I' && magic[1] == 'I' && magic[2] == 42 && magic[3] == 0) ||
+                   (magic[0] == 'M' && magic[1] == 'M' && magic[2] == 0 && magic[3] == 42)))
+    return Kind::Tiff;
+  if (got >= 3 && magic[0] == 0xFF && magic[1] == 0xD8 && magic[2] == 0xFF) return Kind::Jpeg;
+  return Kind::Other;
+}
+
+// libtiff's RGBA reader packs R in the low byte and hands back colours multiplied by their alpha,
+// while SDL takes ARGB with straight alpha: both undone in one pass, or every soft edge and glow
+// would draw too dark.
+void ToStraightArgb(uint32_t* pixels, size_t count) {
+  // One division per alpha value instead of three per pixel: start-up decodes every picture.
+  static const std::array<uint32_t, 256> reciprocal = [] {
+    std::array<uint32_t, 256> r{};
+    for (uint32_t a = 1; a < 256; ++a) r[a] = (255u << 16) / a;  // 16.16 fixed point
+    return r;
+  }();
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t p = pixels[i];
+    const uint32_t a = p >> 24;
+    if (a == 0 || a == 255) {
+      pixels[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+      continue;
+    }
+    auto straight = [&](uint32_t c) { return std::min<uint32_t>(255, (c * reciprocal[a] + 0x8000) >> 16); };
+    pixels[i] = (a << 24) | (straight(p & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) | straight((p >> 16) & 0xFF);
+  }
+}
+
+int TiffComplaint(TIFF*, void* user, const char*, const char* format, va_list args) {
+  static_cast<Complaints*>(user)->AddV(format, args);
+  return 1;  // handled: nothing reaches stderr from a worker thread
+}
+
+SDL_Surface* DecodeTiff(const std::string& path, std::string& error) {
+  Complaints errors, warnings;
+  TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+  TIFFOpenOptionsSetErrorHandlerExtR(options, TiffComplaint, &errors);
+  TIFFOpenOptionsSetWarningHandlerExtR(options, TiffComplaint, &warnings);
+  TIFF* tiff = TIFFOpenExt(path.c_str(), "r", options);
+  TIFFOpenOptionsFree(options);
+  if (!tiff) {
+    error = errors.Summary("not a readable TIFF file");
+    return nullptr;
+  }
+  uint32_t width = 0, height = 0;
+  TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+  TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+  SDL_Surface* surface = nullptr;
+  if (!SideFits(width, height)) {
+    error = RefusedSize(width, height);
+  } else if ((surface = NewArgb(static_cast<int>(width), static_cast<int>(height), error))) {
+    // Rows are packed (a 32-bit surface's pitch is its width), so the reader can fill them in place.
+    auto* pixels = static_cast<uint32_t*>(surface->pixels);
+    const bool read = surface->pitch == static_cast<int>(width * 4) &&
+                      TIFFReadRGBAImageOriented(tiff, width, height, pixels, ORIENTATION_TOPLEFT, 1) == 1;
+    if (!read || errors.count > 0) {
+      error = errors.Summary("the picture could not be read");
+      SDL_FreeSurface(surface);
+      surface = nullptr;
+    } else {
+      ToStraightArgb(pixels, static_cast<size_t>(width) * height);
+    }
+  }
+  TIFFClose(tiff);
+  return surface;
+}
+
+struct JpegErrors {
+  jpeg_error_mgr manager;
+  std::jmp_buf escape;
+  Complaints complaints;
+};
+
+void RecordJpeg(j_common_ptr info) {
+  char text[JMSG_LENGTH_MAX];
+  info->err->format_message(info, text);
+  reinterpret_cast<JpegErrors*>(info->err)->complaints.Add(text);
+}
+
+[[noreturn]] void JpegFatal(j_common_ptr info) {
+  RecordJpeg(info);
+  std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->escape, 1);
+}
+
+// Warnings (level -1) mean damaged data, the end of the file missing among them; the rest is tracing.
+void JpegMessage(j_common_ptr info, int level) {
+  if (level < 0) RecordJpeg(info);
+}
+
+SDL_Surface* DecodeJpeg(const std::string& path, std::string& error) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    error = "cannot open the file";
+    return nullptr;
+  }
+  jpeg_decompress_struct info{};
+  JpegErrors errors;
+  info.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = JpegFatal;
+  errors.manager.emit_message = JpegMessage;
+  // Touched after the jump back, so kept where longjmp cannot leave a stale copy.
+  SDL_Surface* volatile surface = nullptr;
+  if (setjmp(errors.escape) == 0) {
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, file);
+    jpeg_read_header(&info, TRUE);
+    if (!SideFits(info.image_width, info.image_height)) {
+      errors.complaints.Add(RefusedSize(info.image_width, info.image_height).c_str());
+    } else {
+      // ARGB8888 is one 32-bit word a pixel, so its bytes in memory follow the machine's order;
+      // decoded so, the rows need no conversion.
+      info.out_color_space = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+      info.quantize_colors = FALSE;
+      jpeg_start_decompress(&info);
+      surface = NewArgb(static_cast<int>(info.output_width), static_cast<int>(info.output_height), error);
+      while (surface && info.output_scanline < info.output_height) {
+        JSAMPROW rows[1] = {reinterpret_cast<JSAMPROW>(Row(surface, static_cast<int>(info.output_scanline)))};
+        if (jpeg_read_scanlines(&info, rows, 1) != 1) break;
+      }
+      if (surface && info.output_scanline == info.output_height) jpeg_finish_decompress(&info);
+    }
+  }
+  jpeg_destroy_decompress(&info);
+  std::fclose(file);
+  SDL_Surface* result = surface;
+  if (result && errors.complaints.count == 0) return result;
+  if (result) SDL_FreeSurface(result);
+  if (error.empty() || errors.complaints.count > 0) error = errors.complaints.Summary("the picture could not be read");
+  return nullptr;
+}
+
+// A PNG says its size in the first chunk; checked before SDL_image sizes a buffer from it.
+bool PngFits(const std::string& path, std::string& error) {
+  unsigned char head[24] = {};
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return true;
+  const size_t got = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  if (got < sizeof head || head[0] != 0x89 || head[1] != 'P' || head[12] != 'I' || head[15] != 'R') return true;
+  auto be32 = [&](int at) {
+    return (uint32_t(head[at]) << 24) | (uint32_t(head[at + 1]) << 16) | (uint32_t(head[at + 2]) << 8) | head[at + 3];
+  };
+  if (SideFits(be32(16), be32(20))) return true;
+  error = RefusedSize(be32(16), be32(20));
+  return false;
+}
+
+SDL_Surface* DecodeOther(const std::string& path, std::string& error) {
+  if (!PngFits(path, error)) return nullptr;
+  SDL_Surface* raw = IMG_Load(path.c_str());
+  if (!raw) {
+    error = IMG_GetError();
+    if (error.empty()) error = "the picture could not be read";
+    return nullptr;
+  }
+  SDL_Surface* argb = SideFits(raw->w, raw->h) ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (!argb) error = SideFits(raw->w, raw->h) ? SDL_GetError() : RefusedSize(raw->w, raw->h);
+  SDL_FreeSurface(raw);
+  return argb;
+}
+
+}  // namespace
+
+SDL_Surface* Decode(const std::string& path, int keepAlpha, std::string& error) {
+  if (path.empty()) {
+    error = "no such file";
+    return nullptr;
+  }
+  SDL_Surface* argb = nullptr;
+  switch (Sniff(path)) {
+    case Kind::Tiff: argb = DecodeTiff(path, error); break;
+    case Kind::Jpeg: argb = DecodeJpeg(path, error); break;
+    case Kind::Other: argb = DecodeOther(path, error); break;
+  }
+  if (argb && !keepAlpha) {
+    // The width read once: a store through a row could alias the surface's own fields, and the
+    // loop would reread them for every pixel instead of running as vector code.
+    const int width = argb->w, height = argb->h;
+    for (int y = 0; y < height; ++y) {
+      Uint32* row = Row(argb, y);
+      for (int x = 0; x < width; ++x) row[x] |= 0xFF000000u;
+    }
+  }
+  return argb;
+}
+
+SDL_Surface* Placeholder() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, placeholderSize, placeholderSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  for (int y = 0; y < s->h; ++y) {
+    Uint32* row = Row(s, y);
+    for (int x = 0; x < s->w; ++x) row[x] = ((x / 8 + y / 8) % 2) ? 0xFF000000u : 0xFFFF00FFu;
+  }
+  return s;
+}
+
+}  // namespace imagedecode
