@@ -319,6 +319,11 @@ const std::vector<DamagedPicture>& DamagedPictures() {
       {"whole.jpg", [](const std::string& p) { return WriteJpeg(p); }, "", 64},
       {"huge.jpg", [](const std::string& p) { return WriteJpeg(p, 16000); }, "16000 x 16000"},
       {"cut.jpg", [](const std::string& p) { return WriteJpeg(p, 0, 700); }, "Premature end of JPEG file"},
+      // Cut inside the header: the decoder gives up on the file altogether.
+      {"stub.jpg", [](const std::string& p) { return WriteJpeg(p, 0, 40); }, "Premature end of JPEG file"},
+      {"marker.jpg",
+       [](const std::string& p) { return static_cast<bool>(std::ofstream(p) << "\xFF\xD8\xFF\x01 no more JPEG"); },
+       "marker"},
   };
   return cases;
 }
