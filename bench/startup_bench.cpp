@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/enginecore.h"
+#include "shell/gamecallbacks.h"
 #include "shell/gameclass.h"
 
 namespace {
@@ -100,6 +101,7 @@ Start startGame() {
     log.recording = true;
     const auto start = Clock::now();
     gamex::HostOptions options;
+    options.game = &frostmawGame;
     options.dataDir = FROSTMAW_TEST_DATA_DIR;
     const bool started = gamex::HostStart(options);
     gamex::HostPass(1);

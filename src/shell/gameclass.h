@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/gamex.h"
+
 class level;
 class gameobject;
 class skorvin;
@@ -37,6 +39,9 @@ extern const char* const levelFileNames[7];
 extern const char* const babyLabelNames[30];
 
 class gameclass {
+  // First of the members, so the engine outlives all that the destructor and the members free.
+  gamex::Lifetime engineHold_;
+
  public:
   // All fields start zero; init gives them their starting values.
   gameclass() = default;
