@@ -2,6 +2,7 @@
 #pragma once
 
 #include "objects/gameobject.h"
+#include "objects/vocabulary.h"
 
 class SoundX;
 

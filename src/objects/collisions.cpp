@@ -12,14 +12,6 @@
 #include "objects/sprite.h"
 #include "objects/star.h"
 
-namespace {
-
-constexpr int32_t typeSpikes = 1;
-constexpr int32_t typeShard = 14;
-constexpr int32_t typeSteam = 15;
-
-}  // namespace
-
 void collideObjects(gameobject* first, gameobject* second) {
   if (!first || !second) return;
   const int32_t a = first->getType();
@@ -102,7 +94,7 @@ void playerVerticalContact(skorvin* player, block* b) {
     if (player->vy >= b->vy) {
       player->airborne = false;
       player->vy = b->vy;
-      if (b->type == typeSpikes && b->hurts && !player->knockedBack && !player->holding) {
+      if (b->type == tileSpikes && b->hurts && !player->knockedBack && !player->holding) {
         player->hurt(-player->dir);
       }
     }
@@ -123,7 +115,7 @@ void playerVerticalContact(skorvin* player, block* b) {
 }  // namespace
 
 void collidePlayerBlock(skorvin* player, block* b) {
-  if (b->type == typeShard) {
+  if (b->type == tileShard) {
     if (objectsOverlap(player, b) && player->health < 5) {
       b->kill();
       player->health = 5;
@@ -133,7 +125,7 @@ void collidePlayerBlock(skorvin* player, block* b) {
     return;
   }
   // A knocked-back player meets steam as a 40 by 40 box, for this call only.
-  const bool narrowed = b->type == typeSteam && player->knockedBack;
+  const bool narrowed = b->type == tileSteam && player->knockedBack;
   const float ownWidth = b->width;
   const float ownHeight = b->height;
   if (narrowed) {
@@ -153,7 +145,7 @@ void collidePlayerBlock(skorvin* player, block* b) {
     } else {
       playerVerticalContact(player, b);
     }
-    if (b->hurts && !player->knockedBack && b->type == typeSteam) player->hurt(-player->dir);
+    if (b->hurts && !player->knockedBack && b->type == tileSteam) player->hurt(-player->dir);
   }
 
   if (narrowed) {

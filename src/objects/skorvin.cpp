@@ -4,6 +4,7 @@
 #include "engine/gamex.h"
 #include "level/level.h"
 #include "objects/enemy.h"
+#include "objects/vocabulary.h"
 #include "objects/sprite.h"
 #include "shell/gameclass.h"
 
@@ -83,7 +84,7 @@ void skorvin::update() {
   walkAnim = walkAnim + 0.25;
   if (walkAnim >= 10) walkAnim = walkAnim - 10;
 
-  if (airborne) vy = vy + 0.33;
+  if (airborne) vy = vy + gravity;
 
   if (holding) {
     heldEnemy->x = x;
@@ -178,14 +179,14 @@ void skorvin::readWalkKeys() {
 void skorvin::walk() {
   const float levelWidth = game->levelWidth;
   if (keyDown(DIK_RIGHT)) {
-    x = x + 4;
+    x = x + walkStep;
   } else if (keyDown(DIK_NUMPAD6) && x < levelWidth - radius) {
-    x = x + 4;
+    x = x + walkStep;
   }
   if (keyDown(DIK_LEFT)) {
-    x = x - 4;
+    x = x - walkStep;
   } else if (keyDown(DIK_NUMPAD4) && x > radius) {
-    x = x - 4;
+    x = x - walkStep;
   }
 }
 
@@ -194,13 +195,13 @@ void skorvin::jumpKey() {
   if (airborne) {
     if (throwArmed && !spaceWasDown && holding) {
       throwHeldEnemy();
-    } else if (jumpHold < 25) {
+    } else if (jumpHold < jumpBoostSteps) {
       jumpHold += 1;
-      vy = vy - 0.22;
+      vy = vy - jumpBoost;
     }
     return;
   }
-  vy = -8;
+  vy = jumpSpeed;
   airborne = true;
   vx = 0;
   if (holding) {

@@ -2,21 +2,14 @@
 #pragma once
 
 #include "objects/gameobject.h"
+#include "objects/vocabulary.h"
 
 class enemy;
 class SoundX;
 
-// Baby colours; every six-colour table is indexed this way.
-constexpr int32_t colourRed = 0;
-constexpr int32_t colourYellow = 1;
-constexpr int32_t colourGreen = 2;
-constexpr int32_t colourBlue = 3;
-constexpr int32_t colourOrange = 4;
-constexpr int32_t colourPink = 5;
-
 // The babies' personal names by colour; they name the portrait files
 // ("images/Interface/babies/<name>-happy.tif"...) that the baker draws from assets/babies.txt.
-extern const char* const babyPersonalNames[6];
+extern const char* const babyPersonalNames[colourCount];
 
 class star : public gameobject {
  public:

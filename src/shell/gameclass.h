@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/gamex.h"
+#include "objects/vocabulary.h"
 
 class level;
 class gameobject;
@@ -108,7 +109,7 @@ class gameclass {
   int32_t introSlide = 0;
   int32_t outroSlide = 0;
   int32_t levelIndex = 0;
-  int32_t tallyRectPos[6] = {};  // 0 red, 1 yellow, 2 orange, 3 green, 4 blue, 5 pink
+  int32_t tallyRectPos[colourCount] = {};  // by marqueeColours
   int32_t savedLevel = 0;
   float savedTimes[6] = {};
   int32_t state = 0;
