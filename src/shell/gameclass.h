@@ -1,4 +1,6 @@
 // gameclass.h -- the game object: screen state, current level, progress, menus, interface resources.
+// Each section below names the file that implements it; the entry points that drive it from the
+// engine and the one object, theGame, are in shell/gamecallbacks.cpp.
 #pragma once
 
 #include <cstdint>
@@ -50,10 +52,11 @@ class gameclass {
   gameclass(const gameclass&) = delete;
   gameclass& operator=(const gameclass&) = delete;
 
-  // Start-up: class-wide and interface resources, screen creatures, starting values, title music.
+  // Start-up and its undoing, the destructor (gameclass_init.cpp): class-wide and interface
+  // resources, screen creatures, starting values, title music.
   void init();
 
-  // Services.
+  // Services (gameclass.cpp).
   void fadeOutLevelMusic();
   void deleteLevel();
   void capturePauseScreen();
@@ -61,11 +64,12 @@ class gameclass {
   void babyStarved();
   void addBullet(float x, float y, float vx, float vy);
 
-  // Level switching.
+  // Level switching (gameclass_levels.cpp).
   void startTutorial();
   void loadLevel(int32_t mode);  // 0 restart, 1 next level, 2 the level of levelIndex
 
-  // Level files. readLevelFile leaves the level it built in loadedLevel and says whether it
+  // Level files (src/files/gameclass_levelfiles.cpp; the writer in gameclass_levelexport.cpp).
+  // readLevelFile leaves the level it built in loadedLevel and says whether it
   // built one: a file that is missing, unreadable or has no Skorvin element builds none.
   bool readLevelFile(const char* fileName);
   void readBlocks(TiXmlElement* group, std::vector<block*>& list);
@@ -79,15 +83,15 @@ class gameclass {
                       std::vector<block*> decorations, float levelWidth, float levelHeight,
                       float playerX, float playerY, float sangPositionX, float sangPositionY);
 
-  // Progress file "save.xml".
+  // Progress file "save.xml" (src/files/gameclass_progress.cpp).
   void loadProgress();
   void saveProgress();
 
-  // The screen state machine: one step and one frame of the current screen.
+  // The screen state machine: one step and one frame of the current screen (gameclass_states.cpp).
   void run();
   void drawFrame();
 
-  // ---- fields, in declaration order
+  // ---- fields, in declaration order; the state dump lists them (gamecallbacks.cpp)
   bool pauseSnapshotTaken = false;
   bool editorOverlay = false;
   bool tallyIntro = false;
@@ -118,7 +122,7 @@ class gameclass {
   ::level* level = nullptr;
   ::level* loadedLevel = nullptr;  // the level the reader built last; not an owner
 
-  // ---- interface resources
+  // ---- interface resources, loaded by init and freed by the destructor
   ImageX* titleImage = nullptr;
   ImageX* newImage = nullptr;
   ImageX* loadImage = nullptr;
@@ -166,6 +170,7 @@ class gameclass {
   skorvin* tallyPlayer = nullptr;
 
  private:
+  // Input and shared steps (gameclass.cpp).
   static bool keyWentDown(int scanCode);  // the pressed table: once per press
   static bool keyIsDown(int scanCode);    // the held table
 
