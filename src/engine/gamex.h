@@ -135,6 +135,8 @@ class GameXEngine {
   unsigned char keyHeld[256] = {};     // bit 0x80 while the key is down
   unsigned char keyPressed[256] = {};  // bit 0x80 in the first step after the key went down
   unsigned char mousePressed[2] = {};  // [0] left, [1] right; bit 0x80 in the step after the click
+  bool KeyHeld(int scanCode) const { return (keyHeld[scanCode] & 0x80) != 0; }
+  bool KeyPressed(int scanCode) const { return (keyPressed[scanCode] & 0x80) != 0; }
   // Window client pixels. The client is the view: the engine maps the real window, however large
   // and letterboxed, back to the 800 x 600 view, so clientWidth/clientHeight equal the view's size.
   int mouseX = 0, mouseY = 0;

@@ -15,8 +15,8 @@
 
 namespace {
 
-bool held(int scanCode) { return (GameX.keyHeld[scanCode] & 0x80) != 0; }
-bool pressed(int scanCode) { return (GameX.keyPressed[scanCode] & 0x80) != 0; }
+bool held(int scanCode) { return GameX.KeyHeld(scanCode); }
+bool pressed(int scanCode) { return GameX.KeyPressed(scanCode); }
 bool clicked(int button) { return (GameX.mousePressed[button] & 0x80) != 0; }
 
 int mouseViewX() {

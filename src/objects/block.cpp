@@ -39,8 +39,7 @@ int pictureIndex(int32_t type, int32_t piece) {
 }  // namespace
 
 void block::init(gameclass* owner) {
-  beforeInit();
-  game = owner;
+  gameobject::init(owner);
   image = images[0];
   radius = imageHeight(image) * 0.5;
   height = imageHeight(image);

@@ -46,12 +46,11 @@ ImageX* enemy::basicImage(int32_t kind, int32_t state) {
 }
 
 void enemy::init(gameclass* owner) {
-  beforeInit();
+  gameobject::init(owner);
   spin = 0;
   timerB = 0;
   timerC = 0;
   timerD = 0;
-  game = owner;
   dir = 1;
   shotIndex = 0;
   sawPlayer = false;

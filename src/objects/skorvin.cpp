@@ -15,16 +15,15 @@ constexpr int32_t heartAnimIdle = 9;
 constexpr float standingHeight = 70;
 constexpr float carryingHeight = 40;
 
-bool walkRightHeld() { return keyDown(DIK_RIGHT) || keyDown(DIK_NUMPAD6); }
-bool walkLeftHeld() { return keyDown(DIK_LEFT) || keyDown(DIK_NUMPAD4); }
-bool aimUpHeld() { return keyDown(DIK_UP) || keyDown(DIK_NUMPAD8); }
-bool aimDownHeld() { return keyDown(DIK_DOWN) || keyDown(DIK_NUMPAD5) || keyDown(DIK_NUMPAD2); }
+bool walkRightHeld() { return GameX.KeyHeld(DIK_RIGHT) || GameX.KeyHeld(DIK_NUMPAD6); }
+bool walkLeftHeld() { return GameX.KeyHeld(DIK_LEFT) || GameX.KeyHeld(DIK_NUMPAD4); }
+bool aimUpHeld() { return GameX.KeyHeld(DIK_UP) || GameX.KeyHeld(DIK_NUMPAD8); }
+bool aimDownHeld() { return GameX.KeyHeld(DIK_DOWN) || GameX.KeyHeld(DIK_NUMPAD5) || GameX.KeyHeld(DIK_NUMPAD2); }
 
 }  // namespace
 
 void skorvin::init(gameclass* owner) {
-  beforeInit();
-  game = owner;
+  gameobject::init(owner);
   radius = 50;
   height = standingHeight;
   width = 60;
@@ -118,14 +117,14 @@ void skorvin::update() {
     letGo();
   }
 
-  if (keyDown(DIK_SPACE)) {
+  if (GameX.KeyHeld(DIK_SPACE)) {
     jumpKey();
     spaceWasDown = true;
   } else {
     spaceWasDown = false;
   }
 
-  if ((keyDown(DIK_RETURN) || keyDown(DIK_RMENU)) && !airborne && !holding) {
+  if ((GameX.KeyHeld(DIK_RETURN) || GameX.KeyHeld(DIK_RMENU)) && !airborne && !holding) {
     playSound(roarSound, 1.0f);
     roarTimer = 30;
   }
@@ -178,14 +177,14 @@ void skorvin::readWalkKeys() {
 // stops at it. Both sides held cancel out.
 void skorvin::walk() {
   const float levelWidth = game->levelWidth;
-  if (keyDown(DIK_RIGHT)) {
+  if (GameX.KeyHeld(DIK_RIGHT)) {
     x = x + walkStep;
-  } else if (keyDown(DIK_NUMPAD6) && x < levelWidth - radius) {
+  } else if (GameX.KeyHeld(DIK_NUMPAD6) && x < levelWidth - radius) {
     x = x + walkStep;
   }
-  if (keyDown(DIK_LEFT)) {
+  if (GameX.KeyHeld(DIK_LEFT)) {
     x = x - walkStep;
-  } else if (keyDown(DIK_NUMPAD4) && x > radius) {
+  } else if (GameX.KeyHeld(DIK_NUMPAD4) && x > radius) {
     x = x - walkStep;
   }
 }

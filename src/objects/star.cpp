@@ -18,8 +18,7 @@ constexpr int32_t starvedAt = 110;
 void star::init(gameclass* owner) {
   fullness = 0.5;
   dir = 1;
-  beforeInit();
-  game = owner;
+  gameobject::init(owner);
   anim = 0;
   image = babySheet;
   babyColour = colourRed;

@@ -64,7 +64,9 @@ class gameclass {
   void babyStarved();
   void addBullet(float x, float y, float vx, float vy);
 
-  // Level switching (gameclass_levels.cpp).
+  // Level switching (gameclass_levels.cpp). leaveLevel fades the level's music out, then clears
+  // and deletes the level; nothing happens without one.
+  void leaveLevel();
   void startTutorial();
   void loadLevel(int32_t mode);  // 0 restart, 1 next level, 2 the level of levelIndex
 
@@ -202,6 +204,7 @@ class gameclass {
   void drawCutscene(int32_t slide, const int32_t* sceneOfSlide, int32_t slides,
                     ImageX* const* scenes, ImageX* const* captions, int32_t captionCount);
   void runIntro();
+  void enterOutro();  // from its first slide, the reveal from black
   void runOutro();
   void drawIntro();
   void drawOutro();

@@ -172,10 +172,6 @@ void gameclass::endTally() {
     loadLevel(1);
     return;
   }
-  GameX.StopMusic(level->musicTrack, 2.0f);
-  level->clear();
-  deleteLevel();
-  outroSlide = 0;
-  revealAlpha = 0;
-  state = stateOutro;
+  leaveLevel();
+  enterOutro();
 }
