@@ -7,6 +7,7 @@
 #include "level/geometry.h"
 #include "level/level.h"
 #include "objects/block.h"
+#include "objects/collisions.h"
 #include "objects/enemy.h"
 #include "objects/skorvin.h"
 #include "objects/spawn.h"
@@ -293,16 +294,9 @@ void level::drawEditorBrush() {
     GameX.DrawOutlinedText("X", x, y, 24.0f);
     return;
   }
-  switch (brush->getType()) {
-    case typeStar: static_cast<star*>(brush)->draw(0.0f, 0.0f); break;
-    case typeEnemy: static_cast<enemy*>(brush)->draw(0.0f, 0.0f); break;
-    case typeSpawn: static_cast<spawn*>(brush)->draw(0.0f, 0.0f); break;
-    case typeBlock: {
-      const block* b = static_cast<block*>(brush);
-      static_cast<block*>(brush)->draw(0.0f, 0.0f);
-      GameX.DrawOutlinedText(decorationMode ? "D" : pieceLabel(b->piece), x, y, 24.0f);
-      break;
-    }
-    default: break;
+  drawObject(brush, 0.0f, 0.0f);
+  if (brush->getType() == typeBlock) {
+    const block* b = static_cast<block*>(brush);
+    GameX.DrawOutlinedText(decorationMode ? "D" : pieceLabel(b->piece), x, y, 24.0f);
   }
 }

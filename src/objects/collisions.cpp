@@ -1,4 +1,4 @@
-// collisions.cpp -- collision dispatch by type codes and every pair response.
+// collisions.cpp -- dispatch by type codes: every pair response, and drawing.
 #include "objects/collisions.h"
 
 #include <cmath>
@@ -7,10 +7,25 @@
 #include "objects/bullet.h"
 #include "objects/enemy.h"
 #include "objects/overlap.h"
+#include "objects/scale.h"
 #include "objects/skorvin.h"
 #include "objects/spawn.h"
 #include "objects/sprite.h"
 #include "objects/star.h"
+
+void drawObject(gameobject* object, float cameraX, float cameraY) {
+  if (!object) return;
+  switch (object->getType()) {
+    case typeSkorvin: static_cast<skorvin*>(object)->draw(cameraX, cameraY); break;
+    case typeBullet: static_cast<bullet*>(object)->draw(cameraX, cameraY); break;
+    case typeStar: static_cast<star*>(object)->draw(cameraX, cameraY); break;
+    case typeBlock: static_cast<block*>(object)->draw(cameraX, cameraY); break;
+    case typeEnemy: static_cast<enemy*>(object)->draw(cameraX, cameraY); break;
+    case typeSpawn: static_cast<spawn*>(object)->draw(cameraX, cameraY); break;
+    case typeScale: static_cast<scale*>(object)->draw(cameraX, cameraY); break;
+    default: break;
+  }
+}
 
 void collideObjects(gameobject* first, gameobject* second) {
   if (!first || !second) return;

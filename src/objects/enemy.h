@@ -18,6 +18,7 @@ class enemy : public gameobject, public enemyVocabulary {
   void sensePlayer(skorvin* player);
   void knockBack(int32_t d);
   void shoot();
+  using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
 
   static void loadImages();

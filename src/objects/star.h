@@ -19,6 +19,7 @@ class star : public gameobject {
 
   void eat(enemy* e);
   void startWalking(int32_t direction);
+  using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
   void walkOffscreen();
   void updateCutscene();
