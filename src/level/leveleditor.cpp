@@ -243,7 +243,7 @@ void level::placeBrush(int mx, int my) {
     }
     case typeEnemy: brush = newObject<enemy>(game, enemy::forker); break;
     case typeSpawn: brush = newObject<spawn>(game, enemy::forker); break;
-    default: brush = newBlock(game, block::freeStanding, 0); break;
+    default: brush = newBlock(game, block::freeStanding, tileTinyBricks); break;
   }
   brush->x = screenX;
   brush->y = screenY;
@@ -252,7 +252,7 @@ void level::placeBrush(int mx, int my) {
 void level::cycleBrush() {
   decorationMode = false;
   switch (brush->getType()) {
-    case typeStar: replaceBrush(newBlock(game, block::leftEnd, 0)); break;
+    case typeStar: replaceBrush(newBlock(game, block::leftEnd, tileTinyBricks)); break;
     case typeBlock: {
       const block* b = static_cast<block*>(brush);
       const int32_t type = b->type;
