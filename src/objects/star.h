@@ -47,6 +47,8 @@ class star : public gameobject {
 
  private:
   void advanceAnim();
+  // While eating it stands still and the eating clock runs; says whether it is eating.
+  bool chew();
   void wander();
   int32_t frameForDraw(bool cutscene) const;
 };
