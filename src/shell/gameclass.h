@@ -129,15 +129,15 @@ class gameclass {
   ImageX* newImage = nullptr;
   ImageX* loadImage = nullptr;
   ImageX* optionsImage = nullptr;
-  ImageX* tallyRects[6] = {};
+  ImageX* tallyRects[colourCount] = {};  // by rectangleColours
   ImageX* screenBuffer = nullptr;
   ImageX* pauseImage = nullptr;
   ImageX* menuArrows[4] = {};
   ImageX* deathBackground = nullptr;  // borrowed: the level's deathSnapshot
   ImageX* babyDialImage = nullptr;
   ImageX* youRescuedImage = nullptr;
-  ImageX* tallyCircles[6] = {};
-  ImageX* happyFaces[6] = {};
+  ImageX* tallyCircles[colourCount] = {};  // by list place
+  ImageX* happyFaces[colourCount] = {};  // by babyColours
   ImageX* speechTail = nullptr;
   ImageX* speechBubble = nullptr;
   ImageX* speechBubble6 = nullptr;
@@ -165,7 +165,7 @@ class gameclass {
   MusicX* outroMusic = nullptr;
   SoundX* pauseSound = nullptr;
   SoundX* cheerSound = nullptr;
-  SoundX* dongSounds[6] = {};
+  SoundX* dongSounds[colourCount] = {};  // by list place
   SoundX* dyingSound = nullptr;
   star* menuBaby = nullptr;
   star* tallyBaby = nullptr;
