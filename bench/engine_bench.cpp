@@ -19,7 +19,6 @@ class EngineOnly {
  public:
   EngineOnly() {
     gamex::HostOptions options;
-    options.runGameInit = false;
     gamex::HostStart(options);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, spriteSide, spriteSide, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < spriteSide; ++y) {

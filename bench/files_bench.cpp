@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "level/level.h"
+#include "shell/gamecallbacks.h"
 #include "shell/gameclass.h"
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 bool startGame() {
   static bool started = [] {
     gamex::HostOptions options;
+    options.game = &frostmawGame;
     options.dataDir = FROSTMAW_TEST_DATA_DIR;
     return gamex::HostStart(options);
   }();

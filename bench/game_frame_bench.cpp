@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "game_session.h"
 #include "level/level.h"
 #include "objects/skorvin.h"

@@ -3,6 +3,7 @@
 
 #include "engine/enginecore.h"
 #include "level/level.h"
+#include "shell/gamecallbacks.h"
 #include "shell/gameclass.h"
 
 namespace benchgame {
@@ -11,6 +12,7 @@ bool startGame() {
   // Another benchmark of this run may have started the engine without the game, or stopped it.
   if (GameX.Core().CurrentMode() == EngineCore::Mode::Headless && theGame.titleImage) return true;
   gamex::HostOptions options;
+  options.game = &frostmawGame;
   options.dataDir = FROSTMAW_TEST_DATA_DIR;
   return gamex::HostStart(options);
 }

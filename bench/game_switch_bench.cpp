@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "game_session.h"
 #include "level/level.h"
 #include "shell/gameclass.h"

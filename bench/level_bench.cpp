@@ -5,12 +5,13 @@
 #include <functional>
 #include <vector>
 
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "level/level.h"
 #include "objects/block.h"
 #include "objects/enemy.h"
 #include "objects/skorvin.h"
 #include "objects/star.h"
+#include "shell/gamecallbacks.h"
 #include "shell/gameclass.h"
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 void ensureGameStarted() {
   static const bool started = [] {
     gamex::HostOptions options;
+    options.game = &frostmawGame;
     options.dataDir = FROSTMAW_TEST_DATA_DIR;
     return gamex::HostStart(options);
   }();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/enginecore.h"
+#include "shell/gamecallbacks.h"
 #include "shell/gameclass.h"
 #include "shell/gameresources.h"
 
@@ -72,6 +73,7 @@ Start startGame() {
   std::istringstream in(inChild([] {
     const auto start = Clock::now();
     gamex::HostOptions options;
+    options.game = &frostmawGame;
     options.dataDir = FROSTMAW_TEST_DATA_DIR;
     const bool started = gamex::HostStart(options);
     gamex::HostPass(1);

@@ -11,9 +11,10 @@
 #include <limits>
 #include <string>
 
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "files/xmlfile.h"
 #include "level/level.h"
+#include "shell/gamecallbacks.h"
 #include "shell/gameclass.h"
 
 namespace fuzz {
@@ -21,7 +22,11 @@ namespace {
 
 // The started game, whose pictures give blocks and the rest their sizes.
 gameclass& fuzzGame() {
-  static bool started = gamex::HostStart(gamex::HostOptions());
+  static bool started = [] {
+    gamex::HostOptions options;
+    options.game = &frostmawGame;
+    return gamex::HostStart(options);
+  }();
   if (!started) {
     std::fprintf(stderr, "fuzz: the game did not start\n");
     std::abort();

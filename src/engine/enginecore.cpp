@@ -217,7 +217,7 @@ bool LogExit() {
 }  // namespace
 
 void EngineCore::EndRun() {
-  GameCleanup();
+  if (game.cleanup) game.cleanup();
   runEnded_ = true;
   if (LogExit()) GameX.Report("exit: the loop has ended, GameCleanup has run");
 }
@@ -468,7 +468,7 @@ void EngineCore::SetDestination(ImageX* image) {
 void EngineCore::DrawFrame() {
   if (HasQueue()) CompleteQueue();
   drawing_ = true;
-  GameDraw();
+  if (game.draw) game.draw();
   drawing_ = false;
 }
 
@@ -479,6 +479,6 @@ void EngineCore::MoveMouse(int viewX, int viewY) {
 }
 
 void EngineCore::RunStep() {
-  GameRun();
+  if (game.run) game.run();
   audio.AdvanceStep();
 }

@@ -13,6 +13,7 @@
 #include "engine/filelookup.h"
 #include "engine/frameloop.h"
 #include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "engine/imageximpl.h"
 #include "engine/inputstate.h"
 #include "engine/randomgenerator.h"
@@ -94,9 +95,9 @@ class EngineCore {
   void SetTracing(bool on) { tracing_ = on; trace_.clear(); }
   std::vector<DrawTraceEntry>& Trace() { return trace_; }
 
-  // One frame as the loop makes it: the queue done, GameDraw in the drawing phase.
+  // One frame as the loop makes it: the queue done, the game's frame in the drawing phase.
   void DrawFrame();
-  // One step as the loop makes it, after the input refresh: GameRun, then the step clock.
+  // One step as the loop makes it, after the input refresh: the game's step, then the step clock.
   void RunStep();
   // The loop over GameX's counters with the real callbacks and SDL's clock.
   FrameLoop& Loop() { return loop_; }
@@ -104,6 +105,7 @@ class EngineCore {
   // Puts the pointer on a view pixel: like a real pointer it cannot leave the view.
   void MoveMouse(int viewX, int viewY);
 
+  gamex::GameEntryPoints game;  // what the host or main handed over; empty for the engine alone
   int lifetimes = 0;  // gamex::Lifetime objects alive; the last one shuts SDL down
   FileLookup files;
   InputState input;

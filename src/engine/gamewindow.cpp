@@ -139,7 +139,7 @@ void GameWindow::SaveScreenshot() {
       SDL_RWclose(existing);
       continue;
     }
-    if (GameX.SaveScreenshot(path)) GameX.Report("saved %s", path.c_str());
+    if (gamex::SaveScreenshot(path)) GameX.Report("saved %s", path.c_str());
     return;
   }
 }

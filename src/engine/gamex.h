@@ -1,5 +1,5 @@
 // gamex.h -- the engine's one public header: window, fixed-step loop, drawing, images, sound, music,
-// input, files, and the host hooks that the headless runner, the tests and the benchmarks drive.
+// input and files: what the game calls. Hosting and inspection are in engine/gamexhost.h.
 #pragma once
 
 #include <cstdint>
@@ -126,25 +126,6 @@ class MusicX {
   Impl* impl_;
 };
 
-// One draw call as the trace records it (see GameXEngine::SetDrawTrace).
-struct DrawTraceEntry {
-  std::string op;      // "image", "rotated", "fill", "text", "tiled", "clear", "capture"
-  std::string image;   // ImageX::Name() of the picture drawn ("VIEWPORT" for the screen)
-  std::string target;  // "VIEWPORT" or the destination image's name
-  bool hasSource = false;
-  int srcX1 = 0, srcY1 = 0, srcX2 = 0, srcY2 = 0;  // source part, when set
-  int x = 0, y = 0;                                // position handed over, after floor()
-  float fx = 0, fy = 0;                            // the same before floor()
-  int flags = 0;
-  float angle = 0;  // degrees, positive counter-clockwise on the screen
-  float scaleX = 1, scaleY = 1;
-  ColorX colors[4];  // corners: top-left, top-right, bottom-right, bottom-left
-  std::string text;  // DrawOutlinedText
-  float size = 0;    // DrawOutlinedText
-  int x2 = 0, y2 = 0;  // FillRect's second corner
-  bool refused = false;  // a draw to the screen outside the drawing phase: drawn nothing
-};
-
 class EngineCore;
 
 // The engine. The one instance is `GameX`.
@@ -154,6 +135,8 @@ class GameXEngine {
   unsigned char keyHeld[256] = {};     // bit 0x80 while the key is down
   unsigned char keyPressed[256] = {};  // bit 0x80 in the first step after the key went down
   unsigned char mousePressed[2] = {};  // [0] left, [1] right; bit 0x80 in the step after the click
+  bool KeyHeld(int scanCode) const { return (keyHeld[scanCode] & 0x80) != 0; }
+  bool KeyPressed(int scanCode) const { return (keyPressed[scanCode] & 0x80) != 0; }
   // Window client pixels. The client is the view: the engine maps the real window, however large
   // and letterboxed, back to the 800 x 600 view, so clientWidth/clientHeight equal the view's size.
   int mouseX = 0, mouseY = 0;
@@ -244,14 +227,6 @@ class GameXEngine {
   // The one logging helper: a line on stderr, "frostmaw: " + message.
   void Report(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-  // ---- inspection, for the runner and the tests
-  bool IsDrawingPhase() const;
-  void SetDrawTrace(bool on);  // off by default; clears the trace when switched
-  const std::vector<DrawTraceEntry>& DrawTrace() const;
-  void ClearDrawTrace();
-  // Writes the screen (800 x 600) as PNG.
-  bool SaveScreenshot(const std::string& file);
-
   // The engine's inner state, for the engine's own files only.
   EngineCore& Core();
 
@@ -264,57 +239,27 @@ constexpr float TILE_UNSET = -99999.0f;
 extern GameXEngine GameX;
 
 // ---------------------------------------------------------------------------------------------
-// The game's callbacks, defined by the game.
-void GameInit();
-void GameRun();
-void GameDraw();
-void GameCleanup();
-// Fills "game" and "level" of the headless runner's state dump; the engine fills "engine".
-void GameDumpState(nlohmann::json& state);
-
-// The program: parses the command line (--window, --headless --script FILE, --data DIR,
-// --user-dir DIR, --help, --version), runs the game and returns the exit status.
-int GameXMain(int argc, char** argv);
-
-// ---------------------------------------------------------------------------------------------
-// Hosting the real game in process, headless: what the runner, the tests and the benchmarks use.
-// Time is virtual: a pass runs its steps and one GameDraw without waiting.
+// What the game hands the engine: its entry points, passed from main (engine/gamexhost.h). A null
+// entry is skipped, so the engine runs alone in its own tests.
 namespace gamex {
 
-struct HostOptions {
-  std::string dataDir;   // empty: FROSTMAW_DATA_DIR, beside the program, the install, the build
-  std::string userDir;   // empty: a fresh temporary directory, removed by HostStop
-  bool runGameInit = true;  // false: engine only (Initialize done), for object-level tests
-  bool openAudio = false;   // true: open the mixer as a real run does (still virtual time)
+struct GameEntryPoints {
+  void (*init)() = nullptr;     // once, before the first frame: GameX.Initialize and the loading
+  void (*run)() = nullptr;      // one step
+  void (*draw)() = nullptr;     // one frame, in the drawing phase
+  void (*cleanup)() = nullptr;  // the loop is over
+  // Fills "game" and "level" of the headless runner's state dump; the engine fills "engine".
+  void (*dumpState)(nlohmann::json& state) = nullptr;
 };
 
-bool HostStart(const HostOptions& options);
-// One pass of the loop: `steps` times (refresh input, GameRun, runCounter + 1), then GameDraw.
-void HostPass(int steps = 1);
-// Runs GameRun once without a pass around it: input refreshed first, runCounter + 1 after.
-void HostStep();
-// Calls GameDraw once as the loop would (drawing phase set, draw random state in use).
-void HostDraw();
-void HostSetKey(int scanCode, bool down);  // takes effect at the next input refresh
-void HostSetMouse(int viewX, int viewY);  // kept inside the view
-void HostClick(int button);  // 0 left, 1 right: pressed in the next step
-void HostSetCapsLock(bool on);
-// Sets or clears the drawing phase without calling GameDraw, for tests that draw by themselves.
-void HostSetDrawingPhase(bool on);
-// The engine's part of the state dump, then GameDumpState.
-void HostDumpState(nlohmann::json& state);
-// GameCleanup, then the engine's own shutdown. The game object's destructor is the caller's;
-// images, sounds and music deleted after this are freed safely.
-void HostStop();
-// The pixels of an image (VIEWPORT: the screen) as 0xAARRGGBB, row by row; false if it has none.
-bool HostReadPixels(ImageX* image, std::vector<uint32_t>& pixels, int& width, int& height);
-
-// Keeps the engine alive until the static objects of every file that includes this header are
-// gone: the game object's destructor, a static one, still frees its pictures through the engine.
-struct Lifetime {
+// Keeps the engine up while its holder lives; the last holder gone shuts it down. The game object
+// holds one, as its destructor, run among the static destructors, still frees pictures.
+class Lifetime {
+ public:
   Lifetime();
   ~Lifetime();
+  Lifetime(const Lifetime&) = delete;
+  Lifetime& operator=(const Lifetime&) = delete;
 };
-static Lifetime lifetime;
 
 }  // namespace gamex

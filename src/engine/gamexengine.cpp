@@ -144,22 +144,22 @@ void GameXEngine::Report(const char* format, ...) {
 
 // ---- inspection
 
-bool GameXEngine::IsDrawingPhase() const { return core_ && core_->DrawingPhase(); }
+namespace gamex {
 
-void GameXEngine::SetDrawTrace(bool on) { Core().SetTracing(on); }
+bool IsDrawingPhase() { return GameX.Core().DrawingPhase(); }
 
-const std::vector<DrawTraceEntry>& GameXEngine::DrawTrace() const {
-  return const_cast<GameXEngine*>(this)->Core().Trace();
-}
+void SetDrawTrace(bool on) { GameX.Core().SetTracing(on); }
 
-void GameXEngine::ClearDrawTrace() { Core().Trace().clear(); }
+const std::vector<DrawTraceEntry>& DrawTrace() { return GameX.Core().Trace(); }
 
-bool GameXEngine::SaveScreenshot(const std::string& file) {
-  EngineCore& core = Core();
+void ClearDrawTrace() { GameX.Core().Trace().clear(); }
+
+bool SaveScreenshot(const std::string& file) {
+  EngineCore& core = GameX.Core();
   std::vector<uint32_t> pixels;
   const int w = core.canvas.Width(), h = core.canvas.Height();
   if (!core.canvas.ReadPixels(nullptr, w, h, pixels)) {
-    Report("cannot write the screenshot \"%s\": no screen", file.c_str());
+    GameX.Report("cannot write the screenshot \"%s\": no screen", file.c_str());
     return false;
   }
   // RGB without alpha: the screen has none, and a PNG that says so is smaller.
@@ -167,7 +167,9 @@ bool GameXEngine::SaveScreenshot(const std::string& file) {
   bool ok = rgb && SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4,
                                      SDL_PIXELFORMAT_RGB24, rgb->pixels, rgb->pitch) == 0;
   ok = ok && IMG_SavePNG(rgb, file.c_str()) == 0;
-  if (!ok) Report("cannot write the screenshot \"%s\": %s", file.c_str(), SDL_GetError());
+  if (!ok) GameX.Report("cannot write the screenshot \"%s\": %s", file.c_str(), SDL_GetError());
   if (rgb) SDL_FreeSurface(rgb);
   return ok;
 }
+
+}  // namespace gamex

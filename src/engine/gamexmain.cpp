@@ -4,11 +4,12 @@
 #include "engine/commandline.h"
 #include "engine/enginecore.h"
 #include "engine/gamewindow.h"
+#include "engine/gamexhost.h"
 #include "engine/scriptrunner.h"
 
 namespace {
 
-int RunHeadless(const CommandLine& cl) {
+int RunHeadless(const CommandLine& cl, const gamex::GameEntryPoints& game) {
   ScriptRunner runner;
   std::string error;
   if (!runner.Load(cl.script, error)) {
@@ -16,6 +17,7 @@ int RunHeadless(const CommandLine& cl) {
     return ScriptRunner::Unusable;
   }
   gamex::HostOptions options;
+  options.game = &game;
   options.dataDir = cl.dataDir;
   options.userDir = cl.userDir.empty() ? EngineCore::DefaultUserDir() : cl.userDir;
   if (!gamex::HostStart(options)) return ScriptRunner::Failed;
@@ -25,7 +27,7 @@ int RunHeadless(const CommandLine& cl) {
   return status;
 }
 
-int RunWindow(const CommandLine& cl) {
+int RunWindow(const CommandLine& cl, const gamex::GameEntryPoints& game) {
   EngineCore& core = GameX.Core();
   EngineCore::StartOptions start;
   start.mode = EngineCore::Mode::Window;
@@ -33,8 +35,9 @@ int RunWindow(const CommandLine& cl) {
   start.dataDir = cl.dataDir;
   start.userDir = cl.userDir.empty() ? EngineCore::DefaultUserDir() : cl.userDir;
   core.Start(start);
+  core.game = game;
   core.SetQueueing(true);
-  GameInit();
+  if (game.init) game.init();
   core.SetQueueing(false);
   GameWindow* window = core.Window();
   if (!window || !core.canvas.IsOpen()) return 1;
@@ -47,7 +50,7 @@ int RunWindow(const CommandLine& cl) {
 
 }  // namespace
 
-int GameXMain(int argc, char** argv) {
+int GameXMain(int argc, char** argv, const gamex::GameEntryPoints& game) {
   const CommandLine cl = CommandLine::Parse(argc, argv);
   if (!cl.error.empty()) {
     std::fprintf(stderr, "frostmaw: %s\n%s", cl.error.c_str(), CommandLine::Usage());
@@ -64,5 +67,5 @@ int GameXMain(int argc, char** argv) {
     std::printf("frostmaw %s\n", FROSTMAW_VERSION);
     return 0;
   }
-  return cl.headless ? RunHeadless(cl) : RunWindow(cl);
+  return cl.headless ? RunHeadless(cl, game) : RunWindow(cl, game);
 }

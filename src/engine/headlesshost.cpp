@@ -14,9 +14,10 @@ bool HostStart(const HostOptions& options) {
   start.userDir = options.userDir;
   start.openAudio = options.openAudio;
   core.Start(start);
-  if (!options.runGameInit) return GameX.Initialize("Frostmaw", VIDEO_ALLOWREFRESHSYNC | VIDEO_16BIT, 800, 600);
+  core.game = options.game ? *options.game : GameEntryPoints();
+  if (!core.game.init) return GameX.Initialize("Frostmaw", VIDEO_ALLOWREFRESHSYNC | VIDEO_16BIT, 800, 600);
   core.SetQueueing(true);
-  GameInit();
+  core.game.init();
   core.SetQueueing(false);
   core.CompleteQueue();
   return core.canvas.IsOpen();
@@ -55,12 +56,14 @@ void HostDumpState(nlohmann::json& state) {
   engine["mouseX"] = GameX.mouseX;
   engine["mouseY"] = GameX.mouseY;
   engine["capsLock"] = GameX.Core().input.CapsLock();
-  GameDumpState(state);
+  if (GameX.Core().game.dumpState) GameX.Core().game.dumpState(state);
 }
 
 void HostStop() {
-  GameCleanup();
-  GameX.Core().Stop();
+  EngineCore& core = GameX.Core();
+  if (core.game.cleanup) core.game.cleanup();
+  core.game = GameEntryPoints();
+  core.Stop();
 }
 
 bool HostReadPixels(ImageX* image, std::vector<uint32_t>& pixels, int& width, int& height) {

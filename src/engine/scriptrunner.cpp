@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/filelookup.h"
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "engine/keymap.h"
 #include "engine/statequery.h"
 
@@ -228,7 +228,7 @@ bool ScriptRunner::RunCommand(const Command& c) {
   } else if (name == "steps-per-pass") {
     stepsPerPass_ = c.count;
   } else if (name == "shot") {
-    if (!GameX.SaveScreenshot(c.words[1])) {
+    if (!gamex::SaveScreenshot(c.words[1])) {
       Fail(c, "shot " + c.words[1] + ": cannot write the file");
       return false;
     }

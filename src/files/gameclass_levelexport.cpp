@@ -75,7 +75,7 @@ bool gameclass::writeLevelFile(std::vector<block*> blocks, std::vector<enemy*> e
       }
     }
     setTiles(item, b);
-    if (b->type == 15) {
+    if (b->type == tileSteam) {
       item->SetAttribute("steamDir", truncate(static_cast<double>(b->angle) * 100));
     } else {
       item->RemoveAttribute("steamDir");

@@ -87,7 +87,7 @@ void gameclass::readBlocks(TiXmlElement* group, std::vector<block*>& list) {
     b->y = readInt(item, "positionY");
     b->piece = readInt(item, "type");
     b->setType(readInt(item, "image"));
-    if (b->type == 15) b->angle = readInt(item, "steamDir") / 100.0;
+    if (b->type == tileSteam) b->angle = readInt(item, "steamDir") / 100.0;
     list.push_back(b);
   });
 }

@@ -20,9 +20,6 @@ class ImageX;
 class MusicX;
 class SoundX;
 
-// The colour the level gives the baby at list index i: entry i mod 6.
-constexpr int32_t babyColourOrder[6] = {0, 4, 1, 2, 3, 5};  // red, orange, yellow, green, blue, pink
-
 class level {
  public:
   level(std::vector<block*> blockList, std::vector<enemy*> enemyList, std::vector<star*> babyList,

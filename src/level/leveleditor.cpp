@@ -7,6 +7,7 @@
 #include "level/geometry.h"
 #include "level/level.h"
 #include "objects/block.h"
+#include "objects/collisions.h"
 #include "objects/enemy.h"
 #include "objects/skorvin.h"
 #include "objects/spawn.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-bool held(int scanCode) { return (GameX.keyHeld[scanCode] & 0x80) != 0; }
-bool pressed(int scanCode) { return (GameX.keyPressed[scanCode] & 0x80) != 0; }
+bool held(int scanCode) { return GameX.KeyHeld(scanCode); }
+bool pressed(int scanCode) { return GameX.KeyPressed(scanCode); }
 bool clicked(int button) { return (GameX.mousePressed[button] & 0x80) != 0; }
 
 int mouseViewX() {
@@ -26,9 +27,8 @@ int mouseViewY() {
   return GameX.clientHeight > 0 ? (GameX.mouseY * GameX.screenHeight) / GameX.clientHeight : 0;
 }
 
-const int32_t typeCycle[] = {0, 1, 10, 11, 19, 20, 30, 34};
-const int32_t typeFamilies[][3] = {{3, 4, 5},    {6, 7, 8},    {16, 17, 18}, {21, 22, 23},
-                                   {24, 25, 26}, {27, 28, 29}, {31, 32, 33}};
+const int32_t typeCycle[] = {tileTinyBricks, tileSpikes,     tileBigBox,      tileSmallBox,
+                             tileThrowBox,   tileMiningCart, tileRedCityDeco, tilePropeller};
 
 // The plain type keys, in the order in which the first one held wins.
 struct TypeKey {
@@ -36,8 +36,9 @@ struct TypeKey {
   int32_t type;
 };
 const TypeKey typeKeys[] = {
-    {DIK_1, 2},  {DIK_2, 3},  {DIK_3, 6},  {DIK_4, 9},  {DIK_5, 16},
-    {DIK_6, 21}, {DIK_7, 24}, {DIK_8, 27}, {DIK_9, 31}, {DIK_0, 35},
+    {DIK_1, tileLog},      {DIK_2, tileMountainTop}, {DIK_3, tileDirtTop}, {DIK_4, tileDirtSingle},
+    {DIK_5, tileMineTop},  {DIK_6, tileBrickTop},    {DIK_7, tileGreenTop}, {DIK_8, tileRedTop},
+    {DIK_9, tileYellowTop}, {DIK_0, tileCloud},
 };
 
 int32_t stepInCycle(int32_t type, int step) {
@@ -50,7 +51,7 @@ int32_t stepInCycle(int32_t type, int step) {
 
 // The next member of the type's three-type family, or the type itself when it has none.
 int32_t nextInFamily(int32_t type) {
-  for (const auto& family : typeFamilies) {
+  for (const auto& family : tileFamilies) {
     for (int k = 0; k < 3; ++k) {
       if (family[k] == type) return family[(k + 1) % 3];
     }
@@ -132,7 +133,7 @@ void level::positionBrush(int mx, int my) {
 
 void level::chooseEnemyKind() {
   if (brush->getType() != typeEnemy) return;
-  for (int32_t kind = 0; kind < 6; ++kind) {
+  for (int32_t kind = 0; kind < enemy::kindCount; ++kind) {
     if (held(DIK_1 + kind)) {
       replaceBrush(newObject<enemy>(game, kind));
       return;
@@ -158,7 +159,7 @@ void level::chooseBlockType() {
     b->setType(type);
     return;
   }
-  const TypeKey fixed[] = {{DIK_LBRACKET, 12}, {DIK_RBRACKET, 14}, {DIK_BACKSLASH, 15}};
+  const TypeKey fixed[] = {{DIK_LBRACKET, tileVerticalWall}, {DIK_RBRACKET, tileShard}, {DIK_BACKSLASH, tileSteam}};
   for (const TypeKey& key : fixed) {
     if (held(key.scanCode)) {
       b->setType(key.type);
@@ -166,7 +167,7 @@ void level::chooseBlockType() {
     }
   }
   if (held(DIK_Q)) {
-    b->setType(15);
+    b->setType(tileSteam);
     if (keyDelay == 0) {
       b->angle = b->angle + 0.25f;
       if (b->angle >= 1.0f) b->angle = 0.0f;
@@ -242,7 +243,7 @@ void level::placeBrush(int mx, int my) {
     }
     case typeEnemy: brush = newObject<enemy>(game, enemy::forker); break;
     case typeSpawn: brush = newObject<spawn>(game, enemy::forker); break;
-    default: brush = newBlock(game, block::freeStanding, 0); break;
+    default: brush = newBlock(game, block::freeStanding, tileTinyBricks); break;
   }
   brush->x = screenX;
   brush->y = screenY;
@@ -251,7 +252,7 @@ void level::placeBrush(int mx, int my) {
 void level::cycleBrush() {
   decorationMode = false;
   switch (brush->getType()) {
-    case typeStar: replaceBrush(newBlock(game, block::leftEnd, 0)); break;
+    case typeStar: replaceBrush(newBlock(game, block::leftEnd, tileTinyBricks)); break;
     case typeBlock: {
       const block* b = static_cast<block*>(brush);
       const int32_t type = b->type;
@@ -293,16 +294,9 @@ void level::drawEditorBrush() {
     GameX.DrawOutlinedText("X", x, y, 24.0f);
     return;
   }
-  switch (brush->getType()) {
-    case typeStar: static_cast<star*>(brush)->draw(0.0f, 0.0f); break;
-    case typeEnemy: static_cast<enemy*>(brush)->draw(0.0f, 0.0f); break;
-    case typeSpawn: static_cast<spawn*>(brush)->draw(0.0f, 0.0f); break;
-    case typeBlock: {
-      const block* b = static_cast<block*>(brush);
-      static_cast<block*>(brush)->draw(0.0f, 0.0f);
-      GameX.DrawOutlinedText(decorationMode ? "D" : pieceLabel(b->piece), x, y, 24.0f);
-      break;
-    }
-    default: break;
+  drawObject(brush, 0.0f, 0.0f);
+  if (brush->getType() == typeBlock) {
+    const block* b = static_cast<block*>(brush);
+    GameX.DrawOutlinedText(decorationMode ? "D" : pieceLabel(b->piece), x, y, 24.0f);
   }
 }

@@ -16,8 +16,6 @@
 
 namespace {
 
-bool keyDown(const unsigned char* table, int scanCode) { return (table[scanCode] & 0x80) != 0; }
-
 // Babies, moving blocks and thrown enemies keep going wherever they are.
 bool updatedAnywhere(star*) { return true; }
 bool updatedAnywhere(block* b) { return b->moving; }
@@ -39,7 +37,7 @@ void level::update() {
   } else {
     playCamera();
   }
-  if (keyDown(GameX.keyPressed, DIK_F)) {
+  if (GameX.KeyPressed(DIK_F)) {
     for (star* baby : babies) baby->fullness = 1.0f;
   }
   if (game->editorOverlay) editorStep();
@@ -106,7 +104,7 @@ void level::playCamera() {
 void level::advanceRadar() {
   if (tabDelay > 0) tabDelay -= 1;
   // Without babies there is nothing to point at, so TAB does nothing.
-  if (keyDown(GameX.keyHeld, DIK_TAB) && tabDelay <= 0 && !babies.empty()) {
+  if (GameX.KeyHeld(DIK_TAB) && tabDelay <= 0 && !babies.empty()) {
     radarTarget = (radarTarget + 1) % static_cast<int32_t>(babies.size());
     tabDelay = 10;
   }

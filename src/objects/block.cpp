@@ -13,7 +13,7 @@ struct typePicture {
   int index;  // the picture, or the family's left end (then middle, then right end)
 };
 
-constexpr typePicture typePictures[41] = {
+constexpr typePicture typePictures[tileTypeCount] = {
     {single, 0},  {single, 27}, {family, 3},  {family, 6},  {family, 9},  {family, 12},
     {family, 15}, {family, 18}, {family, 21}, {family, 24}, {single, 1},  {single, 2},
     {single, 28}, {single, 28}, {single, 31}, {single, 30}, {family, 32}, {family, 35},
@@ -23,11 +23,6 @@ constexpr typePicture typePictures[41] = {
     {family, 80}, {family, 83}, {family, 86}, {single, 94}, {single, 95},
 };
 
-constexpr int32_t typeSpikes = 1;
-constexpr int32_t typeVerticalWall = 12;
-constexpr int32_t typeHorizontalWall = 13;
-constexpr int32_t typeSteam = 15;
-constexpr int32_t typePropeller = 34;
 constexpr int32_t counterAtRest = 25;
 
 int pictureIndex(int32_t type, int32_t piece) {
@@ -44,14 +39,13 @@ int pictureIndex(int32_t type, int32_t piece) {
 }  // namespace
 
 void block::init(gameclass* owner) {
-  beforeInit();
-  game = owner;
+  gameobject::init(owner);
   image = images[0];
   radius = imageHeight(image) * 0.5;
   height = imageHeight(image);
   width = imageWidth(image);
   moving = false;
-  type = 0;
+  type = tileTinyBricks;
   hurts = false;
   destructible = false;
   minY = -200;
@@ -69,9 +63,9 @@ int32_t block::getType() { return typeBlock; }
 void block::setType(int32_t newType) {
   type = newType;
   // A type outside the table keeps the picture it has.
-  if (type >= 0 && type <= 40) image = images[pictureIndex(type, piece)];
-  if (type == typeVerticalWall || type == typeHorizontalWall) destructible = true;
-  hurts = type == typeSpikes;
+  if (type >= 0 && type < tileTypeCount) image = images[pictureIndex(type, piece)];
+  if (type == tileVerticalWall || type == tileHorizontalWall) destructible = true;
+  hurts = type == tileSpikes;
 
   const int w = imageWidth(image);
   const int h = imageHeight(image);
@@ -79,24 +73,24 @@ void block::setType(int32_t newType) {
   height = h;
   width = w;
   switch (type) {
-    case typeVerticalWall:  // the two halves stand one above the other
+    case tileVerticalWall:  // the two halves stand one above the other
       radius = w;
       height = 2 * w;
       width = h;
       break;
-    case typeHorizontalWall: width = 2 * w; break;
-    case typeSteam:
+    case tileHorizontalWall: width = 2 * w; break;
+    case tileSteam:
       height = w / 14;
       width = w / 14;
       break;
-    case typePropeller: width = w / 3; break;
+    case tilePropeller: width = w / 3; break;
     default: break;
   }
 }
 
 void block::update() {
-  if (type == typeSteam) updateSteam();
-  if (type == typeVerticalWall || type == typeHorizontalWall) updateBreak();
+  if (type == tileSteam) updateSteam();
+  if (type == tileVerticalWall || type == tileHorizontalWall) updateBreak();
   motionStep();
   if (moving) travel();
 }
@@ -151,7 +145,7 @@ void block::travel() {
 }
 
 void block::hit(float speed) {
-  if (type == typeVerticalWall || type == typeHorizontalWall) playSound(shatterSound, 1.0f);
+  if (type == tileVerticalWall || type == tileHorizontalWall) playSound(shatterSound, 1.0f);
   // A blow of no speed (or none at all) has no direction: a wall at rest must not start to break.
   if (!(speed > 0 || speed < 0)) return;
   counter = speed > 0 ? 15 : -15;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "objects/gameobject.h"
+#include "objects/vocabulary.h"
 
 class SoundX;
 
@@ -20,6 +21,7 @@ class block : public gameobject {
 
   void setType(int32_t newType);
   void hit(float speed);  // a blow with a signed horizontal speed
+  using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
 
   static void loadImages();

@@ -51,10 +51,10 @@ void block::draw(float cameraX, float cameraY) {
   const float screenX = x + cameraX;
   const float screenY = y + cameraY;
   switch (type) {
-    case 15: drawSteam(screenX, screenY); return;
-    case 34: drawPropeller(screenX, screenY); return;
-    case 12: drawVerticalWall(screenX, screenY); return;
-    case 13: drawHorizontalWall(screenX, screenY); return;
+    case tileSteam: drawSteam(screenX, screenY); return;
+    case tilePropeller: drawPropeller(screenX, screenY); return;
+    case tileVerticalWall: drawVerticalWall(screenX, screenY); return;
+    case tileHorizontalWall: drawHorizontalWall(screenX, screenY); return;
     default:
       GameX.SetDrawFlags(DrawCentered | DrawAlphaBlend);
       GameX.SetDrawScale(1.0f);

@@ -15,8 +15,7 @@ constexpr float trailDistance = 20;  // pixels behind the bullet
 }  // namespace
 
 void bullet::init(gameclass* owner) {
-  beforeInit();
-  game = owner;
+  gameobject::init(owner);
   image = bulletImage;
   width = 2;
   height = 2;

@@ -8,6 +8,7 @@ class bullet : public gameobject {
   void init(gameclass* owner) override;
   int32_t getType() override;
   void update() override;
+  using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
 
   static void loadImages();

@@ -1,4 +1,4 @@
-// collisions.cpp -- collision dispatch by type codes and every pair response.
+// collisions.cpp -- dispatch by type codes: every pair response, and drawing.
 #include "objects/collisions.h"
 
 #include <cmath>
@@ -7,18 +7,25 @@
 #include "objects/bullet.h"
 #include "objects/enemy.h"
 #include "objects/overlap.h"
+#include "objects/scale.h"
 #include "objects/skorvin.h"
 #include "objects/spawn.h"
 #include "objects/sprite.h"
 #include "objects/star.h"
 
-namespace {
-
-constexpr int32_t typeSpikes = 1;
-constexpr int32_t typeShard = 14;
-constexpr int32_t typeSteam = 15;
-
-}  // namespace
+void drawObject(gameobject* object, float cameraX, float cameraY) {
+  if (!object) return;
+  switch (object->getType()) {
+    case typeSkorvin: static_cast<skorvin*>(object)->draw(cameraX, cameraY); break;
+    case typeBullet: static_cast<bullet*>(object)->draw(cameraX, cameraY); break;
+    case typeStar: static_cast<star*>(object)->draw(cameraX, cameraY); break;
+    case typeBlock: static_cast<block*>(object)->draw(cameraX, cameraY); break;
+    case typeEnemy: static_cast<enemy*>(object)->draw(cameraX, cameraY); break;
+    case typeSpawn: static_cast<spawn*>(object)->draw(cameraX, cameraY); break;
+    case typeScale: static_cast<scale*>(object)->draw(cameraX, cameraY); break;
+    default: break;
+  }
+}
 
 void collideObjects(gameobject* first, gameobject* second) {
   if (!first || !second) return;
@@ -102,7 +109,7 @@ void playerVerticalContact(skorvin* player, block* b) {
     if (player->vy >= b->vy) {
       player->airborne = false;
       player->vy = b->vy;
-      if (b->type == typeSpikes && b->hurts && !player->knockedBack && !player->holding) {
+      if (b->type == tileSpikes && b->hurts && !player->knockedBack && !player->holding) {
         player->hurt(-player->dir);
       }
     }
@@ -123,7 +130,7 @@ void playerVerticalContact(skorvin* player, block* b) {
 }  // namespace
 
 void collidePlayerBlock(skorvin* player, block* b) {
-  if (b->type == typeShard) {
+  if (b->type == tileShard) {
     if (objectsOverlap(player, b) && player->health < 5) {
       b->kill();
       player->health = 5;
@@ -133,7 +140,7 @@ void collidePlayerBlock(skorvin* player, block* b) {
     return;
   }
   // A knocked-back player meets steam as a 40 by 40 box, for this call only.
-  const bool narrowed = b->type == typeSteam && player->knockedBack;
+  const bool narrowed = b->type == tileSteam && player->knockedBack;
   const float ownWidth = b->width;
   const float ownHeight = b->height;
   if (narrowed) {
@@ -153,7 +160,7 @@ void collidePlayerBlock(skorvin* player, block* b) {
     } else {
       playerVerticalContact(player, b);
     }
-    if (b->hurts && !player->knockedBack && b->type == typeSteam) player->hurt(-player->dir);
+    if (b->hurts && !player->knockedBack && b->type == tileSteam) player->hurt(-player->dir);
   }
 
   if (narrowed) {

@@ -1,4 +1,4 @@
-// collisions.h -- collision dispatch by type codes and the pair responses it chooses.
+// collisions.h -- dispatch by type codes: the pair responses of a collision, and drawing.
 #pragma once
 
 class gameobject;
@@ -10,6 +10,8 @@ class enemy;
 
 // The response for the ordered pair (first, second); pairs not answered do nothing.
 void collideObjects(gameobject* first, gameobject* second);
+// The object's own camera-offset draw, chosen by its type code; other types draw nothing.
+void drawObject(gameobject* object, float cameraX, float cameraY);
 
 void collidePlayerBlock(skorvin* player, block* b);
 void collidePlayerEnemy(skorvin* player, enemy* e);

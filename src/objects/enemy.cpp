@@ -41,17 +41,16 @@ enemy::enemy(int32_t k) : gameobject() {
 }
 
 ImageX* enemy::basicImage(int32_t kind, int32_t state) {
-  if (kind < 0 || kind >= 6 || state < 0 || state >= 4) return nullptr;
+  if (kind < 0 || kind >= kindCount || state < 0 || state >= basicStateCount) return nullptr;
   return enemyImages[kind][state];
 }
 
 void enemy::init(gameclass* owner) {
-  beforeInit();
+  gameobject::init(owner);
   spin = 0;
   timerB = 0;
   timerC = 0;
   timerD = 0;
-  game = owner;
   dir = 1;
   shotIndex = 0;
   sawPlayer = false;
@@ -95,18 +94,18 @@ void enemy::timedExits() {
     return false;
   };
   switch (state) {
-    case 7:
+    case shooting:
       if (leaveWhen(timerC, shotIndex == 2 ? 30.0f : 5.0f, standing)) shotIndex = (shotIndex + 1) % 3;
       break;
-    case 8: leaveWhen(timerC, 40, standing); break;
-    case 4: leaveWhen(timerA, 16, 5); break;
-    case 5: leaveWhen(timerA, 3, 6); break;
-    case 6: leaveWhen(timerA, 25, standing); break;
-    case 12: leaveWhen(timerB, 8, 13); break;
-    case 13: leaveWhen(timerB, 4, 14); break;
-    case 14: leaveWhen(timerB, 20, standing); break;
-    case 9: leaveWhen(timerD, 70, standing); break;
-    case 10: leaveWhen(timerD, 10, standing); break;
+    case pluggerScared: leaveWhen(timerC, 40, standing); break;
+    case chopWindUp: leaveWhen(timerA, 16, chopSwing); break;
+    case chopSwing: leaveWhen(timerA, 3, axeStuck); break;
+    case axeStuck: leaveWhen(timerA, 25, standing); break;
+    case pickWindUp: leaveWhen(timerB, 8, pickStrike); break;
+    case pickStrike: leaveWhen(timerB, 4, pickStuck); break;
+    case pickStuck: leaveWhen(timerB, 20, standing); break;
+    case flamerScared: leaveWhen(timerD, 70, standing); break;
+    case flaming: leaveWhen(timerD, 10, standing); break;
     default: break;
   }
 }
@@ -144,7 +143,7 @@ void enemy::update() {
     width = baseWidth;
     height = baseHeight;
   }
-  if (state < 4) image = basicImage(kind, state);
+  if (state < basicStateCount) image = basicImage(kind, state);
   sawPlayer = false;
   prevState = state;
 }
@@ -164,11 +163,11 @@ void enemy::behave() {
     if (r > 495 && !sawPlayer && alertTime == 0) state = standing;
   }
   if (kind == coolforker) {
-    if (state == 11) {
+    if (state == dashing) {
       vx = (speed - 1) * dir;
     } else if (state == standing) {
       const int r = GameX.GetRandomInt(0, 100);
-      if (r > 98 && !sawPlayer) state = 11;
+      if (r > 98 && !sawPlayer) state = dashing;
     }
   }
   if (state != prevState) animTime = 0;
@@ -204,10 +203,10 @@ void enemy::knockBack(int32_t d) {
   airborne = true;
   knockTime = 20;
   if (kind == flamer) {
-    state = 9;
+    state = flamerScared;
     timerD = 0;
   } else if (kind == plugger) {
-    state = 8;
+    state = pluggerScared;
     timerC = 0;
   } else {
     state = standing;

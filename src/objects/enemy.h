@@ -2,25 +2,14 @@
 #pragma once
 
 #include "objects/gameobject.h"
+#include "objects/vocabulary.h"
 
 class skorvin;
 class SoundX;
 
-class enemy : public gameobject {
+// Kinds and states by name come from enemyVocabulary (objects/vocabulary.h).
+class enemy : public gameobject, public enemyVocabulary {
  public:
-  // Kinds.
-  static constexpr int32_t forker = 0;
-  static constexpr int32_t flamer = 1;
-  static constexpr int32_t lumberjack = 2;
-  static constexpr int32_t miner = 3;
-  static constexpr int32_t plugger = 4;
-  static constexpr int32_t coolforker = 5;
-  // The basic states; 4 to 14 are the kinds' attack and special states.
-  static constexpr int32_t standing = 0;
-  static constexpr int32_t running = 1;
-  static constexpr int32_t held = 2;
-  static constexpr int32_t thrown = 3;
-
   explicit enemy(int32_t kind);
   void init(gameclass* owner) override;
   int32_t getType() override;
@@ -29,6 +18,7 @@ class enemy : public gameobject {
   void sensePlayer(skorvin* player);
   void knockBack(int32_t d);
   void shoot();
+  using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
 
   static void loadImages();
@@ -59,8 +49,8 @@ class enemy : public gameobject {
   int32_t shotIndex = 0;     // plugger shot counter 0, 1, 2
   int32_t knockTime = 0;     // updates left of a knock-back
 
-  static ImageX* enemyImages[6][4];
-  static int32_t enemyFrameCounts[6][4];
+  static ImageX* enemyImages[kindCount][basicStateCount];
+  static int32_t enemyFrameCounts[kindCount][basicStateCount];
   static ImageX* flamerScaredSheet;
   static ImageX* flamerAttackSheet;
   static ImageX* lumberjackPrepareSheet;

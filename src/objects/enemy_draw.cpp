@@ -7,8 +7,8 @@
 #include "objects/enemy.h"
 #include "objects/sprite.h"
 
-ImageX* enemy::enemyImages[6][4] = {};
-int32_t enemy::enemyFrameCounts[6][4] = {
+ImageX* enemy::enemyImages[kindCount][basicStateCount] = {};
+int32_t enemy::enemyFrameCounts[kindCount][basicStateCount] = {
     {3, 8, 1, 1}, {3, 10, 1, 1}, {3, 8, 1, 1}, {3, 7, 1, 1}, {3, 8, 1, 1}, {3, 10, 1, 1},
 };
 ImageX* enemy::flamerScaredSheet = nullptr;
@@ -42,7 +42,8 @@ struct attackLook {
 };
 
 const attackLook* lookOf(int32_t state) {
-  static const attackLook looks[11] = {
+  // From the first attack state to the last, one row each.
+  static const attackLook looks[enemy::pickStuck - enemy::chopWindUp + 1] = {
       {&enemy::lumberjackPrepareSheet, 5, 2, false, 0, -25},  // 4 wind-up
       {&enemy::lumberjackHitSheet, 5, 2, false, 62, -19},     // 5 swing
       {&enemy::lumberjackHitSheet, 5, 2, false, 62, -19},     // 6 axe stuck
@@ -55,7 +56,8 @@ const attackLook* lookOf(int32_t state) {
       {&enemy::minerHitSheet, 3, 1, true, 40, -18},           // 13 strike
       {&enemy::minerStuckSheet, 7, 1, true, 40, -18},         // 14 pick stuck
   };
-  return (state >= 4 && state <= 14) ? &looks[state - 4] : nullptr;
+  const bool attack = state >= enemy::chopWindUp && state <= enemy::pickStuck;
+  return attack ? &looks[state - enemy::chopWindUp] : nullptr;
 }
 
 int whole(float clock) { return static_cast<int>(clock); }
@@ -68,8 +70,8 @@ void playIfSilent(SoundX* sound, float volume) {
 
 void enemy::draw(float cameraX, float cameraY) {
   // A kind outside the image table has nothing to show.
-  if (kind < 0 || kind >= 6) return;
-  if (state >= 0 && state < 4) {
+  if (kind < 0 || kind >= kindCount) return;
+  if (state >= 0 && state < basicStateCount) {
     drawBasic(cameraX, cameraY);
   } else {
     drawAttack(cameraX, cameraY);
@@ -93,32 +95,32 @@ void enemy::drawBasic(float cameraX, float cameraY) {
 // The cell of the current attack state, playing the state's sound where it belongs.
 int enemy::attackCell() {
   switch (state) {
-    case 4: {
+    case chopWindUp: {
       const int cell = prepareCells[whole(timerA) % 16];
       if (cell == 7) playIfSilent(enemySwingerSound, 1.0f);
       return cell;
     }
-    case 5: return 0;
-    case 6: return stuckCells[whole(timerA) % 25];
-    case 7: return std::min(whole(timerC), 4);  // after a long pause it stays on the last cell
-    case 8: return whole(timerC) % 2;
-    case 9: {
+    case chopSwing: return 0;
+    case axeStuck: return stuckCells[whole(timerA) % 25];
+    case shooting: return std::min(whole(timerC), 4);  // after a long pause it stays on the last cell
+    case pluggerScared: return whole(timerC) % 2;
+    case flamerScared: {
       const int t = whole(timerD);
       return t == 0 ? 0 : 1 + (t - 1) % 2;
     }
-    case 10: {
+    case flaming: {
       playIfSilent(enemyFlamerSound, 0.5f);
       const int cell = whole(timerD) % 4;
       return cell == 3 ? 1 : cell;
     }
-    case 11: return whole(animTime) % 10;
-    case 12: return 0;
-    case 13: {
+    case dashing: return whole(animTime) % 10;
+    case pickWindUp: return 0;
+    case pickStrike: {
       const int cell = whole(timerB) / 2 + 1;
       if (cell == 1) playIfSilent(enemyMinerSound, 1.0f);
       return cell;
     }
-    case 14: return pickCells[std::clamp(whole(timerB), 0, 19)];
+    case pickStuck: return pickCells[std::clamp(whole(timerB), 0, 19)];
     default: return 0;
   }
 }

@@ -63,16 +63,16 @@ void enemy::sensePlayer(skorvin* player) {
             state = running;
           } else if (playerAhead(player, 2 * range, fullHeight)) {
             timerC = 0;
-            state = 7;
+            state = shooting;
             shoot();
           }
         }
         break;
       case running:
-      case 8:
+      case pluggerScared:
         if (contact) player->grab(this);
         break;
-      case 7:
+      case shooting:
         if (contact) hurt();
         break;
       default: break;
@@ -95,7 +95,7 @@ void enemy::sensePlayer(skorvin* player) {
     case coolforker:
       if (state == running && contact) {
         grabOrHurt(true);
-      } else if (kind == coolforker && state == 11) {
+      } else if (kind == coolforker && state == dashing) {
         if (contact) hurt();
         state = running;
       }
@@ -106,32 +106,32 @@ void enemy::sensePlayer(skorvin* player) {
           hurt();
           state = standing;
         } else if (playerAhead(player, range / 2, fullHeight)) {
-          state = 10;
+          state = flaming;
           timerD = 0;
         }
-      } else if ((state == 9 || state == 10) && contact) {
+      } else if ((state == flamerScared || state == flaming) && contact) {
         grabOrHurt(true);
       }
       break;
     case lumberjack:
       if (state == running) {
-        runIntoAttack(120, 4, timerA);
-      } else if (state == 4) {
+        runIntoAttack(120, chopWindUp, timerA);
+      } else if (state == chopWindUp) {
         if (playerAhead(player, -50, upperHalf) || contact) hurt();
-      } else if (state == 5) {
+      } else if (state == chopSwing) {
         if (playerAhead(player, 100, fullHeight)) hurt();
-      } else if (state == 6) {
+      } else if (state == axeStuck) {
         stuckTool(130);
       }
       break;
     case miner:
       if (state == running) {
-        runIntoAttack(80, 12, timerB);
-      } else if (state == 12) {
+        runIntoAttack(80, pickWindUp, timerB);
+      } else if (state == pickWindUp) {
         if (contact) hurt();
-      } else if (state == 13) {
+      } else if (state == pickStrike) {
         if (playerAhead(player, 80, fullHeight)) hurt();
-      } else if (state == 14) {
+      } else if (state == pickStuck) {
         stuckTool(80);
       }
       break;

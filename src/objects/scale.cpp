@@ -24,8 +24,7 @@ void drawPart(ImageX* picture, float screenX, float screenY) {
 }  // namespace
 
 void scale::init(gameclass* owner) {
-  beforeInit();
-  game = owner;
+  gameobject::init(owner);
   image = scaleBodyImage;
 }
 

@@ -7,6 +7,7 @@ class scale : public gameobject {
  public:
   void init(gameclass* owner) override;
   int32_t getType() override;
+  using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
 
   static void freeImages();

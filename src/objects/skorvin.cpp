@@ -4,6 +4,7 @@
 #include "engine/gamex.h"
 #include "level/level.h"
 #include "objects/enemy.h"
+#include "objects/vocabulary.h"
 #include "objects/sprite.h"
 #include "shell/gameclass.h"
 
@@ -14,16 +15,15 @@ constexpr int32_t heartAnimIdle = 9;
 constexpr float standingHeight = 70;
 constexpr float carryingHeight = 40;
 
-bool walkRightHeld() { return keyDown(DIK_RIGHT) || keyDown(DIK_NUMPAD6); }
-bool walkLeftHeld() { return keyDown(DIK_LEFT) || keyDown(DIK_NUMPAD4); }
-bool aimUpHeld() { return keyDown(DIK_UP) || keyDown(DIK_NUMPAD8); }
-bool aimDownHeld() { return keyDown(DIK_DOWN) || keyDown(DIK_NUMPAD5) || keyDown(DIK_NUMPAD2); }
+bool walkRightHeld() { return GameX.KeyHeld(DIK_RIGHT) || GameX.KeyHeld(DIK_NUMPAD6); }
+bool walkLeftHeld() { return GameX.KeyHeld(DIK_LEFT) || GameX.KeyHeld(DIK_NUMPAD4); }
+bool aimUpHeld() { return GameX.KeyHeld(DIK_UP) || GameX.KeyHeld(DIK_NUMPAD8); }
+bool aimDownHeld() { return GameX.KeyHeld(DIK_DOWN) || GameX.KeyHeld(DIK_NUMPAD5) || GameX.KeyHeld(DIK_NUMPAD2); }
 
 }  // namespace
 
 void skorvin::init(gameclass* owner) {
-  beforeInit();
-  game = owner;
+  gameobject::init(owner);
   radius = 50;
   height = standingHeight;
   width = 60;
@@ -83,7 +83,7 @@ void skorvin::update() {
   walkAnim = walkAnim + 0.25;
   if (walkAnim >= 10) walkAnim = walkAnim - 10;
 
-  if (airborne) vy = vy + 0.33;
+  if (airborne) vy = vy + gravity;
 
   if (holding) {
     heldEnemy->x = x;
@@ -117,14 +117,14 @@ void skorvin::update() {
     letGo();
   }
 
-  if (keyDown(DIK_SPACE)) {
+  if (GameX.KeyHeld(DIK_SPACE)) {
     jumpKey();
     spaceWasDown = true;
   } else {
     spaceWasDown = false;
   }
 
-  if ((keyDown(DIK_RETURN) || keyDown(DIK_RMENU)) && !airborne && !holding) {
+  if ((GameX.KeyHeld(DIK_RETURN) || GameX.KeyHeld(DIK_RMENU)) && !airborne && !holding) {
     playSound(roarSound, 1.0f);
     roarTimer = 30;
   }
@@ -177,15 +177,15 @@ void skorvin::readWalkKeys() {
 // stops at it. Both sides held cancel out.
 void skorvin::walk() {
   const float levelWidth = game->levelWidth;
-  if (keyDown(DIK_RIGHT)) {
-    x = x + 4;
-  } else if (keyDown(DIK_NUMPAD6) && x < levelWidth - radius) {
-    x = x + 4;
+  if (GameX.KeyHeld(DIK_RIGHT)) {
+    x = x + walkStep;
+  } else if (GameX.KeyHeld(DIK_NUMPAD6) && x < levelWidth - radius) {
+    x = x + walkStep;
   }
-  if (keyDown(DIK_LEFT)) {
-    x = x - 4;
-  } else if (keyDown(DIK_NUMPAD4) && x > radius) {
-    x = x - 4;
+  if (GameX.KeyHeld(DIK_LEFT)) {
+    x = x - walkStep;
+  } else if (GameX.KeyHeld(DIK_NUMPAD4) && x > radius) {
+    x = x - walkStep;
   }
 }
 
@@ -194,13 +194,13 @@ void skorvin::jumpKey() {
   if (airborne) {
     if (throwArmed && !spaceWasDown && holding) {
       throwHeldEnemy();
-    } else if (jumpHold < 25) {
+    } else if (jumpHold < jumpBoostSteps) {
       jumpHold += 1;
-      vy = vy - 0.22;
+      vy = vy - jumpBoost;
     }
     return;
   }
-  vy = -8;
+  vy = jumpSpeed;
   airborne = true;
   vx = 0;
   if (holding) {

@@ -17,6 +17,7 @@ class skorvin : public gameobject {
   void hurt(int32_t direction);
   // Lets go of the carried enemy without touching it: for when the level deletes it.
   void letGo();
+  using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
   void walkOffscreen();      // the tally creature's walk to the right
 

@@ -22,8 +22,7 @@ spawn::spawn(int32_t k) : gameobject() {
 }
 
 void spawn::init(gameclass* owner) {
-  beforeInit();
-  game = owner;
+  gameobject::init(owner);
   image = spawnIdleImage;
   frame = 0;
   countdown = 0;

@@ -15,6 +15,7 @@ class spawn : public gameobject {
 
   // Sets enemyNear when e is within range.
   void noticeEnemy(enemy* e);
+  using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
 
   static void loadResources();

@@ -1,4 +1,4 @@
-// sprite.h -- helpers the world objects share for their pictures, sounds and keys; empty handles are safe.
+// sprite.h -- helpers the world objects share for their pictures and sounds; empty handles are safe.
 #pragma once
 
 #include "engine/gamex.h"
@@ -11,8 +11,6 @@ inline int imageHeight(ImageX* image) { return image ? image->GetHeight() : 0; }
 inline int spriteFlags(bool mirrored) {
   return DrawCentered | DrawNoSmoothing | (mirrored ? DrawMirrored : 0);
 }
-
-inline bool keyDown(int scanCode) { return (GameX.keyHeld[scanCode] & 0x80) != 0; }
 
 inline void playSound(SoundX* sound, float volume) {
   if (sound) GameX.PlaySound(sound, volume, 0.0f, 1.0f);

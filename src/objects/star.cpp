@@ -18,8 +18,7 @@ constexpr int32_t starvedAt = 110;
 void star::init(gameclass* owner) {
   fullness = 0.5;
   dir = 1;
-  beforeInit();
-  game = owner;
+  gameobject::init(owner);
   anim = 0;
   image = babySheet;
   babyColour = colourRed;
@@ -75,17 +74,20 @@ void star::update() {
 
   advanceAnim();
 
-  if (eatTimer >= 0) {
-    walking = false;
-    eatTimer = eatTimer + 0.2;
-    vx = 0;
-    if (eatTimer >= 9) {
-      eatTimer = -1;
-      anim = 0;
-    }
+  if (chew() && eatTimer >= 9) {
+    eatTimer = -1;
+    anim = 0;
   }
 
   if (eatTimer < 0) wander();
+}
+
+bool star::chew() {
+  if (eatTimer < 0) return false;
+  walking = false;
+  eatTimer = eatTimer + 0.2;
+  vx = 0;
+  return true;
 }
 
 void star::wander() {
@@ -136,11 +138,7 @@ void star::walkOffscreen() {
 
 void star::updateCutscene() {
   advanceAnim();
-  if (eatTimer >= 0) {
-    walking = false;
-    eatTimer = eatTimer + 0.2;
-    vx = 0;
-  }
+  chew();
   if (static_cast<int>(eatTimer) == 8) {
     cutsceneDone = true;
     eatTimer = 9;

@@ -2,21 +2,14 @@
 #pragma once
 
 #include "objects/gameobject.h"
+#include "objects/vocabulary.h"
 
 class enemy;
 class SoundX;
 
-// Baby colours; every six-colour table is indexed this way.
-constexpr int32_t colourRed = 0;
-constexpr int32_t colourYellow = 1;
-constexpr int32_t colourGreen = 2;
-constexpr int32_t colourBlue = 3;
-constexpr int32_t colourOrange = 4;
-constexpr int32_t colourPink = 5;
-
 // The babies' personal names by colour; they name the portrait files
 // ("images/Interface/babies/<name>-happy.tif"...) that the baker draws from assets/babies.txt.
-extern const char* const babyPersonalNames[6];
+extern const char* const babyPersonalNames[colourCount];
 
 class star : public gameobject {
  public:
@@ -26,6 +19,7 @@ class star : public gameobject {
 
   void eat(enemy* e);
   void startWalking(int32_t direction);
+  using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
   void walkOffscreen();
   void updateCutscene();
@@ -53,6 +47,8 @@ class star : public gameobject {
 
  private:
   void advanceAnim();
+  // While eating it stands still and the eating clock runs; says whether it is eating.
+  bool chew();
   void wander();
   int32_t frameForDraw(bool cutscene) const;
 };

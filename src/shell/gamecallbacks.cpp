@@ -1,4 +1,4 @@
-// gamecallbacks.cpp -- the four engine callbacks, the state dump, and the one game object.
+// gamecallbacks.cpp -- the game's entry points, the state dump, and the one game object.
 #include <nlohmann/json.hpp>
 
 #include "engine/gamex.h"
@@ -6,9 +6,12 @@
 #include "level/levelstate.h"
 #include "objects/skorvin.h"
 #include "objects/star.h"
+#include "shell/gamecallbacks.h"
 #include "shell/gameclass.h"
 
 gameclass theGame;
+
+namespace {
 
 void GameInit() {
   GameX.Initialize("Frostmaw", VIDEO_ALLOWREFRESHSYNC | VIDEO_16BIT | RUN_BACKGROUND, 800, 600);
@@ -20,8 +23,6 @@ void GameRun() { theGame.run(); }
 void GameDraw() { theGame.drawFrame(); }
 
 void GameCleanup() {}
-
-namespace {
 
 template <class T, size_t N>
 nlohmann::json array(const T (&values)[N]) {
@@ -40,8 +41,6 @@ void creatureState(const T* creature, nlohmann::json& out) {
     out = nullptr;
   }
 }
-
-}  // namespace
 
 void GameDumpState(nlohmann::json& state) {
   const gameclass& game = theGame;
@@ -84,3 +83,8 @@ void GameDumpState(nlohmann::json& state) {
     state["level"] = nullptr;
   }
 }
+
+}  // namespace
+
+// Aggregate-initialised, so it is ready before any static constructor runs.
+const gamex::GameEntryPoints frostmawGame = {GameInit, GameRun, GameDraw, GameCleanup, GameDumpState};

@@ -5,9 +5,9 @@
 #include "level/level.h"
 #include "objects/bullet.h"
 
-bool gameclass::keyWentDown(int scanCode) { return (GameX.keyPressed[scanCode] & 0x80) != 0; }
+bool gameclass::keyWentDown(int scanCode) { return GameX.KeyPressed(scanCode); }
 
-bool gameclass::keyIsDown(int scanCode) { return (GameX.keyHeld[scanCode] & 0x80) != 0; }
+bool gameclass::keyIsDown(int scanCode) { return GameX.KeyHeld(scanCode); }
 
 void gameclass::fadeOutLevelMusic() { GameX.StopMusic(level->musicTrack, 2.0f); }
 
@@ -53,7 +53,5 @@ void gameclass::addBullet(float x, float y, float vx, float vy) {
 
 void gameclass::quitToTitle() {
   state = stateTitle;
-  fadeOutLevelMusic();
-  level->clear();
-  deleteLevel();
+  leaveLevel();
 }

@@ -1,9 +1,14 @@
 // gameclass.h -- the game object: screen state, current level, progress, menus, interface resources.
+// Each section below names the file that implements it; the entry points that drive it from the
+// engine and the one object, theGame, are in shell/gamecallbacks.cpp.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/gamex.h"
+#include "objects/vocabulary.h"
 
 class level;
 class gameobject;
@@ -37,6 +42,9 @@ extern const char* const levelFileNames[7];
 extern const char* const babyLabelNames[30];
 
 class gameclass {
+  // First of the members, so the engine outlives all that the destructor and the members free.
+  gamex::Lifetime engineHold_;
+
  public:
   // All fields start zero; init gives them their starting values.
   gameclass() = default;
@@ -44,10 +52,11 @@ class gameclass {
   gameclass(const gameclass&) = delete;
   gameclass& operator=(const gameclass&) = delete;
 
-  // Start-up: class-wide and interface resources, screen creatures, starting values, title music.
+  // Start-up and its undoing, the destructor (gameclass_init.cpp): class-wide and interface
+  // resources, screen creatures, starting values, title music.
   void init();
 
-  // Services.
+  // Services (gameclass.cpp).
   void fadeOutLevelMusic();
   void deleteLevel();
   void capturePauseScreen();
@@ -55,11 +64,14 @@ class gameclass {
   void babyStarved();
   void addBullet(float x, float y, float vx, float vy);
 
-  // Level switching.
+  // Level switching (gameclass_levels.cpp). leaveLevel fades the level's music out, then clears
+  // and deletes the level; nothing happens without one.
+  void leaveLevel();
   void startTutorial();
   void loadLevel(int32_t mode);  // 0 restart, 1 next level, 2 the level of levelIndex
 
-  // Level files. readLevelFile leaves the level it built in loadedLevel and says whether it
+  // Level files (src/files/gameclass_levelfiles.cpp; the writer in gameclass_levelexport.cpp).
+  // readLevelFile leaves the level it built in loadedLevel and says whether it
   // built one: a file that is missing, unreadable or has no Skorvin element builds none.
   bool readLevelFile(const char* fileName);
   void readBlocks(TiXmlElement* group, std::vector<block*>& list);
@@ -73,15 +85,15 @@ class gameclass {
                       std::vector<block*> decorations, float levelWidth, float levelHeight,
                       float playerX, float playerY, float sangPositionX, float sangPositionY);
 
-  // Progress file "save.xml".
+  // Progress file "save.xml" (src/files/gameclass_progress.cpp).
   void loadProgress();
   void saveProgress();
 
-  // The screen state machine: one step and one frame of the current screen.
+  // The screen state machine: one step and one frame of the current screen (gameclass_states.cpp).
   void run();
   void drawFrame();
 
-  // ---- fields, in declaration order
+  // ---- fields, in declaration order; the state dump lists them (gamecallbacks.cpp)
   bool pauseSnapshotTaken = false;
   bool editorOverlay = false;
   bool tallyIntro = false;
@@ -103,7 +115,7 @@ class gameclass {
   int32_t introSlide = 0;
   int32_t outroSlide = 0;
   int32_t levelIndex = 0;
-  int32_t tallyRectPos[6] = {};  // 0 red, 1 yellow, 2 orange, 3 green, 4 blue, 5 pink
+  int32_t tallyRectPos[colourCount] = {};  // by marqueeColours
   int32_t savedLevel = 0;
   float savedTimes[6] = {};
   int32_t state = 0;
@@ -112,20 +124,20 @@ class gameclass {
   ::level* level = nullptr;
   ::level* loadedLevel = nullptr;  // the level the reader built last; not an owner
 
-  // ---- interface resources
+  // ---- interface resources, loaded by init and freed by the destructor
   ImageX* titleImage = nullptr;
   ImageX* newImage = nullptr;
   ImageX* loadImage = nullptr;
   ImageX* optionsImage = nullptr;
-  ImageX* tallyRects[6] = {};
+  ImageX* tallyRects[colourCount] = {};  // by rectangleColours
   ImageX* screenBuffer = nullptr;
   ImageX* pauseImage = nullptr;
   ImageX* menuArrows[4] = {};
   ImageX* deathBackground = nullptr;  // borrowed: the level's deathSnapshot
   ImageX* babyDialImage = nullptr;
   ImageX* youRescuedImage = nullptr;
-  ImageX* tallyCircles[6] = {};
-  ImageX* happyFaces[6] = {};
+  ImageX* tallyCircles[colourCount] = {};  // by list place
+  ImageX* happyFaces[colourCount] = {};  // by babyColours
   ImageX* speechTail = nullptr;
   ImageX* speechBubble = nullptr;
   ImageX* speechBubble6 = nullptr;
@@ -153,13 +165,14 @@ class gameclass {
   MusicX* outroMusic = nullptr;
   SoundX* pauseSound = nullptr;
   SoundX* cheerSound = nullptr;
-  SoundX* dongSounds[6] = {};
+  SoundX* dongSounds[colourCount] = {};  // by list place
   SoundX* dyingSound = nullptr;
   star* menuBaby = nullptr;
   star* tallyBaby = nullptr;
   skorvin* tallyPlayer = nullptr;
 
  private:
+  // Input and shared steps (gameclass.cpp).
   static bool keyWentDown(int scanCode);  // the pressed table: once per press
   static bool keyIsDown(int scanCode);    // the held table
 
@@ -191,6 +204,7 @@ class gameclass {
   void drawCutscene(int32_t slide, const int32_t* sceneOfSlide, int32_t slides,
                     ImageX* const* scenes, ImageX* const* captions, int32_t captionCount);
   void runIntro();
+  void enterOutro();  // from its first slide, the reveal from black
   void runOutro();
   void drawIntro();
   void drawOutro();

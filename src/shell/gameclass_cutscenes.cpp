@@ -62,6 +62,12 @@ void gameclass::runIntro() {
 
 // An outro reached without an intro starts with the caption gate shut (255), but slide 0's
 // caption shows regardless and the first key opens the gate for good, so every caption shows.
+void gameclass::enterOutro() {
+  outroSlide = 0;
+  revealAlpha = 0;
+  state = stateOutro;
+}
+
 void gameclass::runOutro() {
   if (!cutsceneStep(outroMusic, outroSlide, outroSceneOfSlide, outroSlides)) return;
   GameX.StopMusic(outroMusic, 2.0f);

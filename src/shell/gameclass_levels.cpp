@@ -9,14 +9,6 @@ const char* const levelFileNames[7] = {"tutorial.xml", "levelone.xml",  "leveltw
 
 namespace {
 
-void disposeLevel(gameclass& g) {
-  if (!g.level) return;
-  if (g.level->musicTrack) GameX.StopMusic(g.level->musicTrack, 2.0f);
-  g.level->clear();
-  delete g.level;
-  g.level = nullptr;
-}
-
 // Makes the level just read the current one and enters play.
 void enterLoadedLevel(gameclass& g) {
   g.level = g.loadedLevel;
@@ -36,6 +28,13 @@ void enterLoadedLevel(gameclass& g) {
 
 }  // namespace
 
+void gameclass::leaveLevel() {
+  if (!level) return;
+  fadeOutLevelMusic();
+  level->clear();
+  deleteLevel();
+}
+
 void gameclass::startTutorial() {
   if (!readLevelFile(levelFileNames[0])) {
     // The intro has ended and there is no level to play: back to the title.
@@ -50,22 +49,20 @@ void gameclass::loadLevel(int32_t mode) {
   int32_t index = mode == 1 ? levelIndex + 1 : levelIndex;
   if (index > 6) {
     // Skipping on from the last level ends the game as its tally would: on to the outro.
-    disposeLevel(*this);
-    outroSlide = 0;
-    revealAlpha = 0;
-    state = stateOutro;
+    leaveLevel();
+    enterOutro();
     return;
   }
   if (index < 0 || !readLevelFile(levelFileNames[index])) {
     if (index < 0) GameX.Report("there is no level %d", index);
     // The tally has already ended: with no next level to enter, go back to the title.
     if (state == stateTally) {
-      disposeLevel(*this);
+      leaveLevel();
       state = stateTitle;
     }
     return;
   }
   levelIndex = index;
-  disposeLevel(*this);
+  leaveLevel();
   enterLoadedLevel(*this);
 }

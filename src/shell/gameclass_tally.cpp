@@ -7,20 +7,14 @@
 
 namespace {
 
-// tallyRectPos is indexed by colour: 0 red, 1 yellow, 2 orange, 3 green, 4 blue, 5 pink.
-constexpr int red = 0, yellow = 1, orange = 2, green = 3, blue = 4, pink = 5;
-
 // Marquee drawing order by colour, with each colour's picture in tallyRects.
 struct marqueeRect {
-  int position;  // index into tallyRectPos
-  int picture;   // index into tallyRects
+  marqueeColours position;  // index into tallyRectPos
+  rectangleColours picture;  // index into tallyRects
 };
-constexpr marqueeRect marqueeOrder[6] = {{red, 2},   {orange, 0}, {yellow, 1},
-                                         {green, 4}, {blue, 3},   {pink, 5}};
-
-// Slot k shows the level's k-th baby: babies are coloured red, orange, yellow, green, blue, pink.
-constexpr int slotFace[6] = {colourRed,   colourOrange, colourYellow,
-                             colourGreen, colourBlue,   colourPink};
+constexpr marqueeRect marqueeOrder[colourCount] = {
+    {marqueeRed, rectangleRed},     {marqueeOrange, rectangleOrange}, {marqueeYellow, rectangleYellow},
+    {marqueeGreen, rectangleGreen}, {marqueeBlue, rectangleBlue},     {marqueePink, rectanglePink}};
 
 constexpr int noLabel = -1;
 constexpr int nameLabel[7][6] = {
@@ -53,7 +47,7 @@ void gameclass::runTally() {
   if (!GameX.IsMusicPlaying(levelCompleteMusic)) {
     GameX.PlayMusic(levelCompleteMusic, 1.0f, 1.0f, 1.0f, 1.0f);
   }
-  if (tallyRectPos[red] == 5) tallyIntro = false;
+  if (tallyRectPos[marqueeRed] == 5) tallyIntro = false;
   if (GameX.runCounter % 10 == 0) moveMarquee();
   if (tallyDone) {
     tallyPlayer->walkOffscreen();
@@ -63,15 +57,15 @@ void gameclass::runTally() {
 
 // While the rectangles enter they trail red; once in, each moves on by itself and wraps.
 void gameclass::moveMarquee() {
-  tallyRectPos[red] = (tallyRectPos[red] + 1) % 6;
+  tallyRectPos[marqueeRed] = (tallyRectPos[marqueeRed] + 1) % 6;
   if (tallyIntro) {
-    tallyRectPos[orange] = tallyRectPos[red] - 1;
-    tallyRectPos[yellow] = tallyRectPos[red] - 2;
-    tallyRectPos[green] = tallyRectPos[red] - 3;
-    tallyRectPos[blue] = tallyRectPos[red] - 4;
-    tallyRectPos[pink] = tallyRectPos[red] - 5;
+    tallyRectPos[marqueeOrange] = tallyRectPos[marqueeRed] - 1;
+    tallyRectPos[marqueeYellow] = tallyRectPos[marqueeRed] - 2;
+    tallyRectPos[marqueeGreen] = tallyRectPos[marqueeRed] - 3;
+    tallyRectPos[marqueeBlue] = tallyRectPos[marqueeRed] - 4;
+    tallyRectPos[marqueePink] = tallyRectPos[marqueeRed] - 5;
   } else {
-    for (int colour : {orange, yellow, green, blue, pink}) {
+    for (marqueeColours colour : {marqueeOrange, marqueeYellow, marqueeGreen, marqueeBlue, marqueePink}) {
       tallyRectPos[colour] = (tallyRectPos[colour] + 1) % 6;
     }
   }
@@ -109,7 +103,7 @@ void gameclass::drawRescue() {
     if (!GameX.IsSoundPlaying(bell)) GameX.PlaySound(bell, 1.0f, 0.0f, 1.0f);
     const float x = static_cast<float>((2 * k - 1) * spacing);
     drawCentred(tallyCircles[k - 1], x, 190, 0.8f);
-    drawCentred(happyFaces[slotFace[k - 1]], x, 192, 0.8f);
+    drawCentred(happyFaces[babyColourOrder[k - 1]], x, 192, 0.8f);
     drawCentred(babyDialImage, x, 187, 0.8f);
     const int label = inTables(levelNo) ? nameLabel[levelNo][k - 1] : noLabel;
     if (label != noLabel) drawCentred(babyNameImages[label], x, 260, 0.8f);
@@ -178,10 +172,6 @@ void gameclass::endTally() {
     loadLevel(1);
     return;
   }
-  GameX.StopMusic(level->musicTrack, 2.0f);
-  level->clear();
-  deleteLevel();
-  outroSlide = 0;
-  revealAlpha = 0;
-  state = stateOutro;
+  leaveLevel();
+  enterOutro();
 }

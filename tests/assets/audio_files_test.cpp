@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "audio_support.h"
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 
 TEST(AudioFiles, EverySoundIsA16BitWavOfAFittingLength) {
   for (const GameSound& sound : gameSounds()) {
@@ -70,7 +70,6 @@ TEST(AudioFiles, TheWavReaderRejectsBrokenFiles) {
 TEST(AudioFiles, TheEngineLoadsEverySoundAndTrackByTheNameTheGameUses) {
   // Through the mixer, as a real run opens it; the names with the capitals the game writes.
   gamex::HostOptions options;
-  options.runGameInit = false;
   options.openAudio = true;
   ASSERT_TRUE(gamex::HostStart(options));
   ::testing::internal::CaptureStderr();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "level/level.h"
 #include "objects/block.h"
 #include "objects/bullet.h"
@@ -18,6 +18,7 @@
 #include "objects/skorvin.h"
 #include "objects/spawn.h"
 #include "objects/star.h"
+#include "shell/gamecallbacks.h"
 #include "shell/gameclass.h"
 #include "shell/gameresources.h"
 #include "draw/baby_names.h"
@@ -29,7 +30,7 @@ class GameResources : public ::testing::Test {
   static void SetUpTestSuite() {
     gamex::HostOptions options;
     options.dataDir = FROSTMAW_TEST_DATA_DIR;
-    options.runGameInit = true;
+    options.game = &frostmawGame;
     testing::internal::CaptureStderr();
     started = gamex::HostStart(options);
     startupMessages = new std::string(testing::internal::GetCapturedStderr());

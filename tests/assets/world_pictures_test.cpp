@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "draw/baby_names.h"
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "support/enginefixture.h"
 
 namespace fs = std::filesystem;
@@ -174,7 +174,6 @@ class WorldPictures : public ::testing::Test {
   static void SetUpTestSuite() {
     gamex::HostOptions options;
     options.dataDir = FROSTMAW_TEST_DATA_DIR;
-    options.runGameInit = false;
     ASSERT_TRUE(gamex::HostStart(options));
   }
   static void TearDownTestSuite() { gamex::HostStop(); }

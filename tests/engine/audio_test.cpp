@@ -102,7 +102,6 @@ bool StartWithAudio(const char* driver, std::string& err) {
     ::unsetenv("SDL_AUDIODRIVER");
   }
   gamex::HostOptions options;
-  options.runGameInit = false;
   options.openAudio = true;
   ::testing::internal::CaptureStderr();
   const bool started = gamex::HostStart(options);

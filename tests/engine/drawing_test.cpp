@@ -58,7 +58,7 @@ class Drawing : public EngineTest {
 
 TEST_F(Drawing, SettingsResetAfterEveryKindOfDraw) {
   auto pic = Solid("pic.png", 8, 8, white);
-  GameX.SetDrawTrace(true);
+  gamex::SetDrawTrace(true);
   struct Op {
     const char* name;
     void (*draw)(ImageX*);
@@ -82,7 +82,7 @@ TEST_F(Drawing, SettingsResetAfterEveryKindOfDraw) {
       GameX.DrawImage(pic.get(), 1.5f, 2.5f);
     }
   });
-  const auto& trace = GameX.DrawTrace();
+  const auto& trace = gamex::DrawTrace();
   ASSERT_EQ(trace.size(), 2 * std::size(ops));
   for (size_t i = 0; i < std::size(ops); ++i) {
     SCOPED_TRACE(ops[i].name);
@@ -112,7 +112,7 @@ TEST_F(Drawing, TraceRecordsTheCall) {
   auto pic = Solid("Sprites/thing.png", 8, 8, white);
   ImageX target;
   target.Size(16, 16);
-  GameX.SetDrawTrace(true);
+  gamex::SetDrawTrace(true);
   InDrawingPhase([&] {
     GameX.SetSourcePart(0, 0, 4, 8);
     GameX.SetDrawFlags(DrawMirrored);
@@ -123,7 +123,7 @@ TEST_F(Drawing, TraceRecordsTheCall) {
   GameX.SetDrawDestination(&target);
   GameX.DrawImage(VIEWPORT, 0, 0);
   GameX.SetDrawDestination(VIEWPORT);
-  const auto& trace = GameX.DrawTrace();
+  const auto& trace = gamex::DrawTrace();
   ASSERT_EQ(trace.size(), 3u);
   EXPECT_EQ(trace[0].image, "Sprites/thing.png");
   EXPECT_EQ(trace[0].target, "VIEWPORT");
@@ -145,7 +145,7 @@ TEST_F(Drawing, ScreenDrawsOutsideTheDrawingPhaseAreRefused) {
   auto pic = Solid("pic.png", 10, 10, red);
   ImageX snapshot;
   snapshot.Size(20, 20);
-  GameX.SetDrawTrace(true);
+  gamex::SetDrawTrace(true);
   // As from GameRun: the screen is refused, an image is not, ClearScreen always works.
   GameX.DrawImage(pic.get(), 100, 100);
   GameX.FillRect(0, 0, 50, 50);
@@ -155,7 +155,7 @@ TEST_F(Drawing, ScreenDrawsOutsideTheDrawingPhaseAreRefused) {
   GameX.DrawImage(pic.get(), 0, 0);
   GameX.SetDrawDestination(VIEWPORT);
   EXPECT_TRUE(Near(PixelAt(&snapshot, 5, 5), red));
-  const auto& trace = GameX.DrawTrace();
+  const auto& trace = gamex::DrawTrace();
   ASSERT_EQ(trace.size(), 3u);
   EXPECT_TRUE(trace[0].refused);
   EXPECT_TRUE(trace[1].refused);

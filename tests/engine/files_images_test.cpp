@@ -505,7 +505,6 @@ TEST_F(Images, HandlesOutliveTheEngineSafely) {
   delete sound;
   delete music;
   gamex::HostOptions options;
-  options.runGameInit = false;
   ASSERT_TRUE(gamex::HostStart(options));
 }
 

@@ -139,7 +139,6 @@ TEST_F(EngineRandom, DrawingPhaseCallsNeverChangeTheRunSequence) {
   for (int i = 0; i < 10; ++i) plain.push_back(GameX.GetRandomInt(0, 1000));
   gamex::HostStop();
   gamex::HostOptions options;
-  options.runGameInit = false;
   ASSERT_TRUE(gamex::HostStart(options));
   std::vector<int> interleaved;
   for (int i = 0; i < 10; ++i) {
@@ -156,7 +155,6 @@ TEST_F(EngineRandom, EveryRunRepeatsTheSameSequence) {
   for (int i = 0; i < 20; ++i) first.push_back(GameX.GetRandomInt(-100, 100));
   gamex::HostStop();
   gamex::HostOptions options;
-  options.runGameInit = false;
   ASSERT_TRUE(gamex::HostStart(options));
   std::vector<int> second;
   for (int i = 0; i < 20; ++i) second.push_back(GameX.GetRandomInt(-100, 100));

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/commandline.h"
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "engine/scriptrunner.h"
 #include "engine/statequery.h"
 
@@ -125,6 +125,19 @@ TEST(CommandLineParse, OptionsAndErrors) {
   }
 }
 
+// A game of the fixture's own, to show the program hands its entry points to the engine.
+int fixtureSteps = 0;
+const gamex::GameEntryPoints fixtureGame = {
+    [] {
+      fixtureSteps = 0;
+      GameX.Initialize("fixture", VIDEO_16BIT, 800, 600);
+    },
+    [] { ++fixtureSteps; },
+    nullptr,
+    nullptr,
+    [](nlohmann::json& state) { state["game"]["steps"] = fixtureSteps; },
+};
+
 // The program itself, in process.
 class Runner : public ::testing::Test {
  protected:
@@ -140,7 +153,7 @@ class Runner : public ::testing::Test {
     for (std::string& a : args) argv.push_back(a.data());
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    const int status = GameXMain(static_cast<int>(argv.size()), argv.data());
+    const int status = GameXMain(static_cast<int>(argv.size()), argv.data(), fixtureGame);
     out = ::testing::internal::GetCapturedStdout();
     err = ::testing::internal::GetCapturedStderr();
     return status;
@@ -200,7 +213,7 @@ TEST_F(Runner, WriteCopyAndDumpFiles) {
   std::ifstream in(dump);
   const nlohmann::json state = nlohmann::json::parse(in);
   EXPECT_EQ(state["engine"]["runCounter"], 2);
-  EXPECT_TRUE(state.contains("game"));
+  EXPECT_EQ(state["game"]["steps"], 2);
   EXPECT_EQ(Script("copy no/such.file x\n"), 1);
   EXPECT_NE(err.find(":1: copy"), std::string::npos);
 }

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "level/level.h"
 #include "shell/gameclass.h"
 
@@ -16,7 +16,6 @@ class FilesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     gamex::HostOptions options;
-    options.runGameInit = false;
     options.dataDir = FROSTMAW_TEST_DATA_DIR;
     gamex::HostStart(options);
   }

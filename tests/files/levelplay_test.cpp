@@ -7,10 +7,11 @@
 
 #include "big_level.h"
 
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "level/level.h"
 #include "objects/skorvin.h"
 #include "objects/star.h"
+#include "shell/gamecallbacks.h"
 #include "shell/gameclass.h"
 
 namespace {
@@ -18,7 +19,11 @@ namespace {
 class ShippedLevel : public ::testing::TestWithParam<int> {
  protected:
   // The started game, with every class-wide picture that sizes the blocks.
-  static void SetUpTestSuite() { gamex::HostStart(gamex::HostOptions()); }
+  static void SetUpTestSuite() {
+    gamex::HostOptions options;
+    options.game = &frostmawGame;
+    gamex::HostStart(options);
+  }
   static void TearDownTestSuite() { gamex::HostStop(); }
 
   void SetUp() override {

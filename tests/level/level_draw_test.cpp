@@ -7,10 +7,10 @@ namespace {
 
 // The stand-in engine records no trace; these tests wait for one that does.
 bool engineTraces() {
-  GameX.SetDrawTrace(true);
+  gamex::SetDrawTrace(true);
   GameX.FillRect(0, 0, 1, 1);
-  const bool traced = !GameX.DrawTrace().empty();
-  GameX.ClearDrawTrace();
+  const bool traced = !gamex::DrawTrace().empty();
+  gamex::ClearDrawTrace();
   return traced;
 }
 
@@ -21,18 +21,18 @@ class LevelDrawTest : public LevelTest {
     if (!engineTraces()) GTEST_SKIP() << "this engine records no draw trace";
   }
   void TearDown() override {
-    GameX.SetDrawTrace(false);
+    gamex::SetDrawTrace(false);
     LevelTest::TearDown();
   }
   std::vector<DrawTraceEntry> frame() {
-    GameX.ClearDrawTrace();
+    gamex::ClearDrawTrace();
     lvl->draw();
-    return GameX.DrawTrace();
+    return gamex::DrawTrace();
   }
   std::vector<DrawTraceEntry> hud() {
-    GameX.ClearDrawTrace();
+    gamex::ClearDrawTrace();
     lvl->drawHud();
-    return GameX.DrawTrace();
+    return gamex::DrawTrace();
   }
   static std::vector<DrawTraceEntry> of(const std::vector<DrawTraceEntry>& trace,
                                         const ImageX* image) {
@@ -323,9 +323,9 @@ TEST_F(LevelDrawTest, OwlsTalkWhileThePlayerTouchesTheirRectangles) {
     SCOPED_TRACE(c.what);
     build({}, 4000, 3000, c.x, c.y);
     lvl->tutorial = true;
-    GameX.ClearDrawTrace();
+    gamex::ClearDrawTrace();
     lvl->drawTutorialTips();
-    const std::vector<DrawTraceEntry> trace = GameX.DrawTrace();
+    const std::vector<DrawTraceEntry> trace = gamex::DrawTrace();
     std::vector<float> lineXs;
     for (const DrawTraceEntry& e : trace) {
       if (e.op == "text") lineXs.push_back(e.fx);
@@ -345,9 +345,9 @@ TEST_F(LevelDrawTest, TalkingOwlsCycleFourFramesOfSixSteps) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.runCounter);
     GameX.runCounter = c.runCounter;
-    GameX.ClearDrawTrace();
+    gamex::ClearDrawTrace();
     lvl->drawTutorialTips();
-    const std::vector<DrawTraceEntry> owls = of(GameX.DrawTrace(), level::owlStrip);
+    const std::vector<DrawTraceEntry> owls = of(gamex::DrawTrace(), level::owlStrip);
     ASSERT_EQ(owls.size(), 11u);
     EXPECT_EQ(owls[0].srcX1, frameStart(c.frame));  // tip 1 talks
     EXPECT_EQ(owls[0].srcX2, frameStart(c.frame + 1));

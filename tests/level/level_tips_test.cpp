@@ -2,6 +2,7 @@
 #include <string>
 
 #include "levelfixture.h"
+#include "shell/gamecallbacks.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ class TutorialTipsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     gamex::HostOptions options;
+    options.game = &frostmawGame;
     options.dataDir = FROSTMAW_TEST_DATA_DIR;
     gamex::HostStart(options);
   }
@@ -40,14 +42,14 @@ class TutorialTipsTest : public ::testing::Test {
       l->cameraY = 300 - y;
       if (pass == 0) l->update();
     }
-    GameX.SetDrawTrace(true);
+    gamex::SetDrawTrace(true);
     gamex::HostDraw();
     std::vector<std::string> lines;
-    for (const DrawTraceEntry& e : GameX.DrawTrace()) {
+    for (const DrawTraceEntry& e : gamex::DrawTrace()) {
       if (e.op == "text") lines.push_back(e.text);
     }
-    GameX.SetDrawTrace(false);
-    if (!shot.empty()) GameX.SaveScreenshot(shot);
+    gamex::SetDrawTrace(false);
+    if (!shot.empty()) gamex::SaveScreenshot(shot);
     return lines;
   }
 };
@@ -100,8 +102,8 @@ TEST_F(TutorialTipsTest, TwoOwlsTalkTogetherBetweenTheirRectangles) {
 TEST_F(TutorialTipsTest, NoOwlTalksAwayFromTheRectanglesOrOutsideTheTutorial) {
   EXPECT_TRUE(frameWithPlayerAt(600, 1500, "").empty());
   theGame.level->tutorial = false;
-  GameX.SetDrawTrace(true);
+  gamex::SetDrawTrace(true);
   gamex::HostDraw();
-  for (const DrawTraceEntry& e : GameX.DrawTrace()) EXPECT_NE(e.image, level::owlStrip->Name());
-  GameX.SetDrawTrace(false);
+  for (const DrawTraceEntry& e : gamex::DrawTrace()) EXPECT_NE(e.image, level::owlStrip->Name());
+  gamex::SetDrawTrace(false);
 }

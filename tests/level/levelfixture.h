@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "level/level.h"
 #include "objects/block.h"
 #include "objects/bullet.h"
@@ -16,6 +16,7 @@
 #include "objects/skorvin.h"
 #include "objects/spawn.h"
 #include "objects/star.h"
+#include "shell/gamecallbacks.h"
 #include "shell/gameclass.h"
 
 // The engine without the game's start-up, the level resources loaded, and one level at a time
@@ -23,8 +24,11 @@
 class LevelTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // The game's step, frame and dump, without its start-up.
+    static gamex::GameEntryPoints game = frostmawGame;
+    game.init = nullptr;
     gamex::HostOptions options;
-    options.runGameInit = false;
+    options.game = &game;
     gamex::HostStart(options);
     level::loadResources();
   }

@@ -39,7 +39,7 @@ TEST_F(BlockDraw, SteamShowsItsFrameTurnedAndPushedOutByItsDirection) {
     block* vent = addBlock(15, block::freeStanding, 400, 300);
     vent->angle = c.angle;
     vent->frame = 9.7f;
-    GameX.ClearDrawTrace();
+    gamex::ClearDrawTrace();
     vent->draw(0, 0);
     ASSERT_EQ(trace().size(), 1u) << "angle " << c.angle;
     const DrawTraceEntry& d = trace()[0];
@@ -51,7 +51,7 @@ TEST_F(BlockDraw, SteamShowsItsFrameTurnedAndPushedOutByItsDirection) {
   }
   block* vent = addBlock(15, block::freeStanding, 400, 300);
   vent->angle = 0.3f;
-  GameX.ClearDrawTrace();
+  gamex::ClearDrawTrace();
   vent->draw(0, 0);
   EXPECT_TRUE(trace().empty());
 }
@@ -63,7 +63,7 @@ TEST_F(BlockDraw, ThePropellerTurnsEveryThirdStep) {
   const std::vector<int> sources[] = {{0, 0, 33, 40}, {33, 0, 66, 40}, {66, 0, 100, 40}};
   for (int counter = 0; counter < 10; ++counter) {
     GameX.runCounter = counter;
-    GameX.ClearDrawTrace();
+    gamex::ClearDrawTrace();
     fan->draw(0, 0);
     ASSERT_EQ(trace().size(), 1u);
     EXPECT_EQ(sourceOf(trace()[0]), sources[frames[counter]]) << "runCounter " << counter;
@@ -79,7 +79,7 @@ TEST_F(BlockDraw, AVerticalWallsHalvesTurnApartAsItBreaks) {
   block* wall = addBlock(12, block::freeStanding, 400, 300);  // 50 wide, 200 high
   for (const auto& c : cases) {
     wall->counter = c.counter;
-    GameX.ClearDrawTrace();
+    gamex::ClearDrawTrace();
     wall->draw(0, 0);
     ASSERT_EQ(trace().size(), 2u);
     EXPECT_FLOAT_EQ(trace()[0].angle, c.upper) << "counter " << c.counter;

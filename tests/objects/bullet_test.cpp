@@ -42,7 +42,7 @@ TEST_F(Bullet, TheTrailFollowsTwentyPixelsBehind) {
     bullet* b = shoot(100.5f, 200, c.vx);
     b->update();
     b->x = 100.5f;
-    GameX.ClearDrawTrace();
+    gamex::ClearDrawTrace();
     b->draw(0, 0);
     ASSERT_EQ(trace().size(), 2u);
     EXPECT_EQ(trace()[0].x, 100);
@@ -60,7 +60,7 @@ TEST_F(Bullet, EveryBulletShowsTheTrailFrameOfTheStepCounter) {
   const int frames[] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 0};
   for (int counter = 0; counter < 16; ++counter) {
     GameX.runCounter = counter;
-    GameX.ClearDrawTrace();
+    gamex::ClearDrawTrace();
     a->draw(0, 0);
     b->draw(0, 0);
     ASSERT_EQ(trace().size(), 2u);

@@ -1,6 +1,10 @@
 // collisions_test.cpp -- the dispatch by type codes and every pair response.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "objects/collisions.h"
 #include "objects/scale.h"
 #include "world.h"
@@ -19,6 +23,71 @@ class Collide : public World {
 };
 
 // ---- dispatch
+
+// Each type code reaches its own class's camera draw: the same draws at the same places as calling
+// that draw directly, and something is drawn. An object of no known type draws nothing.
+TEST_F(Collide, DrawingDispatchesToEachClassOwnDraw) {
+  picture(skorvin::standingImage, 60, 100);
+  picture(bullet::bulletImage, 10, 10);
+  picture(star::babySheet, 800, 240);
+  picture(block::images[0], 40, 20);
+  picture(enemy::enemyImages[enemy::forker][enemy::standing], 180, 76);
+  picture(spawn::spawnDoorSheet, 900, 130);
+  picture(scale::scaleBodyImage, 100, 100);
+  picture(scale::scaleLeftPanImage, 50, 20);
+  picture(scale::scaleRightPanImage, 50, 20);
+  bullet* shot = new bullet();
+  shot->init(game);
+  scale* weigher = new scale();
+  weigher->init(game);
+  struct drawCase {
+    const char* name;
+    gameobject* object;
+    std::function<void(float, float)> ownDraw;
+  };
+  skorvin* p = playerAt(300, 300);
+  star* baby = addBaby(400, 300);
+  block* b = makeBlock(tileTinyBricks, block::freeStanding, 500, 300);
+  enemy* e = addEnemy(enemy::forker, 600, 300);
+  spawn* door = addSpawn(enemy::forker, 700, 300);
+  const drawCase cases[] = {
+      {"player", p, [p](float cx, float cy) { p->draw(cx, cy); }},
+      {"bullet", shot, [shot](float cx, float cy) { shot->draw(cx, cy); }},
+      {"baby", baby, [baby](float cx, float cy) { baby->draw(cx, cy); }},
+      {"block", b, [b](float cx, float cy) { b->draw(cx, cy); }},
+      {"enemy", e, [e](float cx, float cy) { e->draw(cx, cy); }},
+      {"spawner", door, [door](float cx, float cy) { door->draw(cx, cy); }},
+      {"scale", weigher, [weigher](float cx, float cy) { weigher->draw(cx, cy); }},
+  };
+  auto drawn = [](const std::vector<DrawTraceEntry>& t) {
+    std::vector<std::string> out;
+    for (const DrawTraceEntry& d : t) out.push_back(d.op + " " + d.image + " " + std::to_string(d.x) + "," + std::to_string(d.y));
+    return out;
+  };
+  traceDraws();
+  for (const drawCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    gamex::ClearDrawTrace();
+    drawObject(c.object, 35, -20);
+    const std::vector<std::string> dispatched = drawn(trace());
+    gamex::ClearDrawTrace();
+    c.ownDraw(35, -20);
+    EXPECT_FALSE(dispatched.empty());
+    EXPECT_EQ(dispatched, drawn(trace()));
+  }
+  struct unknown : gameobject {
+    int32_t getType() override { return 99; }
+  } stranger;
+  stranger.image = skorvin::standingImage;
+  gamex::ClearDrawTrace();
+  drawObject(&stranger, 0, 0);
+  drawObject(nullptr, 0, 0);
+  EXPECT_TRUE(trace().empty());
+  delete b;
+  delete shot;
+  delete weigher;
+}
+
 
 TEST_F(Collide, PairsNotInTheTableDoNothing) {
   skorvin* p = playerAt(500, 500);

@@ -24,7 +24,7 @@ class EnemyDraw : public World {
   }
   // Draws e once and returns the one draw it made.
   DrawTraceEntry drawn(enemy* e) {
-    GameX.ClearDrawTrace();
+    gamex::ClearDrawTrace();
     e->draw(0, 0);
     EXPECT_EQ(trace().size(), 1u);
     return trace().empty() ? DrawTraceEntry() : trace()[0];

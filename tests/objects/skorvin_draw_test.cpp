@@ -35,7 +35,7 @@ TEST_F(PlayerDraw, TheWalkCycleIsAGridOfSixByTwo) {
   p->walking = 1;
   for (const auto& c : cases) {
     p->walkAnim = c.walkAnim;
-    GameX.ClearDrawTrace();
+    gamex::ClearDrawTrace();
     p->draw(10, -20);
     ASSERT_EQ(trace().size(), 1u);
     const DrawTraceEntry& d = trace()[0];
@@ -75,7 +75,7 @@ TEST_F(PlayerDraw, RoarFramesPlayOnceThenAlternate) {
   } cases[] = {{30, 0}, {24.5f, 5}, {24, 6}, {23, 6}, {22.5f, 6}, {22, 5}, {0.5f, 6}};
   for (const auto& c : cases) {
     p->roarTimer = c.roarTimer;
-    GameX.ClearDrawTrace();
+    gamex::ClearDrawTrace();
     p->draw(0, 0);
     ASSERT_FALSE(trace().empty());
     const DrawTraceEntry& d = trace().back();
@@ -95,7 +95,7 @@ TEST_F(PlayerDraw, TheFrostBreathRunsAheadWhileTheRoarIsYoung) {
     p->dir = dir;
     for (const auto& c : cases) {
       p->roarTimer = c.roarTimer;
-      GameX.ClearDrawTrace();
+      gamex::ClearDrawTrace();
       p->draw(0, 0);
       if (c.frame < 0) {
         EXPECT_EQ(trace().size(), 1u) << "roarTimer " << c.roarTimer;
@@ -133,7 +133,7 @@ TEST_F(PlayerDraw, AnInvulnerablePlayerBlinks) {
   traceDraws();
   for (int invulnerable : {0, 5, 9, 10, 14, 119}) {
     p->invulnerable = invulnerable;
-    GameX.ClearDrawTrace();
+    gamex::ClearDrawTrace();
     p->draw(0, 0);
     const bool shown = invulnerable == 0 || invulnerable % 10 >= 5;
     EXPECT_EQ(trace().size(), shown ? 1u : 0u) << "invulnerable " << invulnerable;

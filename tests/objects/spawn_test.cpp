@@ -65,7 +65,7 @@ TEST_F(Spawner, DrawsItsDoorFrame) {
   spawn* s = addSpawn(enemy::forker, 500.5f, 400);
   for (int32_t frame : {0, 3, 8}) {
     s->frame = frame;
-    GameX.ClearDrawTrace();
+    gamex::ClearDrawTrace();
     s->draw(-100, 20);
     ASSERT_EQ(trace().size(), 1u);
     EXPECT_EQ(sourceOf(trace()[0]), (std::vector<int>{100 * frame, 0, 100 * frame + 100, 130}));

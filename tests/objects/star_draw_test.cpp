@@ -14,7 +14,7 @@ class BabyDraw : public World {
     baby->airborne = false;
   }
   int frameDrawn() {
-    GameX.ClearDrawTrace();
+    gamex::ClearDrawTrace();
     baby->draw(0, 0);
     EXPECT_EQ(trace().size(), 1u);
     if (trace().empty()) return -1;
@@ -84,7 +84,7 @@ TEST_F(BabyDraw, TheCutsceneShowsItsOwnFramesWithNoOffset) {
   for (const auto& c : cases) {
     baby->anim = c.anim;
     baby->eatTimer = c.eatTimer;
-    GameX.ClearDrawTrace();
+    gamex::ClearDrawTrace();
     baby->drawCutscene(10, 20);
     ASSERT_EQ(trace().size(), 1u);
     const DrawTraceEntry& d = trace()[0];
@@ -94,7 +94,7 @@ TEST_F(BabyDraw, TheCutsceneShowsItsOwnFramesWithNoOffset) {
     EXPECT_EQ(d.flags, DrawCentered);
   }
   baby->dir = -1;
-  GameX.ClearDrawTrace();
+  gamex::ClearDrawTrace();
   baby->drawCutscene(0, 0);
   ASSERT_EQ(trace().size(), 1u);
   EXPECT_EQ(trace()[0].flags & (DrawCentered | DrawMirrored), 0);

@@ -22,7 +22,7 @@ void World::SetUp() {
 
 void World::TearDown() {
   releaseAll();
-  GameX.SetDrawTrace(false);
+  gamex::SetDrawTrace(false);
   // Give the class-wide handles back before the game object frees what they hold.
   for (auto it = handles_.rbegin(); it != handles_.rend(); ++it) *it->handle = it->previous;
   handles_.clear();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "level/level.h"
 #include "support/enginefixture.h"
 #include "objects/block.h"
@@ -47,8 +47,8 @@ class World : public EngineTest {
   std::vector<std::string> soundsStarted();
 
   // Starts recording draws afresh.
-  void traceDraws() { GameX.SetDrawTrace(true); }
-  const std::vector<DrawTraceEntry>& trace() { return GameX.DrawTrace(); }
+  void traceDraws() { gamex::SetDrawTrace(true); }
+  const std::vector<DrawTraceEntry>& trace() { return gamex::DrawTrace(); }
 
   gameclass* game = nullptr;
   level* lvl = nullptr;

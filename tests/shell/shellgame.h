@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "support/enginefixture.h"
 #include "level/level.h"
 #include "objects/skorvin.h"
 #include "objects/star.h"
+#include "shell/gamecallbacks.h"
 #include "shell/gameclass.h"
 
 class ShellGame : public ::testing::Test {
@@ -31,13 +32,14 @@ class ShellGame : public ::testing::Test {
       ASSERT_TRUE(testsupport::WriteWav(userDir + "/sounds/" + sound + ".wav", 22050, 22050));
     }
     gamex::HostOptions options;
+    options.game = &frostmawGame;
     options.userDir = userDir;
     ASSERT_TRUE(gamex::HostStart(options));
-    GameX.SetDrawTrace(true);
+    gamex::SetDrawTrace(true);
   }
 
   void TearDown() override {
-    GameX.SetDrawTrace(false);
+    gamex::SetDrawTrace(false);
     for (int key : heldKeys) gamex::HostSetKey(key, false);
     heldKeys.clear();
     // The game object is static: run its destructor while the engine lives, then make it anew.
@@ -65,9 +67,9 @@ class ShellGame : public ::testing::Test {
 
   // One GameDraw and what it drew.
   std::vector<DrawTraceEntry> frame() {
-    GameX.ClearDrawTrace();
+    gamex::ClearDrawTrace();
     gamex::HostDraw();
-    return GameX.DrawTrace();
+    return gamex::DrawTrace();
   }
 
   static const DrawTraceEntry* find(const std::vector<DrawTraceEntry>& trace,

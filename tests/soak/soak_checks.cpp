@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "level/level.h"
 #include "objects/block.h"
 #include "objects/bullet.h"

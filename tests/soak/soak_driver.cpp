@@ -8,10 +8,11 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "level/level.h"
 #include "objects/skorvin.h"
 #include "objects/star.h"
+#include "shell/gamecallbacks.h"
 #include "shell/gameclass.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -427,6 +428,7 @@ bool Driver::run() {
   });
 #endif
   gamex::HostOptions host;
+  host.game = &frostmawGame;
   host.dataDir = FROSTMAW_TEST_DATA_DIR;
   if (!gamex::HostStart(host)) return fail("the game did not start");
   userDir_ = GameX.UserPath("");

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "soak_driver.h"
 
 namespace {

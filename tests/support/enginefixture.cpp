@@ -71,37 +71,15 @@ uint32_t Pixels::At(int x, int y) const {
   return data[static_cast<size_t>(y) * width + x];
 }
 
+// Holds the engine up for the whole test program, so a game object a test makes and deletes never
+// takes the engine down with it.
+gamex::Lifetime engineHold;
+
 }  // namespace testsupport
 
 void EngineTest::SetUp() {
   gamex::HostOptions options;
-  options.runGameInit = false;
   ASSERT_TRUE(gamex::HostStart(options));
 }
 
 void EngineTest::TearDown() { gamex::HostStop(); }
-
-void GameTest::SetUp() {
-  gamex::HostOptions options;
-  options.runGameInit = true;
-  ASSERT_TRUE(gamex::HostStart(options));
-}
-
-void GameTest::TearDown() { gamex::HostStop(); }
-
-void GameTest::Pass(int passes) {
-  for (int i = 0; i < passes; ++i) gamex::HostPass(1);
-}
-
-void GameTest::Press(int scanCode) {
-  gamex::HostSetKey(scanCode, true);
-  Pass();
-  gamex::HostSetKey(scanCode, false);
-  Pass();
-}
-
-nlohmann::json GameTest::Dump() {
-  nlohmann::json state;
-  gamex::HostDumpState(state);
-  return state;
-}

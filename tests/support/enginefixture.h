@@ -1,4 +1,4 @@
-// enginefixture.h -- GoogleTest fixtures: the engine alone, headless, or the real game on it.
+// enginefixture.h -- GoogleTest fixture: the engine alone, headless (the real game on it: gamefixture.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/gamex.h"
+#include "engine/gamexhost.h"
 
 namespace testsupport {
 
@@ -39,7 +39,7 @@ struct Pixels {
 
 }  // namespace testsupport
 
-// The engine started headless with GameInit not run (GameX.Initialize done, 800 x 600) and a fresh
+// The engine started headless with no game (GameX.Initialize done, 800 x 600) and a fresh
 // user directory; stopped after each test. For tests of objects, levels and the engine itself.
 class EngineTest : public ::testing::Test {
  protected:
@@ -54,16 +54,4 @@ class EngineTest : public ::testing::Test {
     draw();
     gamex::HostSetDrawingPhase(false);
   }
-};
-
-// The real game started headless (GameInit run, its images decoded), fresh user directory.
-class GameTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-  // `passes` passes of one step each, as the runner's `step N`.
-  void Pass(int passes = 1);
-  // A key down for one pass, then up and one more pass, so the next press counts anew.
-  void Press(int scanCode);
-  nlohmann::json Dump();
 };

@@ -193,24 +193,6 @@ void forkerStanding(Canvas& c, const Palette& pal, int frame) {
   drawHuman(c, look, p);
 }
 
-void forkerRunning(Canvas& c, const Palette& pal, int frame) {
-  HumanLook look = forkerLook(pal);
-  double phase = frame / 8.0;
-  HumanPose p = gaitPose(look, phase, 22, 7, 0.42, 1.6);
-  p.lean = 14;
-  p.face = Face::Angry;
-  Point sh = shoulderOf(look, p);
-  double bob = std::sin(phase * 4 * kPi) * 1.0;
-  p.handBack = sh + Point{4, 11 + bob};
-  p.handFront = sh + Point{15, 9 + bob};
-  Point a = p.handBack, b = p.handFront;
-  look.tool = [&pal, a, b](Canvas& cc, const HumanLook&, const HumanPose&) {
-    Point u = (b - a) * (1.0 / length(b - a));
-    props::pitchfork(cc, pal, a - u * 14, b + u * 16, pal["wood"]);
-  };
-  drawHuman(c, look, p);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Flamer: tall and thin in a silver fire suit, a red tank on the back, hose to a nozzle.
 // Box 50 x 125.
@@ -429,31 +411,6 @@ void lumberjackWithAxe(Canvas& c, const Palette& pal, HumanLook look, const Huma
   drawHuman(c, look, p);
 }
 
-void lumberjackStanding(Canvas& c, const Palette& pal, int frame) {
-  HumanLook look = lumberjackLook(pal);
-  HumanPose p = standPose(look, frame / 3.0, 8);
-  Point sh = shoulderOf(look, p);
-  // Axe over the shoulder, blade behind.
-  p.handFront = sh + Point{12, 10};
-  p.handBack = sh + Point{-6, 30};
-  lumberjackWithAxe(c, pal, look, p, p.handFront + Point{6, 6}, sh + Point{-26, -22}, 1);
-}
-
-void lumberjackRunning(Canvas& c, const Palette& pal, int frame) {
-  HumanLook look = lumberjackLook(pal);
-  double phase = frame / 8.0;
-  HumanPose p = gaitPose(look, phase, 34, 10, 0.45, 2.5);
-  p.lean = 10;
-  p.face = Face::Angry;
-  Point sh = shoulderOf(look, p);
-  double bob = std::sin(phase * 4 * kPi) * 1.5;
-  // Both hands up on the haft, the blade raised ahead.
-  p.handBack = sh + Point{6, 14 + bob};
-  p.handFront = sh + Point{16, 4 + bob};
-  Point u = (p.handFront - p.handBack) * (1.0 / length(p.handFront - p.handBack));
-  lumberjackWithAxe(c, pal, look, p, p.handBack - u * 10, p.handFront + u * 26, 1);
-}
-
 // Wind-up: 0 to 4 raise the axe overhead and back, 5 holds it, 6 to 9 bring it forward.
 void lumberjackPrepare(Canvas& c, const Palette& pal, int cell) {
   HumanLook look = lumberjackLook(pal);
@@ -594,29 +551,6 @@ void minerWithPick(Canvas& c, const Palette& pal, HumanLook look, const HumanPos
     props::pick(cc, pal, butt, head, 13);
   };
   drawHuman(c, look, p);
-}
-
-void minerStanding(Canvas& c, const Palette& pal, int frame) {
-  HumanLook look = minerLook(pal);
-  HumanPose p = standPose(look, frame / 3.0, 8);
-  Point sh = shoulderOf(look, p);
-  p.handFront = sh + Point{10, 12};
-  p.handBack = sh + Point{-4, 22};
-  minerWithPick(c, pal, look, p, p.handFront + Point{6, 10}, sh + Point{-12, -20});
-}
-
-void minerRunning(Canvas& c, const Palette& pal, int frame) {
-  HumanLook look = minerLook(pal);
-  double phase = frame / 7.0;
-  HumanPose p = gaitPose(look, phase, 24, 8, 0.45, 2.0);
-  p.lean = 12;
-  p.face = Face::Angry;
-  Point sh = shoulderOf(look, p);
-  double bob = std::sin(phase * 4 * kPi) * 1.2;
-  p.handBack = sh + Point{4, 12 + bob};
-  p.handFront = sh + Point{13, 6 + bob};
-  Point u = (p.handFront - p.handBack) * (1.0 / length(p.handFront - p.handBack));
-  minerWithPick(c, pal, look, p, p.handBack - u * 6, p.handFront + u * 20);
 }
 
 // Prepare and hit: 0 raised behind, 1 coming over, 2 striking the ground ahead.
@@ -876,20 +810,6 @@ void coolforkerStanding(Canvas& c, const Palette& pal, int frame) {
   coolforkerWithFork(c, pal, look, p, Point{30, -2}, Point{p.handFront.x + 1, p.handFront.y - 16});
 }
 
-void coolforkerRunning(Canvas& c, const Palette& pal, int frame) {
-  HumanLook look = coolforkerLook(pal);
-  double phase = frame / 10.0;
-  HumanPose p = gaitPose(look, phase, 32, 10, 0.38, 2.2);
-  p.lean = 15;
-  p.face = Face::Angry;
-  Point sh = shoulderOf(look, p);
-  double bob = std::sin(phase * 4 * kPi);
-  p.handBack = sh + Point{5, 13 + bob};
-  p.handFront = sh + Point{18, 10 + bob};
-  Point u = (p.handFront - p.handBack) * (1.0 / length(p.handFront - p.handBack));
-  coolforkerWithFork(c, pal, look, p, p.handBack - u * 14, p.handFront + u * 16);
-}
-
 // The dash: low and long-legged, fork trailing, speed lines behind.
 void coolforkerDash(Canvas& c, const Palette& pal, int frame) {
   HumanLook look = coolforkerLook(pal);
@@ -911,6 +831,92 @@ void coolforkerDash(Canvas& c, const Palette& pal, int frame) {
   c.circle(p.footBack.x - 15, -5, 2 + (frame % 2));
   c.fill(pal["snow"].withAlpha(0.85));
 }
+
+// ---------------------------------------------------------------------------------------------
+// The poses the kinds share, each kind's own numbers in a table. A kind's tool is drawn between two
+// points, from the butt to the head.
+using HeldTool = void (*)(Canvas&, const Palette&, const HumanLook&, const HumanPose&, Point butt, Point head);
+
+// Charging: the tool held ahead in both hands, bobbing with the steps.
+struct Charge {
+  HumanLook (*look)(const Palette&);
+  double cycle;                          // frames per stride
+  double stride, lift, stance, bounce;   // of the gait
+  double lean;
+  double bob;                            // of the hands
+  Point back, front;                     // the hands from the shoulder
+  double behind, ahead;                  // the tool past the back hand and past the front hand
+  HeldTool tool;
+};
+
+void drawCharge(Canvas& c, const Palette& pal, int frame, const Charge& k) {
+  HumanLook look = k.look(pal);
+  double phase = frame / k.cycle;
+  HumanPose p = gaitPose(look, phase, k.stride, k.lift, k.stance, k.bounce);
+  p.lean = k.lean;
+  p.face = Face::Angry;
+  Point sh = shoulderOf(look, p);
+  double bob = std::sin(phase * 4 * kPi) * k.bob;
+  p.handBack = sh + Point{k.back.x, k.back.y + bob};
+  p.handFront = sh + Point{k.front.x, k.front.y + bob};
+  Point u = (p.handFront - p.handBack) * (1.0 / length(p.handFront - p.handBack));
+  k.tool(c, pal, look, p, p.handBack - u * k.behind, p.handFront + u * k.ahead);
+}
+
+// Standing at rest with the tool on the shoulder, its head behind.
+struct Rest {
+  HumanLook (*look)(const Palette&);
+  double spread;       // of the feet
+  Point front, back;   // the hands from the shoulder
+  Point butt, head;    // the tool's butt from the front hand, its head from the shoulder
+  HeldTool tool;
+};
+
+void drawRest(Canvas& c, const Palette& pal, int frame, const Rest& k) {
+  HumanLook look = k.look(pal);
+  HumanPose p = standPose(look, frame / 3.0, k.spread);
+  Point sh = shoulderOf(look, p);
+  p.handFront = sh + k.front;
+  p.handBack = sh + k.back;
+  k.tool(c, pal, look, p, p.handFront + k.butt, sh + k.head);
+}
+
+void forkInHands(Canvas& c, const Palette& pal, const HumanLook& look, const HumanPose& p, Point butt, Point head) {
+  HumanLook held = look;
+  held.tool = [&pal, butt, head](Canvas& cc, const HumanLook&, const HumanPose&) {
+    props::pitchfork(cc, pal, butt, head, pal["wood"]);
+  };
+  drawHuman(c, held, p);
+}
+
+void axeInHands(Canvas& c, const Palette& pal, const HumanLook& look, const HumanPose& p, Point butt, Point head) {
+  lumberjackWithAxe(c, pal, look, p, butt, head, 1);
+}
+
+void pickInHands(Canvas& c, const Palette& pal, const HumanLook& look, const HumanPose& p, Point butt, Point head) {
+  minerWithPick(c, pal, look, p, butt, head);
+}
+
+void blackForkInHands(Canvas& c, const Palette& pal, const HumanLook& look, const HumanPose& p, Point butt,
+                      Point head) {
+  coolforkerWithFork(c, pal, look, p, butt, head);
+}
+
+const Charge forkerCharge = {forkerLook, 8, 22, 7, 0.42, 1.6, 14, 1.0, {4, 11}, {15, 9}, 14, 16, forkInHands};
+const Charge lumberjackCharge = {lumberjackLook, 8, 34, 10, 0.45, 2.5, 10, 1.5, {6, 14}, {16, 4}, 10, 26, axeInHands};
+const Charge minerCharge = {minerLook, 7, 24, 8, 0.45, 2.0, 12, 1.2, {4, 12}, {13, 6}, 6, 20, pickInHands};
+const Charge coolforkerCharge = {coolforkerLook, 10, 32, 10, 0.38, 2.2, 15, 1, {5, 13}, {18, 10}, 14, 16,
+                                 blackForkInHands};
+// The axe's blade rests behind the back; the pick hangs lower.
+const Rest lumberjackRest = {lumberjackLook, 8, {12, 10}, {-6, 30}, {6, 6}, {-26, -22}, axeInHands};
+const Rest minerRest = {minerLook, 8, {10, 12}, {-4, 22}, {6, 10}, {-12, -20}, pickInHands};
+
+void forkerRunning(Canvas& c, const Palette& pal, int frame) { drawCharge(c, pal, frame, forkerCharge); }
+void lumberjackRunning(Canvas& c, const Palette& pal, int frame) { drawCharge(c, pal, frame, lumberjackCharge); }
+void minerRunning(Canvas& c, const Palette& pal, int frame) { drawCharge(c, pal, frame, minerCharge); }
+void coolforkerRunning(Canvas& c, const Palette& pal, int frame) { drawCharge(c, pal, frame, coolforkerCharge); }
+void lumberjackStanding(Canvas& c, const Palette& pal, int frame) { drawRest(c, pal, frame, lumberjackRest); }
+void minerStanding(Canvas& c, const Palette& pal, int frame) { drawRest(c, pal, frame, minerRest); }
 
 // ---------------------------------------------------------------------------------------------
 // The table: every kind's files and sizes.
