@@ -65,6 +65,10 @@ constexpr size_t seenOnceLimit = 4096;
 // The game's largest picture on the screen is about a view and a half across.
 constexpr float maxDrawnSide = 2048;
 
+// The working screen and the game's 16-bit images: blends onto 5 and 6 bits a channel truncate
+// the channels apart, so a fade over black passed through green and a 5 % step rounded to nothing.
+constexpr Uint32 opaqueFormat = SDL_PIXELFORMAT_RGB888;
+
 bool IsStatic(SDL_Texture* texture) {
   int access = 0;
   return SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) == 0 && access == SDL_TEXTUREACCESS_STATIC;
@@ -104,7 +108,7 @@ bool Canvas::OpenWindow(SDL_Window* window, int width, int height, bool vsync) {
     renderer_ = SDL_CreateRenderer(window, -1, flags);
     if (!renderer_) continue;
     screen_ = CreateTarget(width, height, true);
-    // Some accelerated renderers have no 16-bit targets; 24-bit keeps every 16-bit colour.
+    // A renderer without targets of that format has them with an alpha plane, which stays opaque.
     if (!screen_) screen_ = CreateTarget(width, height, false);
     if (screen_) break;
     SDL_DestroyRenderer(renderer_);
@@ -121,6 +125,10 @@ bool Canvas::OpenWindow(SDL_Window* window, int width, int height, bool vsync) {
 
 void Canvas::Close() {
   DropTransforms();
+  unrounded_.clear();
+  if (scratch_) SDL_DestroyTexture(scratch_);
+  scratch_ = nullptr;
+  scratchW_ = scratchH_ = 0;
   if (screen_) SDL_DestroyTexture(screen_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (backing_) SDL_FreeSurface(backing_);
@@ -130,6 +138,7 @@ void Canvas::Close() {
   window_ = nullptr;
   target_ = nullptr;
   width_ = height_ = 0;
+  presented_ = 0;
 }
 
 void Canvas::UseTarget(SDL_Texture* target) {
@@ -137,15 +146,15 @@ void Canvas::UseTarget(SDL_Texture* target) {
   SDL_SetRenderTarget(renderer_, target ? target : screen_);
 }
 
-SDL_Texture* Canvas::CreateTarget(int width, int height, bool rgb565) {
-  const Uint32 format = rgb565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_ARGB8888;
+SDL_Texture* Canvas::CreateTarget(int width, int height, bool opaque) {
+  const Uint32 format = opaque ? opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture, rgb565 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, texture);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, rgb565 ? 255 : 0);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, opaque ? 255 : 0);
   SDL_RenderClear(renderer_);
   SDL_SetRenderTarget(renderer_, previous);
   return texture;
@@ -160,6 +169,12 @@ SDL_Texture* Canvas::CreateStatic(SDL_Surface* argbSurface) {
 void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
                          const DrawSettings& s) {
   if (!renderer_ || !texture || s.Invisible()) return;
+  if (BlendFor(s.flags) == SDL_BLENDMODE_MUL) {
+    const bool upright = !std::isfinite(s.angle) || s.angle == 0;
+    DrawMultiplied(upright ? dst : CanvasRect{-1e9f, -1e9f, 2e9f, 2e9f}, s,
+                   [&](const DrawSettings& over) { DrawTexture(texture, src, dst, over); });
+    return;
+  }
   SDL_SetTextureBlendMode(texture, BlendFor(s.flags));
   SDL_SetTextureScaleMode(texture, (s.flags & DrawNoSmoothing) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const bool mirrored = (s.flags & DrawMirrored) != 0;
@@ -356,6 +371,7 @@ void Canvas::DestroyTexture(SDL_Texture* texture) {
 }
 
 void Canvas::Forget(SDL_Texture* texture) {
+  unrounded_.erase(texture);
   for (auto it = seenOnce_.begin(); it != seenOnce_.end();) {
     it = it->first.texture == texture ? seenOnce_.erase(it) : std::next(it);
   }
@@ -389,9 +405,25 @@ void Canvas::CopyExact(SDL_Texture* texture, const CanvasRect& dst) {
 
 void Canvas::Fill(const CanvasRect& dst, const DrawSettings& s) {
   if (!renderer_ || s.Invisible()) return;
-  SDL_SetRenderDrawBlendMode(renderer_, BlendFor(s.flags));
+  const SDL_BlendMode mode = BlendFor(s.flags);
   // SDL's own rectangles overflow far out.
-  if (s.SameColors() && dst.w <= maxDrawnSide && dst.h <= maxDrawnSide) {
+  const bool plain = s.SameColors() && dst.w <= maxDrawnSide && dst.h <= maxDrawnSide;
+  if (mode == SDL_BLENDMODE_MUL && plain) {
+    // One colour over white is known at once: 1 - a + a x colour, a plain modulation.
+    const SDL_Color c = ToSdl(s.colors[0]);
+    const auto over = [a = c.a](Uint8 v) { return static_cast<Uint8>(255 - a + (a * v + 127) / 255); };
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
+    SDL_SetRenderDrawColor(renderer_, over(c.r), over(c.g), over(c.b), 255);
+    const SDL_FRect rect = {dst.x, dst.y, dst.w, dst.h};
+    SDL_RenderFillRectF(renderer_, &rect);
+    return;
+  }
+  if (mode == SDL_BLENDMODE_MUL) {
+    DrawMultiplied(dst, s, [&](const DrawSettings& over) { Fill(dst, over); });
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  if (plain) {
     const SDL_Color c = ToSdl(s.colors[0]);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect rect = {dst.x, dst.y, dst.w, dst.h};
@@ -399,6 +431,41 @@ void Canvas::Fill(const CanvasRect& dst, const DrawSettings& s) {
     return;
   }
   DrawCut(nullptr, {}, dst, 0, false, s);
+}
+
+void Canvas::DrawMultiplied(CanvasRect bounds, const DrawSettings& s,
+                            const std::function<void(const DrawSettings&)>& draw) {
+  int w = 0, h = 0;
+  TargetSize(w, h);
+  const int x0 = static_cast<int>(std::floor(std::clamp<double>(bounds.x, 0, w)));
+  const int y0 = static_cast<int>(std::floor(std::clamp<double>(bounds.y, 0, h)));
+  const int x1 = static_cast<int>(std::ceil(std::clamp<double>(static_cast<double>(bounds.x) + bounds.w, 0, w)));
+  const int y1 = static_cast<int>(std::ceil(std::clamp<double>(static_cast<double>(bounds.y) + bounds.h, 0, h)));
+  if (x1 <= x0 || y1 <= y0) return;
+  if (!scratch_ || scratchW_ != w || scratchH_ != h) {
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratch_ = SDL_CreateTexture(renderer_, opaqueFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    scratchW_ = scratch_ ? w : 0;
+    scratchH_ = scratch_ ? h : 0;
+    if (!scratch_) return;
+  }
+  const SDL_Rect box = {x0, y0, x1 - x0, y1 - y0};
+  SDL_Texture* destination = target_;
+  target_ = scratch_;
+  SDL_SetRenderTarget(renderer_, scratch_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+  SDL_RenderFillRect(renderer_, &box);
+  DrawSettings over = s;
+  over.flags &= ~DrawMultiply;
+  draw(over);
+  target_ = destination;
+  SDL_SetRenderTarget(renderer_, target_ ? target_ : screen_);
+  SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_MOD);
+  SDL_SetTextureColorMod(scratch_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(scratch_, 255);
+  SDL_SetTextureScaleMode(scratch_, SDL_ScaleModeNearest);
+  SDL_RenderCopy(renderer_, scratch_, &box, &box);
 }
 
 void Canvas::Clear(SDL_Texture* target) {
@@ -433,6 +500,31 @@ bool Canvas::WritePixels(SDL_Texture* texture, int width, int height, const std:
   return SDL_UpdateTexture(t, nullptr, converted.data(), width * bpp) == 0;
 }
 
+bool Canvas::MixTowardGrey(SDL_Texture* texture, int width, int height, const float share[3]) {
+  std::vector<uint32_t> pixels;
+  if (!ReadPixels(texture, width, height, pixels)) return false;
+  Unrounded& kept = unrounded_[texture];
+  // Drawn into since the last mix (or never mixed): start again from what it shows.
+  if (kept.shown != pixels) {
+    kept.rgb.resize(pixels.size() * 3);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      for (int k = 0; k < 3; ++k) kept.rgb[3 * i + k] = static_cast<float>((pixels[i] >> (16 - 8 * k)) & 0xff);
+    }
+  }
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    float* c = &kept.rgb[3 * i];
+    const float grey = 0.3086f * c[0] + 0.6094f * c[1] + 0.0820f * c[2];
+    uint32_t out = pixels[i] & 0xff000000u;
+    for (int k = 0; k < 3; ++k) {
+      c[k] = std::clamp(grey + (c[k] - grey) * share[k], 0.0f, 255.0f);
+      out |= static_cast<uint32_t>(std::clamp(std::lround(c[k]), 0L, 255L)) << (16 - 8 * k);
+    }
+    pixels[i] = out;
+  }
+  kept.shown = pixels;
+  return WritePixels(texture, width, height, pixels);
+}
+
 void Canvas::Letterbox(int& x, int& y, int& w, int& h) const {
   int ow = width_, oh = height_;
   if (window_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
@@ -463,6 +555,7 @@ void Canvas::Present(bool dimmed) {
     SDL_RenderFillRect(renderer_, &box);
   }
   SDL_RenderPresent(renderer_);
+  ++presented_;
   SDL_SetRenderTarget(renderer_, target_ ? target_ : screen_);
 }
 

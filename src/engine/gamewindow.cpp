@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/enginecore.h"
 #include "engine/keymap.h"
@@ -82,6 +84,13 @@ bool GameWindow::ConfirmExit() {
 
 bool GameWindow::HandleEvents() {
   EngineCore& core = GameX.Core();
+  // The first frame is on the screen and keys are read from here on: what a driving script waits
+  // for before it types.
+  if (!toldReady_ && core.canvas.Presented() > 0) {
+    toldReady_ = true;
+    const char* log = std::getenv("FROSTMAW_LOG_READY");
+    if (log && *log && std::strcmp(log, "0") != 0) GameX.Report("ready: the first frame is shown");
+  }
   SDL_Event event;
   while (!quit_ && SDL_PollEvent(&event)) {
     switch (event.type) {
