@@ -14,7 +14,7 @@ done
 if [ -z "${WINDOW_TEST_DISPLAY_UP:-}" ]; then
   marker=$(mktemp)
   rm -f "$marker"
-  WINDOW_TEST_DISPLAY_UP=$marker xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$@"
+  WINDOW_TEST_DISPLAY_UP=$marker xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$@"
   rc=$?
   if [ ! -e "$marker" ]; then
     echo "skipped: no X server could be started (xvfb-run exited $rc)"
@@ -97,10 +97,14 @@ wait_for shot_saved || fail "Print Screen saved no screenshot"
 xdotool windowfocus --sync "$window" key Escape
 check_exit "windowed, Esc"
 
-# Full screen (with no window manager the desktop size is not granted): Esc asks; No goes on; Esc
-# again and Yes quits.
+# Full screen with no window manager, where nobody grants the desktop's size: the window still
+# covers the screen, so the letterbox made for that size is the one seen. Esc asks; No goes on;
+# Esc again and Yes quits.
 start_game
 window=$(game_window)
+covers=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+  /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}')
+[ "$covers" = "1280x720+0+0" ] || fail "the full-screen window is $covers on a 1280x720 screen"
 xdotool windowfocus --sync "$window" key Escape
 wait_for has_question || fail "Esc asked no question"
 xdotool windowfocus "$(question_box)" key Escape
