@@ -126,6 +126,11 @@ bool Canvas::OpenWindow(SDL_Window* window, int width, int height, bool vsync) {
 void Canvas::Close() {
   DropTransforms();
   unrounded_.clear();
+  opaque_.clear();
+  fine_.clear();
+  fineShown_.clear();
+  if (fadeSource_) SDL_DestroyTexture(fadeSource_);
+  fadeSource_ = nullptr;
   if (scratch_) SDL_DestroyTexture(scratch_);
   scratch_ = nullptr;
   scratchW_ = scratchH_ = 0;
@@ -162,7 +167,25 @@ SDL_Texture* Canvas::CreateTarget(int width, int height, bool opaque) {
 
 SDL_Texture* Canvas::CreateStatic(SDL_Surface* argbSurface) {
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, argbSurface);
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  bool opaque = argbSurface->format->Amask == 0;
+  if (!opaque && argbSurface->format->BytesPerPixel == 4 && SDL_LockSurface(argbSurface) == 0) {
+    opaque = true;
+    const Uint32 amask = argbSurface->format->Amask;
+    for (int y = 0; opaque && y < argbSurface->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argbSurface->pixels) +
+                                                        static_cast<size_t>(y) * argbSurface->pitch);
+      for (int x = 0; x < argbSurface->w; ++x) {
+        if ((row[x] & amask) != amask) {
+          opaque = false;
+          break;
+        }
+      }
+    }
+    SDL_UnlockSurface(argbSurface);
+  }
+  opaque_[texture] = opaque;
   return texture;
 }
 
@@ -175,6 +198,7 @@ void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const Canv
                    [&](const DrawSettings& over) { DrawTexture(texture, src, dst, over); });
     return;
   }
+  if (FadeOntoScreen(texture, src, dst, s)) return;
   SDL_SetTextureBlendMode(texture, BlendFor(s.flags));
   SDL_SetTextureScaleMode(texture, (s.flags & DrawNoSmoothing) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const bool mirrored = (s.flags & DrawMirrored) != 0;
@@ -372,6 +396,7 @@ void Canvas::DestroyTexture(SDL_Texture* texture) {
 
 void Canvas::Forget(SDL_Texture* texture) {
   unrounded_.erase(texture);
+  opaque_.erase(texture);
   for (auto it = seenOnce_.begin(); it != seenOnce_.end();) {
     it = it->first.texture == texture ? seenOnce_.erase(it) : std::next(it);
   }
@@ -466,6 +491,58 @@ void Canvas::DrawMultiplied(CanvasRect bounds, const DrawSettings& s,
   SDL_SetTextureAlphaMod(scratch_, 255);
   SDL_SetTextureScaleMode(scratch_, SDL_ScaleModeNearest);
   SDL_RenderCopy(renderer_, scratch_, &box, &box);
+}
+
+bool Canvas::FadeOntoScreen(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
+                            const DrawSettings& s) {
+  // SDL's blend truncates a level's fractions in every frame: a fade that blends a picture over the
+  // last frame at a low alpha moves every channel by the same whole levels, off the picture's hue.
+  const SDL_Color c = ToSdl(s.colors[0]);
+  if (target_ || BlendFor(s.flags) != SDL_BLENDMODE_BLEND || !s.SameColors() || c.a == 0 || c.a == 255 ||
+      c.r != 255 || c.g != 255 || c.b != 255 || s.angle != 0 || (s.flags & DrawMirrored) || src.w != dst.w ||
+      src.h != dst.h || dst.x > 0 || dst.y > 0 || dst.x + dst.w < width_ || dst.y + dst.h < height_) {
+    return false;
+  }
+  const auto known = opaque_.find(texture);
+  if (known == opaque_.end() || !known->second) return false;
+  if (!fadeSource_) fadeSource_ = CreateTarget(width_, height_, true);
+  std::vector<uint32_t> screen, picture;
+  if (!fadeSource_ || !ReadPixels(nullptr, width_, height_, screen)) return false;
+  // The picture as it lands, copied unblended.
+  SDL_SetRenderTarget(renderer_, fadeSource_);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const SDL_Rect srcRect = {static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
+                            static_cast<int>(src.h)};
+  const SDL_FRect dstRect = {dst.x, dst.y, dst.w, dst.h};
+  SDL_RenderCopyF(renderer_, texture, &srcRect, &dstRect);
+  SDL_SetRenderTarget(renderer_, screen_);
+  if (!ReadPixels(fadeSource_, width_, height_, picture)) return false;
+  const size_t count = screen.size();
+  if (fine_.size() != count * 3 || fineShown_.size() != count) {
+    fine_.assign(count * 3, 0);
+    fineShown_.assign(count, 0);  // what no read of an opaque screen gives
+  }
+  const uint32_t a = c.a;
+  for (size_t i = 0; i < count; ++i) {
+    uint16_t* fine = &fine_[3 * i];
+    // Drawn over since the last fade: it starts from what is shown.
+    if (fineShown_[i] != screen[i]) {
+      for (int k = 0; k < 3; ++k) fine[k] = static_cast<uint16_t>(((screen[i] >> (16 - 8 * k)) & 0xff) << 8);
+    }
+    uint32_t out = 0xff000000u;
+    for (int k = 0; k < 3; ++k) {
+      const int32_t to = static_cast<int32_t>((picture[i] >> (16 - 8 * k)) & 0xff) << 8;
+      const int32_t from = fine[k];
+      const int32_t step = (to - from) * static_cast<int32_t>(a);
+      fine[k] = static_cast<uint16_t>(from + (step >= 0 ? (step + 127) / 255 : -((-step + 127) / 255)));
+      out |= static_cast<uint32_t>(std::min(255, (fine[k] + 128) >> 8)) << (16 - 8 * k);
+    }
+    screen[i] = out;
+    fineShown_[i] = out;
+  }
+  return WritePixels(nullptr, width_, height_, screen);
 }
 
 void Canvas::Clear(SDL_Texture* target) {

@@ -101,6 +101,9 @@ class Canvas {
   // Multiplies the destination inside `bounds` by the draw as it looks over white, that is by
   // 1 - a + a x colour; `draw` makes the draw with the settings it is given.
   void DrawMultiplied(CanvasRect bounds, const DrawSettings& s, const std::function<void(const DrawSettings&)>& draw);
+  // A whole-screen opaque picture faded in by its alpha: true when drawn here, with the fractions
+  // SDL's blend would drop.
+  bool FadeOntoScreen(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst, const DrawSettings& s);
 
   std::map<TransformKey, Transformed> transforms_;
   // Seen once so far: a picture is kept from its second draw on, so a turn that changes in every
@@ -117,6 +120,11 @@ class Canvas {
   std::map<SDL_Texture*, Unrounded> unrounded_;
   SDL_Texture* scratch_ = nullptr;  // a multiplied draw over white
   int scratchW_ = 0, scratchH_ = 0;
+  std::map<SDL_Texture*, bool> opaque_;  // static pictures without a transparent pixel
+  // The screen's channels in 1/256 of a level while fades blend onto it, and what they showed.
+  std::vector<uint16_t> fine_;
+  std::vector<uint32_t> fineShown_;
+  SDL_Texture* fadeSource_ = nullptr;
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* backing_ = nullptr;  // headless only

@@ -95,6 +95,42 @@ TEST_F(Screens, CompletionFadeKeepsTheShareOfColourTenStepsLeave) {
   EXPECT_TRUE(current->finished);
 }
 
+// The first intro scene fades in over black with its own hue: no channel runs ahead of the others
+// against the colour it fades to.
+TEST_F(Screens, IntroFadesInOverBlackWithoutACast) {
+  theGame.state = stateTitle;
+  theGame.titleSel = 0;
+  press({DIK_RETURN});
+  step(41);
+  ASSERT_EQ(theGame.state, stateIntro);
+  std::vector<testsupport::Pixels> fading;
+  for (int pass = 0; pass < 120 && theGame.revealAlpha < 256; ++pass) {
+    step();
+    frame();
+    fading.emplace_back(VIEWPORT);
+  }
+  ASSERT_GE(theGame.revealAlpha, 256);
+  step(12);
+  frame();
+  const testsupport::Pixels final(VIEWPORT);
+  int checked = 0, cast = 0;
+  for (const testsupport::Pixels& picture : fading) {
+    // The first caption lies over the scene from y 450, drawn anew over every frame.
+    for (size_t i = 0; i < static_cast<size_t>(final.width) * 450; i += 97) {
+      const Rgb target = RgbOf(final.data[i]), now = RgbOf(picture.data[i]);
+      const double total = target.c[0] + target.c[1] + target.c[2];
+      if (total < 150) continue;
+      // How far along the fade this pixel is, all channels together.
+      const double along = (now.c[0] + now.c[1] + now.c[2]) / total;
+      ++checked;
+      for (int k = 0; k < 3; ++k) cast += std::fabs(now.c[k] - along * target.c[k]) > 3;
+    }
+  }
+  ASSERT_GT(checked, 1000);
+  // Each frame's blend rounded on its own moved every channel by the same whole levels.
+  EXPECT_EQ(cast, 0) << "of " << checked << " pixels";
+}
+
 // Past the entry no rectangle reaches x 0 and 1 any more: they are cleared, not left as they were.
 TEST_F(Screens, TallyClearsTheColumnsLeftOfTheMarquee) {
   startLevel(100, 300, 1000, 300, 3, 1);
