@@ -223,7 +223,9 @@ void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const Canv
     finite.angle = angle;
     if (const Transformed* t = Transform(texture, src, dst, finite)) {
       const SDL_Color c = ToSdl(s.colors[0]);
-      SDL_SetTextureBlendMode(t->texture, BlendFor(s.flags));
+      // Scaled or mirrored, upright, an opaque picture stays opaque to the edges.
+      const bool plain = angle == 0 && PlainCopy(texture, s);
+      SDL_SetTextureBlendMode(t->texture, plain ? SDL_BLENDMODE_NONE : BlendFor(s.flags));
       SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(t->texture, c.a);
       const SDL_Rect at = {static_cast<int>(dst.x) - t->offsetX, static_cast<int>(dst.y) - t->offsetY, t->width,
@@ -240,7 +242,11 @@ void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const Canv
   const SDL_Rect srcRect = {sx, sy, std::max(1, static_cast<int>(std::ceil(from.x + from.w)) - sx),
                             std::max(1, static_cast<int>(std::ceil(from.y + from.h)) - sy)};
   const SDL_FRect dstRect = {to.x, to.y, to.w, to.h};
-  if (!turned) {
+  if (!turned && !transformed && PlainCopy(texture, s)) {
+    // Blending an opaque picture at full alpha gives the picture: a plain copy, a fraction of the cost.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer_, texture, &srcRect, &dstRect);
+  } else if (!turned) {
     SDL_RenderCopyF(renderer_, texture, &srcRect, &dstRect);
   } else {
     // SDL turns clockwise.
@@ -491,6 +497,13 @@ void Canvas::DrawMultiplied(CanvasRect bounds, const DrawSettings& s,
   SDL_SetTextureAlphaMod(scratch_, 255);
   SDL_SetTextureScaleMode(scratch_, SDL_ScaleModeNearest);
   SDL_RenderCopy(renderer_, scratch_, &box, &box);
+}
+
+bool Canvas::PlainCopy(SDL_Texture* texture, const DrawSettings& s) const {
+  const SDL_Color c = ToSdl(s.colors[0]);
+  if (BlendFor(s.flags) != SDL_BLENDMODE_BLEND || c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
+  const auto known = opaque_.find(texture);
+  return known != opaque_.end() && known->second;
 }
 
 bool Canvas::FadeOntoScreen(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,

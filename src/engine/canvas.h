@@ -104,6 +104,8 @@ class Canvas {
   // A whole-screen opaque picture faded in by its alpha: true when drawn here, with the fractions
   // SDL's blend would drop.
   bool FadeOntoScreen(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst, const DrawSettings& s);
+  // An opaque picture drawn as it is: blending would only give the picture again.
+  bool PlainCopy(SDL_Texture* texture, const DrawSettings& s) const;
 
   std::map<TransformKey, Transformed> transforms_;
   // Seen once so far: a picture is kept from its second draw on, so a turn that changes in every

@@ -544,3 +544,41 @@ TEST_F(Drawing, RepeatedLowAlphaFadeKeepsTheHue) {
 }
 
 }  // namespace
+
+namespace {
+
+// An opaque picture is copied rather than blended only where blending would give the picture: a
+// tint, an alpha or another blend mode still mix it with what lies below, scaled or not.
+TEST_F(Drawing, OpaquePicturesBlendWhereTheSettingsAskForIt) {
+  auto opaque = Solid("opaque.png", 20, 20, Argb(255, 200, 100, 40));
+  const struct {
+    ColorX colour;
+    int flags;
+    float scale;
+    uint32_t expected;
+  } cases[] = {
+      {{255, 255, 255, 255}, 0, 1.0f, Argb(255, 200, 100, 40)},
+      {{255, 255, 255, 255}, 0, 2.0f, Argb(255, 200, 100, 40)},
+      {{255, 255, 255, 128}, 0, 1.0f, Argb(255, 100, 50, 120)},
+      {{255, 255, 255, 128}, 0, 2.0f, Argb(255, 100, 50, 120)},
+      {{128, 255, 255, 255}, 0, 1.0f, Argb(255, 100, 100, 40)},
+      {{255, 255, 255, 255}, DrawAdditive, 1.0f, Argb(255, 200, 100, 240)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "alpha " << c.colour.a << " red " << c.colour.r << " flags " << c.flags
+                                      << " scale " << c.scale);
+    // Twice: a scaled picture is kept from its second draw on.
+    for (int draw = 0; draw < 2; ++draw) {
+      InDrawingPhase([&] {
+        Fill(0, 0, 800, 600, {0, 0, 200, 255});
+        GameX.SetDrawColor(c.colour);
+        GameX.SetDrawFlags(c.flags);
+        GameX.SetDrawScale(c.scale);
+        GameX.DrawImage(opaque.get(), 100, 100);
+      });
+      EXPECT_TRUE(Near(PixelAt(VIEWPORT, 110, 110), c.expected, 2)) << "draw " << draw;
+    }
+  }
+}
+
+}  // namespace
