@@ -1,6 +1,6 @@
 // game_frame_bench.cpp -- one play frame of each shipped level, drawn through GameDraw by the
-// software renderer at the view of the level that costs most to draw. The goal: under a quarter of
-// the 60 Hz period (4.17 ms).
+// software renderer at the view of the level that costs most to draw. The goals: under a tenth of
+// the 60 Hz period, and the worst at most 0.7 of one full-screen blended blit in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -114,7 +114,31 @@ void PlayFrame(benchmark::State& state, int32_t levelIndex) {
   for (auto _ : state) gamex::HostDraw();
 }
 
+// The yardstick, measured beside the frames: one 32-bit picture with an alpha plane blended over the
+// whole screen.
+void BlendedScreenBlit(benchmark::State& state) {
+  if (!benchgame::startGame()) {
+    state.SkipWithError("the game cannot start");
+    return;
+  }
+  static ImageX* picture = [] {
+    auto* image = new ImageX();
+    image->Size(GameX.screenWidth, GameX.screenHeight, 0);
+    GameX.SetDrawDestination(image);
+    GameX.SetDrawColor(ColorX{120, 200, 90, 160});
+    GameX.FillRect(0, 0, GameX.screenWidth, GameX.screenHeight);
+    GameX.SetDrawDestination(VIEWPORT);
+    return image;
+  }();
+  for (auto _ : state) {
+    gamex::HostSetDrawingPhase(true);
+    GameX.DrawImage(picture, 0, 0);
+    gamex::HostSetDrawingPhase(false);
+  }
+}
+
 const bool registered = [] {
+  benchmark::RegisterBenchmark("BlendedScreenBlit", BlendedScreenBlit)->Unit(benchmark::kMillisecond);
   for (int32_t i = 0; i < 7; ++i) {
     benchmark::RegisterBenchmark(("PlayFrame/" + std::string(levelFileNames[i])).c_str(), PlayFrame, i)
         ->Unit(benchmark::kMillisecond);

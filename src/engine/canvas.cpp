@@ -65,6 +65,10 @@ constexpr size_t seenOnceLimit = 4096;
 // The game's largest picture on the screen is about a view and a half across.
 constexpr float maxDrawnSide = 2048;
 
+// The working screen and the game's 16-bit images: blends onto 5 and 6 bits a channel truncate
+// the channels apart, so a fade over black passed through green and a 5 % step rounded to nothing.
+constexpr Uint32 opaqueFormat = SDL_PIXELFORMAT_RGB888;
+
 bool IsStatic(SDL_Texture* texture) {
   int access = 0;
   return SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) == 0 && access == SDL_TEXTUREACCESS_STATIC;
@@ -104,7 +108,7 @@ bool Canvas::OpenWindow(SDL_Window* window, int width, int height, bool vsync) {
     renderer_ = SDL_CreateRenderer(window, -1, flags);
     if (!renderer_) continue;
     screen_ = CreateTarget(width, height, true);
-    // Some accelerated renderers have no 16-bit targets; 24-bit keeps every 16-bit colour.
+    // A renderer without targets of that format has them with an alpha plane, which stays opaque.
     if (!screen_) screen_ = CreateTarget(width, height, false);
     if (screen_) break;
     SDL_DestroyRenderer(renderer_);
@@ -121,6 +125,15 @@ bool Canvas::OpenWindow(SDL_Window* window, int width, int height, bool vsync) {
 
 void Canvas::Close() {
   DropTransforms();
+  unrounded_.clear();
+  opaque_.clear();
+  fine_.clear();
+  fineShown_.clear();
+  if (fadeSource_) SDL_DestroyTexture(fadeSource_);
+  fadeSource_ = nullptr;
+  if (scratch_) SDL_DestroyTexture(scratch_);
+  scratch_ = nullptr;
+  scratchW_ = scratchH_ = 0;
   if (screen_) SDL_DestroyTexture(screen_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (backing_) SDL_FreeSurface(backing_);
@@ -130,6 +143,7 @@ void Canvas::Close() {
   window_ = nullptr;
   target_ = nullptr;
   width_ = height_ = 0;
+  presented_ = 0;
 }
 
 void Canvas::UseTarget(SDL_Texture* target) {
@@ -137,15 +151,15 @@ void Canvas::UseTarget(SDL_Texture* target) {
   SDL_SetRenderTarget(renderer_, target ? target : screen_);
 }
 
-SDL_Texture* Canvas::CreateTarget(int width, int height, bool rgb565) {
-  const Uint32 format = rgb565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_ARGB8888;
+SDL_Texture* Canvas::CreateTarget(int width, int height, bool opaque) {
+  const Uint32 format = opaque ? opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture, rgb565 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, texture);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, rgb565 ? 255 : 0);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, opaque ? 255 : 0);
   SDL_RenderClear(renderer_);
   SDL_SetRenderTarget(renderer_, previous);
   return texture;
@@ -153,13 +167,38 @@ SDL_Texture* Canvas::CreateTarget(int width, int height, bool rgb565) {
 
 SDL_Texture* Canvas::CreateStatic(SDL_Surface* argbSurface) {
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, argbSurface);
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  bool opaque = argbSurface->format->Amask == 0;
+  if (!opaque && argbSurface->format->BytesPerPixel == 4 && SDL_LockSurface(argbSurface) == 0) {
+    opaque = true;
+    const Uint32 amask = argbSurface->format->Amask;
+    for (int y = 0; opaque && y < argbSurface->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argbSurface->pixels) +
+                                                        static_cast<size_t>(y) * argbSurface->pitch);
+      for (int x = 0; x < argbSurface->w; ++x) {
+        if ((row[x] & amask) != amask) {
+          opaque = false;
+          break;
+        }
+      }
+    }
+    SDL_UnlockSurface(argbSurface);
+  }
+  opaque_[texture] = opaque;
   return texture;
 }
 
 void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
                          const DrawSettings& s) {
   if (!renderer_ || !texture || s.Invisible()) return;
+  if (BlendFor(s.flags) == SDL_BLENDMODE_MUL) {
+    const bool upright = !std::isfinite(s.angle) || s.angle == 0;
+    DrawMultiplied(upright ? dst : CanvasRect{-1e9f, -1e9f, 2e9f, 2e9f}, s,
+                   [&](const DrawSettings& over) { DrawTexture(texture, src, dst, over); });
+    return;
+  }
+  if (FadeOntoScreen(texture, src, dst, s)) return;
   SDL_SetTextureBlendMode(texture, BlendFor(s.flags));
   SDL_SetTextureScaleMode(texture, (s.flags & DrawNoSmoothing) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const bool mirrored = (s.flags & DrawMirrored) != 0;
@@ -184,7 +223,9 @@ void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const Canv
     finite.angle = angle;
     if (const Transformed* t = Transform(texture, src, dst, finite)) {
       const SDL_Color c = ToSdl(s.colors[0]);
-      SDL_SetTextureBlendMode(t->texture, BlendFor(s.flags));
+      // Scaled or mirrored, upright, an opaque picture stays opaque to the edges.
+      const bool plain = angle == 0 && PlainCopy(texture, s);
+      SDL_SetTextureBlendMode(t->texture, plain ? SDL_BLENDMODE_NONE : BlendFor(s.flags));
       SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(t->texture, c.a);
       const SDL_Rect at = {static_cast<int>(dst.x) - t->offsetX, static_cast<int>(dst.y) - t->offsetY, t->width,
@@ -201,7 +242,11 @@ void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const Canv
   const SDL_Rect srcRect = {sx, sy, std::max(1, static_cast<int>(std::ceil(from.x + from.w)) - sx),
                             std::max(1, static_cast<int>(std::ceil(from.y + from.h)) - sy)};
   const SDL_FRect dstRect = {to.x, to.y, to.w, to.h};
-  if (!turned) {
+  if (!turned && !transformed && PlainCopy(texture, s)) {
+    // Blending an opaque picture at full alpha gives the picture: a plain copy, a fraction of the cost.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer_, texture, &srcRect, &dstRect);
+  } else if (!turned) {
     SDL_RenderCopyF(renderer_, texture, &srcRect, &dstRect);
   } else {
     // SDL turns clockwise.
@@ -356,6 +401,8 @@ void Canvas::DestroyTexture(SDL_Texture* texture) {
 }
 
 void Canvas::Forget(SDL_Texture* texture) {
+  unrounded_.erase(texture);
+  opaque_.erase(texture);
   for (auto it = seenOnce_.begin(); it != seenOnce_.end();) {
     it = it->first.texture == texture ? seenOnce_.erase(it) : std::next(it);
   }
@@ -389,9 +436,25 @@ void Canvas::CopyExact(SDL_Texture* texture, const CanvasRect& dst) {
 
 void Canvas::Fill(const CanvasRect& dst, const DrawSettings& s) {
   if (!renderer_ || s.Invisible()) return;
-  SDL_SetRenderDrawBlendMode(renderer_, BlendFor(s.flags));
+  const SDL_BlendMode mode = BlendFor(s.flags);
   // SDL's own rectangles overflow far out.
-  if (s.SameColors() && dst.w <= maxDrawnSide && dst.h <= maxDrawnSide) {
+  const bool plain = s.SameColors() && dst.w <= maxDrawnSide && dst.h <= maxDrawnSide;
+  if (mode == SDL_BLENDMODE_MUL && plain) {
+    // One colour over white is known at once: 1 - a + a x colour, a plain modulation.
+    const SDL_Color c = ToSdl(s.colors[0]);
+    const auto over = [a = c.a](Uint8 v) { return static_cast<Uint8>(255 - a + (a * v + 127) / 255); };
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
+    SDL_SetRenderDrawColor(renderer_, over(c.r), over(c.g), over(c.b), 255);
+    const SDL_FRect rect = {dst.x, dst.y, dst.w, dst.h};
+    SDL_RenderFillRectF(renderer_, &rect);
+    return;
+  }
+  if (mode == SDL_BLENDMODE_MUL) {
+    DrawMultiplied(dst, s, [&](const DrawSettings& over) { Fill(dst, over); });
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  if (plain) {
     const SDL_Color c = ToSdl(s.colors[0]);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect rect = {dst.x, dst.y, dst.w, dst.h};
@@ -399,6 +462,100 @@ void Canvas::Fill(const CanvasRect& dst, const DrawSettings& s) {
     return;
   }
   DrawCut(nullptr, {}, dst, 0, false, s);
+}
+
+void Canvas::DrawMultiplied(CanvasRect bounds, const DrawSettings& s,
+                            const std::function<void(const DrawSettings&)>& draw) {
+  int w = 0, h = 0;
+  TargetSize(w, h);
+  const int x0 = static_cast<int>(std::floor(std::clamp<double>(bounds.x, 0, w)));
+  const int y0 = static_cast<int>(std::floor(std::clamp<double>(bounds.y, 0, h)));
+  const int x1 = static_cast<int>(std::ceil(std::clamp<double>(static_cast<double>(bounds.x) + bounds.w, 0, w)));
+  const int y1 = static_cast<int>(std::ceil(std::clamp<double>(static_cast<double>(bounds.y) + bounds.h, 0, h)));
+  if (x1 <= x0 || y1 <= y0) return;
+  if (!scratch_ || scratchW_ != w || scratchH_ != h) {
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratch_ = SDL_CreateTexture(renderer_, opaqueFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    scratchW_ = scratch_ ? w : 0;
+    scratchH_ = scratch_ ? h : 0;
+    if (!scratch_) return;
+  }
+  const SDL_Rect box = {x0, y0, x1 - x0, y1 - y0};
+  SDL_Texture* destination = target_;
+  target_ = scratch_;
+  SDL_SetRenderTarget(renderer_, scratch_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+  SDL_RenderFillRect(renderer_, &box);
+  DrawSettings over = s;
+  over.flags &= ~DrawMultiply;
+  draw(over);
+  target_ = destination;
+  SDL_SetRenderTarget(renderer_, target_ ? target_ : screen_);
+  SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_MOD);
+  SDL_SetTextureColorMod(scratch_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(scratch_, 255);
+  SDL_SetTextureScaleMode(scratch_, SDL_ScaleModeNearest);
+  SDL_RenderCopy(renderer_, scratch_, &box, &box);
+}
+
+bool Canvas::PlainCopy(SDL_Texture* texture, const DrawSettings& s) const {
+  const SDL_Color c = ToSdl(s.colors[0]);
+  if (BlendFor(s.flags) != SDL_BLENDMODE_BLEND || c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
+  const auto known = opaque_.find(texture);
+  return known != opaque_.end() && known->second;
+}
+
+bool Canvas::FadeOntoScreen(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
+                            const DrawSettings& s) {
+  // SDL's blend truncates a level's fractions in every frame: a fade that blends a picture over the
+  // last frame at a low alpha moves every channel by the same whole levels, off the picture's hue.
+  const SDL_Color c = ToSdl(s.colors[0]);
+  if (target_ || BlendFor(s.flags) != SDL_BLENDMODE_BLEND || !s.SameColors() || c.a == 0 || c.a == 255 ||
+      c.r != 255 || c.g != 255 || c.b != 255 || s.angle != 0 || (s.flags & DrawMirrored) || src.w != dst.w ||
+      src.h != dst.h || dst.x > 0 || dst.y > 0 || dst.x + dst.w < width_ || dst.y + dst.h < height_) {
+    return false;
+  }
+  const auto known = opaque_.find(texture);
+  if (known == opaque_.end() || !known->second) return false;
+  if (!fadeSource_) fadeSource_ = CreateTarget(width_, height_, true);
+  std::vector<uint32_t> screen, picture;
+  if (!fadeSource_ || !ReadPixels(nullptr, width_, height_, screen)) return false;
+  // The picture as it lands, copied unblended.
+  SDL_SetRenderTarget(renderer_, fadeSource_);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const SDL_Rect srcRect = {static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
+                            static_cast<int>(src.h)};
+  const SDL_FRect dstRect = {dst.x, dst.y, dst.w, dst.h};
+  SDL_RenderCopyF(renderer_, texture, &srcRect, &dstRect);
+  SDL_SetRenderTarget(renderer_, screen_);
+  if (!ReadPixels(fadeSource_, width_, height_, picture)) return false;
+  const size_t count = screen.size();
+  if (fine_.size() != count * 3 || fineShown_.size() != count) {
+    fine_.assign(count * 3, 0);
+    fineShown_.assign(count, 0);  // what no read of an opaque screen gives
+  }
+  const uint32_t a = c.a;
+  for (size_t i = 0; i < count; ++i) {
+    uint16_t* fine = &fine_[3 * i];
+    // Drawn over since the last fade: it starts from what is shown.
+    if (fineShown_[i] != screen[i]) {
+      for (int k = 0; k < 3; ++k) fine[k] = static_cast<uint16_t>(((screen[i] >> (16 - 8 * k)) & 0xff) << 8);
+    }
+    uint32_t out = 0xff000000u;
+    for (int k = 0; k < 3; ++k) {
+      const int32_t to = static_cast<int32_t>((picture[i] >> (16 - 8 * k)) & 0xff) << 8;
+      const int32_t from = fine[k];
+      const int32_t step = (to - from) * static_cast<int32_t>(a);
+      fine[k] = static_cast<uint16_t>(from + (step >= 0 ? (step + 127) / 255 : -((-step + 127) / 255)));
+      out |= static_cast<uint32_t>(std::min(255, (fine[k] + 128) >> 8)) << (16 - 8 * k);
+    }
+    screen[i] = out;
+    fineShown_[i] = out;
+  }
+  return WritePixels(nullptr, width_, height_, screen);
 }
 
 void Canvas::Clear(SDL_Texture* target) {
@@ -433,6 +590,31 @@ bool Canvas::WritePixels(SDL_Texture* texture, int width, int height, const std:
   return SDL_UpdateTexture(t, nullptr, converted.data(), width * bpp) == 0;
 }
 
+bool Canvas::MixTowardGrey(SDL_Texture* texture, int width, int height, const float share[3]) {
+  std::vector<uint32_t> pixels;
+  if (!ReadPixels(texture, width, height, pixels)) return false;
+  Unrounded& kept = unrounded_[texture];
+  // Drawn into since the last mix (or never mixed): start again from what it shows.
+  if (kept.shown != pixels) {
+    kept.rgb.resize(pixels.size() * 3);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      for (int k = 0; k < 3; ++k) kept.rgb[3 * i + k] = static_cast<float>((pixels[i] >> (16 - 8 * k)) & 0xff);
+    }
+  }
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    float* c = &kept.rgb[3 * i];
+    const float grey = 0.3086f * c[0] + 0.6094f * c[1] + 0.0820f * c[2];
+    uint32_t out = pixels[i] & 0xff000000u;
+    for (int k = 0; k < 3; ++k) {
+      c[k] = std::clamp(grey + (c[k] - grey) * share[k], 0.0f, 255.0f);
+      out |= static_cast<uint32_t>(std::clamp(std::lround(c[k]), 0L, 255L)) << (16 - 8 * k);
+    }
+    pixels[i] = out;
+  }
+  kept.shown = pixels;
+  return WritePixels(texture, width, height, pixels);
+}
+
 void Canvas::Letterbox(int& x, int& y, int& w, int& h) const {
   int ow = width_, oh = height_;
   if (window_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
@@ -463,6 +645,7 @@ void Canvas::Present(bool dimmed) {
     SDL_RenderFillRect(renderer_, &box);
   }
   SDL_RenderPresent(renderer_);
+  ++presented_;
   SDL_SetRenderTarget(renderer_, target_ ? target_ : screen_);
 }
 

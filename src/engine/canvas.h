@@ -1,7 +1,8 @@
-// canvas.h -- the SDL renderer and the persistent 800 x 600 RGB565 screen it draws into.
+// canvas.h -- the SDL renderer and the persistent 800 x 600 screen it draws into.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -33,7 +34,9 @@ class Canvas {
 
   // Makes `target` (nullptr: the screen) the destination of the following calls.
   void UseTarget(SDL_Texture* target);
-  SDL_Texture* CreateTarget(int width, int height, bool rgb565);
+  // `opaque`: the screen's own format, 8 bits a channel and no alpha plane (the game's 16-bit
+  // images); else with an alpha plane.
+  SDL_Texture* CreateTarget(int width, int height, bool opaque);
   SDL_Texture* CreateStatic(SDL_Surface* argbSurface);
 
   // Draws texture part `src` into `dst`, turned and coloured by `s`.
@@ -50,9 +53,15 @@ class Canvas {
   // Pixels as 0xAARRGGBB; a target texture of `width` x `height` (nullptr: the screen).
   bool ReadPixels(SDL_Texture* texture, int width, int height, std::vector<uint32_t>& argb);
   bool WritePixels(SDL_Texture* texture, int width, int height, const std::vector<uint32_t>& argb);
+  // Mixes every pixel of a target toward its weighted grey, keeping `share` of each channel's
+  // colour. Mixes that follow one another on an unchanged picture keep their fractions, so ten
+  // small steps lose what ten steps should.
+  bool MixTowardGrey(SDL_Texture* texture, int width, int height, const float share[3]);
 
   // Window only: the screen scaled into the window, letterboxed, optionally dimmed.
   void Present(bool dimmed);
+  // Frames presented since the window opened.
+  uint64_t Presented() const { return presented_; }
   // Maps window pixels back to view pixels (the inverse of Present's letterbox).
   void WindowToView(int wx, int wy, int& vx, int& vy) const;
   void ViewToWindow(int vx, int vy, int& wx, int& wy) const;
@@ -89,6 +98,14 @@ class Canvas {
   void Forget(SDL_Texture* texture);
   void DropTransforms();
   void Letterbox(int& x, int& y, int& w, int& h) const;
+  // Multiplies the destination inside `bounds` by the draw as it looks over white, that is by
+  // 1 - a + a x colour; `draw` makes the draw with the settings it is given.
+  void DrawMultiplied(CanvasRect bounds, const DrawSettings& s, const std::function<void(const DrawSettings&)>& draw);
+  // A whole-screen opaque picture faded in by its alpha: true when drawn here, with the fractions
+  // SDL's blend would drop.
+  bool FadeOntoScreen(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst, const DrawSettings& s);
+  // An opaque picture drawn as it is: blending would only give the picture again.
+  bool PlainCopy(SDL_Texture* texture, const DrawSettings& s) const;
 
   std::map<TransformKey, Transformed> transforms_;
   // Seen once so far: a picture is kept from its second draw on, so a turn that changes in every
@@ -97,10 +114,25 @@ class Canvas {
   uint64_t transformUses_ = 0;
   int64_t transformBytes_ = 0;
 
+  // A mixed picture's channels before rounding, and the pixels they were rounded to.
+  struct Unrounded {
+    std::vector<float> rgb;
+    std::vector<uint32_t> shown;
+  };
+  std::map<SDL_Texture*, Unrounded> unrounded_;
+  SDL_Texture* scratch_ = nullptr;  // a multiplied draw over white
+  int scratchW_ = 0, scratchH_ = 0;
+  std::map<SDL_Texture*, bool> opaque_;  // static pictures without a transparent pixel
+  // The screen's channels in 1/256 of a level while fades blend onto it, and what they showed.
+  std::vector<uint16_t> fine_;
+  std::vector<uint32_t> fineShown_;
+  SDL_Texture* fadeSource_ = nullptr;
+
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* backing_ = nullptr;  // headless only
   SDL_Window* window_ = nullptr;
   SDL_Texture* screen_ = nullptr;
   SDL_Texture* target_ = nullptr;
   int width_ = 0, height_ = 0;
+  uint64_t presented_ = 0;
 };

@@ -3,10 +3,55 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/enginecore.h"
 #include "engine/keymap.h"
+
+// Last: it brings Xlib's macros.
+#include <SDL_syswm.h>
+
+namespace {
+
+// Without a window manager nobody gives a full-screen window the desktop's size, yet SDL counts on
+// it: the letterbox was made for a size the window never got, and the view showed cropped and
+// enlarged. The X server knows the real size; where it differs, the window is given the size
+// SDL counts on, which with no window manager the server grants at once.
+void GiveTheSizeSdlCountsOn(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  // SDL itself loads Xlib at run time; so do we, and the game links nothing of X.
+  static void* xlib = SDL_LoadObject("libX11.so.6");
+  if (!xlib) return;
+  using GetGeometry = Status (*)(Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*,
+                                 unsigned*);
+  using MoveResize = int (*)(Display*, Window, int, int, unsigned, unsigned);
+  using Sync = int (*)(Display*, Bool);
+  const auto getGeometry = reinterpret_cast<GetGeometry>(SDL_LoadFunction(xlib, "XGetGeometry"));
+  const auto moveResize = reinterpret_cast<MoveResize>(SDL_LoadFunction(xlib, "XMoveResizeWindow"));
+  const auto sync = reinterpret_cast<Sync>(SDL_LoadFunction(xlib, "XSync"));
+  if (!getGeometry || !moveResize || !sync) return;
+  Display* display = info.info.x11.display;
+  const Window xwindow = info.info.x11.window;
+  Window root;
+  int x = 0, y = 0;
+  unsigned w = 0, h = 0, border = 0, depth = 0;
+  if (!getGeometry(display, xwindow, &root, &x, &y, &w, &h, &border, &depth)) return;
+  int expectedW = 0, expectedH = 0;
+  SDL_GetWindowSize(window, &expectedW, &expectedH);
+  if (static_cast<int>(w) == expectedW && static_cast<int>(h) == expectedH) return;
+  SDL_Rect bounds = {0, 0, expectedW, expectedH};
+  SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds);
+  moveResize(display, xwindow, bounds.x, bounds.y, static_cast<unsigned>(expectedW),
+             static_cast<unsigned>(expectedH));
+  sync(display, False);
+}
+
+}  // namespace
 
 bool GameWindow::Open(const std::string& title, int width, int height) {
   title_ = title;
@@ -35,6 +80,7 @@ bool GameWindow::Open(const std::string& title, int width, int height) {
     SDL_SetWindowSize(window_, width, height);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
+  if (!windowed_) GiveTheSizeSdlCountsOn(window_);
   return true;
 }
 
@@ -82,6 +128,13 @@ bool GameWindow::ConfirmExit() {
 
 bool GameWindow::HandleEvents() {
   EngineCore& core = GameX.Core();
+  // The first frame is on the screen and keys are read from here on: what a driving script waits
+  // for before it types.
+  if (!toldReady_ && core.canvas.Presented() > 0) {
+    toldReady_ = true;
+    const char* log = std::getenv("FROSTMAW_LOG_READY");
+    if (log && *log && std::strcmp(log, "0") != 0) GameX.Report("ready: the first frame is shown");
+  }
   SDL_Event event;
   while (!quit_ && SDL_PollEvent(&event)) {
     switch (event.type) {
@@ -90,6 +143,8 @@ bool GameWindow::HandleEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = ConfirmExit();
+        // Presentation letterboxes anew for the size in every frame; a size it never got is put right.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !windowed_) GiveTheSizeSdlCountsOn(window_);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           for (int k = 0; k < 256; ++k) core.input.SetKey(k, false);
         }

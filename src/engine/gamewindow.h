@@ -32,4 +32,5 @@ class GameWindow {
   SDL_Window* window_ = nullptr;
   std::string title_;
   bool quit_ = false;
+  bool toldReady_ = false;
 };

@@ -47,7 +47,8 @@ void setStripFrame(ImageX* strip, int frames, int frame) {
 }  // namespace
 
 void block::draw(float cameraX, float cameraY) {
-  if (type < 0 || !image) return;  // a type below the table has nothing to show
+  // A type outside the table, below it as above it, shows the picture it kept: it stays solid.
+  if (!image) return;
   const float screenX = x + cameraX;
   const float screenY = y + cameraY;
   switch (type) {

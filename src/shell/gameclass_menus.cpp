@@ -4,6 +4,7 @@
 
 #include "engine/gamex.h"
 #include "level/level.h"
+#include "objects/skorvin.h"
 #include "objects/star.h"
 #include "shell/gameclass.h"
 
@@ -50,6 +51,27 @@ int32_t columnAfterSideways(int32_t row, int32_t col, int32_t saved) {
   if ((row == 1 || row == exitRow) && saved == 3) return 0;
   if ((row == 2 || row == exitRow) && saved == 5) return 0;
   return 1 - col;
+}
+
+// The tables above can leave the cursor on a locked stage (a column kept from the exit row, or
+// any move when nothing is open); it then goes to the row's first stage, or to the exit.
+void keepOffLockedStage(int32_t& row, int32_t& col, int32_t saved) {
+  if (saved <= 0) {
+    row = exitRow;
+    col = 0;
+  }
+  if (row == exitRow || 2 * row + col + 1 <= saved) return;
+  if (2 * row + 1 <= saved) {
+    col = 0;
+  } else {
+    row = exitRow;
+  }
+}
+
+// Play goes on after the pause; the last heart's slow motion with it.
+void resumePlay(level* current) {
+  const bool dying = current && !current->players.empty() && current->players.front()->health == 0;
+  if (dying) GameX.cyclesPerSecond = 20;
 }
 
 struct stagePlace {
@@ -106,6 +128,8 @@ void gameclass::runTitle() {
       state = stateStageSelect;  // the title music plays on
       loadProgress();
     }
+    // A RETURN in this very step would wait as a choice for the next visit to the title.
+    return;
   }
   // Every RETURN starts the baby's eating again, so the choice waits for the last press.
   if (keyWentDown(DIK_RETURN)) {
@@ -135,6 +159,7 @@ void gameclass::runStageSelect() {
   if (keyWentDown(DIK_UP)) moveUp(stageSelRow, stageSelCol, saved);
   if (keyWentDown(DIK_RIGHT)) stageSelCol = columnAfterSideways(stageSelRow, stageSelCol, saved);
   if (keyWentDown(DIK_LEFT)) stageSelCol = columnAfterSideways(stageSelRow, stageSelCol, saved);
+  keepOffLockedStage(stageSelRow, stageSelCol, saved);
   if (keyWentDown(DIK_RETURN)) {
     if (stageSelRow == exitRow) {
       state = stateTitle;
@@ -192,6 +217,7 @@ void gameclass::runPause() {
     pauseSnapshotTaken = false;
     GameX.ResumeMusic();
     state = statePlay;
+    resumePlay(level);
   }
   if (keyWentDown(DIK_DOWN)) pauseMenuSel = (pauseMenuSel + 1) % 3;
   if (keyWentDown(DIK_UP)) pauseMenuSel = (pauseMenuSel + 2) % 3;
@@ -201,6 +227,7 @@ void gameclass::runPause() {
     if (pauseMenuSel == 0) {
       GameX.ResumeMusic();
       state = statePlay;
+      resumePlay(level);
     } else if (pauseMenuSel == 1) {
       loadLevel(0);
     } else {

@@ -84,6 +84,12 @@ void gameclass::drawMarquee() {
     GameX.DrawImage(tallyRects[rect.picture],
                     static_cast<float>(133 * tallyRectPos[rect.position] + 2), 0);
   }
+  // From position 0 the rectangles start at x 2: once none enters from the left any more, the two
+  // columns before it would keep whatever the entry left there.
+  if (!tallyIntro && tallyRects[0]) {
+    GameX.SetDrawColor(ColorX{0, 0, 0, 255});
+    GameX.FillRect(0, 0, 2, tallyRects[0]->GetHeight());
+  }
 }
 
 void gameclass::drawRescue() {

@@ -450,3 +450,135 @@ TEST_F(Drawing, KeptTransformsFollowThePicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// Multiplying with alpha a scales each channel by 1 - a + a x colour: the colour at full alpha,
+// the picture untouched at none, never brighter than the picture between.
+TEST_F(Drawing, MultiplyWithAlphaMixesTowardThePlainPicture) {
+  const uint32_t ground = Argb(255, 230, 238, 200);
+  const struct {
+    int alpha;
+    int pictureAlpha;  // 0: a filled rectangle instead of a picture
+  } cases[] = {{255, 0}, {191, 0}, {127, 0}, {64, 0}, {1, 0}, {255, 255}, {255, 128}, {128, 128}, {64, 255}};
+  const double tint[3] = {255, 20, 120};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "alpha " << c.alpha << " picture alpha " << c.pictureAlpha);
+    auto picture = Solid("tint.png", 40, 40, Argb(c.pictureAlpha, 255, 20, 120));
+    InDrawingPhase([&] {
+      Fill(0, 0, 800, 600, {230, 238, 200, 255});
+      GameX.SetDrawFlags(DrawMultiply);
+      GameX.SetDrawColor({255, 255, 255, c.alpha});
+      if (c.pictureAlpha == 0) {
+        GameX.SetDrawColor({255, 20, 120, c.alpha});
+        GameX.FillRect(100, 100, 140, 140);
+      } else {
+        GameX.DrawImage(picture.get(), 100, 100);
+      }
+    });
+    const double a = c.alpha / 255.0 * (c.pictureAlpha == 0 ? 1.0 : c.pictureAlpha / 255.0);
+    const uint32_t px = PixelAt(VIEWPORT, 120, 120);
+    const int got[3] = {Red(px), Green(px), Blue(px)};
+    const int before[3] = {Red(ground), Green(ground), Blue(ground)};
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(got[k], before[k] * (1 - a + a * tint[k] / 255), 2.0) << "channel " << k;
+      EXPECT_LE(got[k], before[k]) << "channel " << k;
+    }
+    EXPECT_EQ(PixelAt(VIEWPORT, 90, 90) & 0xffffff, ground & 0xffffff);  // outside the draw
+  }
+}
+
+// Steps of a saturation mix on an unchanged picture keep their fractions: ten 5 % steps leave
+// 0.95 to the tenth of a pale colour, where each step rounded to whole levels leaves it as it was.
+TEST_F(Drawing, AdjustSaturationStepsKeepTheirFractions) {
+  ImageX image;
+  ASSERT_TRUE(image.Size(2, 1, IMAGE_16BIT));
+  const struct { int r, g, b; } colours[] = {{230, 238, 255}, {200, 100, 50}};
+  GameX.SetDrawDestination(&image);
+  for (int i = 0; i < 2; ++i) {
+    GameX.SetDrawColor({colours[i].r, colours[i].g, colours[i].b, 255});
+    GameX.FillRect(i, 0, i + 1, 1);
+  }
+  GameX.SetDrawDestination(VIEWPORT);
+  for (int step = 0; step < 10; ++step) image.AdjustSaturation(0.95f, 0.95f, 0.95f);
+  const double kept = std::pow(0.95, 10);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const auto& c = colours[i];
+    const double grey = 0.3086 * c.r + 0.6094 * c.g + 0.0820 * c.b;
+    const uint32_t px = PixelAt(&image, i, 0);
+    EXPECT_NEAR(Red(px), grey + (c.r - grey) * kept, 1.0);
+    EXPECT_NEAR(Green(px), grey + (c.g - grey) * kept, 1.0);
+    EXPECT_NEAR(Blue(px), grey + (c.b - grey) * kept, 1.0);
+  }
+  // Drawn into between two mixes, the picture mixes from what it then shows.
+  GameX.SetDrawDestination(&image);
+  GameX.SetDrawColor({255, 0, 0, 255});
+  GameX.FillRect(0, 0, 1, 1);
+  GameX.SetDrawDestination(VIEWPORT);
+  image.AdjustSaturation(0.5f, 0.5f, 0.5f);
+  const double grey = 0.3086 * 255;
+  EXPECT_NEAR(Red(PixelAt(&image, 0, 0)), grey + (255 - grey) * 0.5, 1.0);
+  EXPECT_NEAR(Green(PixelAt(&image, 0, 0)), grey * 0.5, 1.0);
+}
+
+// A whole-screen picture blended again and again at a low alpha over black comes up with its own
+// hue: every channel the same share of the way, with no channel held back by rounding.
+TEST_F(Drawing, RepeatedLowAlphaFadeKeepsTheHue) {
+  const uint32_t sky = Argb(255, 60, 140, 230);
+  auto scene = Solid("scene.png", 800, 600, sky);
+  double share = 0;
+  for (int frame = 1; frame <= 40; ++frame) {
+    const int alpha = frame < 20 ? 2 : 9;
+    InDrawingPhase([&] {
+      GameX.SetDrawColor({255, 255, 255, alpha});
+      GameX.DrawImage(scene.get(), 0, 0);
+    });
+    share = 1 - (1 - share) * (1 - alpha / 255.0);
+    const uint32_t px = PixelAt(VIEWPORT, 400, 300);
+    SCOPED_TRACE(frame);
+    EXPECT_NEAR(Red(px), Red(sky) * share, 1.0);
+    EXPECT_NEAR(Green(px), Green(sky) * share, 1.0);
+    EXPECT_NEAR(Blue(px), Blue(sky) * share, 1.0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// An opaque picture is copied rather than blended only where blending would give the picture: a
+// tint, an alpha or another blend mode still mix it with what lies below, scaled or not.
+TEST_F(Drawing, OpaquePicturesBlendWhereTheSettingsAskForIt) {
+  auto opaque = Solid("opaque.png", 20, 20, Argb(255, 200, 100, 40));
+  const struct {
+    ColorX colour;
+    int flags;
+    float scale;
+    uint32_t expected;
+  } cases[] = {
+      {{255, 255, 255, 255}, 0, 1.0f, Argb(255, 200, 100, 40)},
+      {{255, 255, 255, 255}, 0, 2.0f, Argb(255, 200, 100, 40)},
+      {{255, 255, 255, 128}, 0, 1.0f, Argb(255, 100, 50, 120)},
+      {{255, 255, 255, 128}, 0, 2.0f, Argb(255, 100, 50, 120)},
+      {{128, 255, 255, 255}, 0, 1.0f, Argb(255, 100, 100, 40)},
+      {{255, 255, 255, 255}, DrawAdditive, 1.0f, Argb(255, 200, 100, 240)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "alpha " << c.colour.a << " red " << c.colour.r << " flags " << c.flags
+                                      << " scale " << c.scale);
+    // Twice: a scaled picture is kept from its second draw on.
+    for (int draw = 0; draw < 2; ++draw) {
+      InDrawingPhase([&] {
+        Fill(0, 0, 800, 600, {0, 0, 200, 255});
+        GameX.SetDrawColor(c.colour);
+        GameX.SetDrawFlags(c.flags);
+        GameX.SetDrawScale(c.scale);
+        GameX.DrawImage(opaque.get(), 100, 100);
+      });
+      EXPECT_TRUE(Near(PixelAt(VIEWPORT, 110, 110), c.expected, 2)) << "draw " << draw;
+    }
+  }
+}
+
+}  // namespace

@@ -14,7 +14,7 @@ done
 if [ -z "${WINDOW_TEST_DISPLAY_UP:-}" ]; then
   marker=$(mktemp)
   rm -f "$marker"
-  WINDOW_TEST_DISPLAY_UP=$marker xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$@"
+  WINDOW_TEST_DISPLAY_UP=$marker xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$@"
   rc=$?
   if [ ! -e "$marker" ]; then
     echo "skipped: no X server could be started (xvfb-run exited $rc)"
@@ -26,7 +26,7 @@ fi
 touch "$WINDOW_TEST_DISPLAY_UP"
 
 unset SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy FROSTMAW_LOG_EXIT=1
+export SDL_AUDIODRIVER=dummy FROSTMAW_LOG_EXIT=1 FROSTMAW_LOG_READY=1
 work=$(mktemp -d)
 pid=
 cleanup() {
@@ -42,9 +42,9 @@ fail() {
   exit 1
 }
 
-# Polls `$@` for up to five seconds.
+# Polls `$@` for up to WAIT_SECONDS (default 20: a sanitizer build on a loaded machine is slow).
 wait_for() {
-  for _ in $(seq 50); do
+  for _ in $(seq $((${WAIT_SECONDS:-20} * 10))); do
     if "$@"; then return 0; fi
     sleep 0.1
   done
@@ -58,13 +58,15 @@ question_box() { xwininfo -root -tree | awk '/"Frostmaw": \(\)/ {print $1}' | he
 has_question() { [ -n "$(question_box)" ]; }
 no_question() { [ -z "$(question_box)" ]; }
 game_ended() { ! kill -0 "$pid" 2>/dev/null; }
+# The game says so once its first frame is shown and it reads keys.
+game_ready() { grep -q 'ready: the first frame is shown' "$work/stderr"; }
 
 start_game() {
   "$exe" "$@" --user-dir "$work/user" 2>"$work/stderr" &
   pid=$!
   wait_for has_game_window || fail "no window titled Frostmaw appeared ($*)"
-  # Mapped is not yet ready for keys: give the first frames time.
-  sleep 1
+  # Mapped is not yet ready for keys: the pictures are still being decoded.
+  WAIT_SECONDS=90 wait_for game_ready || fail "the game never showed its first frame ($*)"
 }
 
 # The exit path ran once, in order: the loop ended, then the engine shut down after the game.
@@ -95,10 +97,14 @@ wait_for shot_saved || fail "Print Screen saved no screenshot"
 xdotool windowfocus --sync "$window" key Escape
 check_exit "windowed, Esc"
 
-# Full screen (with no window manager the desktop size is not granted): Esc asks; No goes on; Esc
-# again and Yes quits.
+# Full screen with no window manager, where nobody grants the desktop's size: the window still
+# covers the screen, so the letterbox made for that size is the one seen. Esc asks; No goes on;
+# Esc again and Yes quits.
 start_game
 window=$(game_window)
+covers=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+  /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}')
+[ "$covers" = "1280x720+0+0" ] || fail "the full-screen window is $covers on a 1280x720 screen"
 xdotool windowfocus --sync "$window" key Escape
 wait_for has_question || fail "Esc asked no question"
 xdotool windowfocus "$(question_box)" key Escape

@@ -103,15 +103,21 @@ TEST_F(BlockDraw, AHorizontalWallsHalvesLieSideBySide) {
   EXPECT_FLOAT_EQ(trace()[1].angle, 0);
 }
 
-TEST_F(BlockDraw, ATypeBelowTheTableDrawsNothing) {
+// A type outside the table keeps its picture and its box, so it stays solid: below the table as
+// above it, the kept picture is drawn, or the player meets an invisible wall.
+TEST_F(BlockDraw, ATypeOutsideTheTableDrawsThePictureItKept) {
   traceDraws();
   block* b = addBlock(0, block::freeStanding, 500, 300);
-  b->setType(-3);
-  b->draw(0, 0);
-  b->setType(77);  // above the table: the picture it had
-  b->draw(0, 0);
-  ASSERT_EQ(trace().size(), 1u);
-  EXPECT_EQ(trace()[0].x, 500);
+  for (int type : {-3, -1, 41, 77}) {
+    SCOPED_TRACE(type);
+    GameX.ClearDrawTrace();
+    b->setType(type);
+    b->draw(0, 0);
+    ASSERT_EQ(trace().size(), 1u);
+    EXPECT_EQ(trace()[0].image, block::images[0]->Name());
+    EXPECT_EQ(trace()[0].x, 500);
+    EXPECT_EQ(trace()[0].y, 300);
+  }
 }
 
 }  // namespace

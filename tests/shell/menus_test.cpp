@@ -117,39 +117,44 @@ TEST_F(ShellGame, StageSelectCursorFollowsTheOpenStages) {
   }
 }
 
-// With nothing open an arrow may move the cursor for a step, but every step puts it back on
-// the exit, and no stage can be started.
+// With nothing open no arrow moves the cursor off the exit, not even for the frame drawn after
+// its step, nor the column kept for a later visit; no stage can be started.
 TEST_F(ShellGame, StageSelectWithNothingOpenKeepsToTheExit) {
   theGame.state = stateStageSelect;
   theGame.stageSelRow = 1;
-  // RETURN in the step that moved the row finds a locked stage.
-  for (int key : {DIK_DOWN, DIK_UP}) {
-    press({key, DIK_RETURN});
-    EXPECT_NE(theGame.stageSelRow, 3);
-    EXPECT_EQ(theGame.state, stateStageSelect);
-    step();
-    EXPECT_EQ(theGame.stageSelRow, 3);
-  }
-  for (int key : {DIK_RIGHT, DIK_LEFT}) {
+  for (int key : {DIK_DOWN, DIK_UP, DIK_RIGHT, DIK_LEFT}) {
     press({key});
-    EXPECT_EQ(theGame.stageSelRow, 3);
+    EXPECT_EQ(theGame.stageSelRow, 3) << key;
+    EXPECT_EQ(theGame.stageSelCol, 0) << key;
+    std::vector<DrawTraceEntry> trace = frame();
+    ASSERT_EQ(trace.size(), 2u) << key;
+    EXPECT_EQ(trace[1].image, "images/Interface/load/yellowexit.tif");
+    step();
   }
-  std::vector<DrawTraceEntry> trace = frame();
-  ASSERT_EQ(trace.size(), 2u);
-  EXPECT_EQ(trace[1].image, "images/Interface/load/yellowexit.tif");
-  press({DIK_RETURN});
+  // RETURN with an arrow finds the exit where it is lit.
+  press({DIK_DOWN, DIK_RETURN});
   EXPECT_EQ(theGame.state, stateTitle);
 }
 
+// A cursor left on a stage that is locked now (a save with fewer stages than the last visit)
+// moves to an open one before any key counts: the row's first stage, or the exit.
 TEST_F(ShellGame, StageSelectReturnStartsOnlyOpenStages) {
   theGame.state = stateStageSelect;
-  theGame.savedLevel = 3;
+  const struct {
+    int saved, row, col, toRow, toCol;
+  } cases[] = {{3, 1, 1, 1, 0}, {2, 1, 0, 3, 0}, {1, 0, 1, 0, 0}, {5, 2, 1, 2, 0}, {6, 2, 1, 2, 1}};
+  for (const auto& c : cases) {
+    theGame.savedLevel = c.saved;
+    theGame.stageSelRow = c.row;
+    theGame.stageSelCol = c.col;
+    step();
+    EXPECT_EQ(theGame.stageSelRow, c.toRow) << "saved " << c.saved;
+    EXPECT_EQ(theGame.stageSelCol, c.toCol) << "saved " << c.saved;
+    EXPECT_EQ(theGame.state, stateStageSelect);
+    EXPECT_EQ(theGame.level, nullptr);
+  }
   theGame.stageSelRow = 1;
-  theGame.stageSelCol = 1;  // stage 4, locked
-  press({DIK_RETURN});
-  EXPECT_EQ(theGame.state, stateStageSelect);
-  EXPECT_EQ(theGame.level, nullptr);
-  step();
+  theGame.stageSelCol = 1;
   theGame.savedLevel = 4;
   press({DIK_RETURN});
   EXPECT_EQ(theGame.state, statePlay);
