@@ -477,7 +477,6 @@ TEST(Fonts, DamagedFontIsReportedAsAMissingOneIs) {
     std::ofstream(user / "fonts/DejaVuSans-Bold.ttf", std::ios::binary) << c.bytes;
     gamex::HostOptions options;
     options.userDir = user.string();
-    options.runGameInit = false;
     ::testing::internal::CaptureStderr();
     const bool started = gamex::HostStart(options);
     const std::string err = ::testing::internal::GetCapturedStderr();

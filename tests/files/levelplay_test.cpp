@@ -82,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(AllSeven, ShippedLevel, testing::Range(0, 7),
 // first), entered and played: the player lands on the top row and walks along it.
 class BigLevel : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { gamex::HostStart(gamex::HostOptions()); }
+  static void SetUpTestSuite() {
+    gamex::HostOptions options;
+    options.game = &frostmawGame;
+    gamex::HostStart(options);
+  }
   static void TearDownTestSuite() { gamex::HostStop(); }
   void TearDown() override {
     if (theGame.level) theGame.level->clear();

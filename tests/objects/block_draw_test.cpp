@@ -110,7 +110,7 @@ TEST_F(BlockDraw, ATypeOutsideTheTableDrawsThePictureItKept) {
   block* b = addBlock(0, block::freeStanding, 500, 300);
   for (int type : {-3, -1, 41, 77}) {
     SCOPED_TRACE(type);
-    GameX.ClearDrawTrace();
+    gamex::ClearDrawTrace();
     b->setType(type);
     b->draw(0, 0);
     ASSERT_EQ(trace().size(), 1u);
