@@ -97,6 +97,9 @@ class level {
   MusicX* musicTrack = nullptr;       // borrowed
   // The pair response the collision passes hand each pair to; tests put a recorder here.
   void (*collide)(gameobject* first, gameobject* second) = collideObjects;
+  // Every step walks the whole block list, as it does when the editor is on: the reference the
+  // grid's shortcut is tested against.
+  bool walkEveryBlock = false;
 
   // Shared by every level, loaded once at start-up.
   static ImageX* deathSnapshot;
@@ -121,6 +124,7 @@ class level {
   void playCamera();
   void advanceRadar();
   void cullOutside();
+  void updateBlocks();
   bool outsideLevel(const gameobject* o) const;
   void releaseFromPlayers(gameobject* o);
 
@@ -155,6 +159,11 @@ class level {
   void drawRadarArrow(ImageX* arrow);
 
   blockIndex nearBlocks;           // brought up to date at every collision pass
+  // The blocks the last list update updated, ascending, when it visited only those.
+  std::vector<uint32_t> updatedBlocks;
+  bool onlyUpdatedChanged = false;  // since nearBlocks was refreshed, only updatedBlocks moved
+  bool blocksMayHaveDied = true;    // a dead block may be in the list, for the walk to delete
   std::vector<Reach> bulletBoxes;  // the shots' boxes during the blocks' pass
-  std::vector<Reach> enemyBoxes;   // the enemies' boxes during the babies' pass
+  std::vector<Reach> enemyBoxes;   // the boxes of babyPrey during the babies' pass
+  std::vector<uint32_t> babyPrey;  // the enemies a baby's response can act on
 };

@@ -10,6 +10,7 @@
 #include "objects/skorvin.h"
 #include "objects/spawn.h"
 #include "objects/star.h"
+#include "shell/gameclass.h"
 
 bool level::isActive(const gameobject* o) const { return o->lastUpdateTick == tick; }
 
@@ -27,9 +28,15 @@ bool level::mayTouch(const Reach& a, const Reach& b) {
 }
 
 void level::collisionPasses() {
-  // No block moves or changes size before the list updates; one walk over the blocks files
-  // them for the passes below and finds the active ones.
-  nearBlocks.refresh(blocks, tick);
+  // No block moves or changes size before the list updates. When the last step updated only the
+  // blocks it visited, only those are filed anew; otherwise one walk over the blocks files them
+  // for the passes below and finds the active ones.
+  if (onlyUpdatedChanged && nearBlocks.files(blocks) && !game->editorOverlay) {
+    nearBlocks.refreshUpdated(blocks, updatedBlocks, tick);
+  } else {
+    nearBlocks.refresh(blocks, tick);
+  }
+  onlyUpdatedChanged = false;
   // A shot stops only at a block its box touches, and no shot moves in this pass.
   bulletBoxes.clear();
   for (const bullet* shot : bullets) bulletBoxes.push_back(reachOf(shot));
@@ -72,40 +79,53 @@ void level::collisionPasses() {
     }
   }
 
-  // A baby only ever eats an enemy that its box touches, and nothing in this pass moves an
-  // enemy: their boxes are read once for every baby.
+  // A baby only ever eats a thrown enemy that its box touches, and nothing in this pass moves
+  // an enemy: their boxes are read once for every baby. A recorder in place of the response
+  // hears of every pair that touches.
+  const bool onlyThrown = collide == collideObjects;
   enemyBoxes.clear();
-  for (const enemy* e : enemies) enemyBoxes.push_back(reachOf(e));
+  babyPrey.clear();
+  for (uint32_t k = 0; k < enemies.size(); ++k) {
+    if (onlyThrown && enemies[k]->state != enemy::thrown) continue;
+    babyPrey.push_back(k);
+    enemyBoxes.push_back(reachOf(enemies[k]));
+  }
   for (star* baby : babies) {
     const Reach mine = reachOf(baby);
-    for (size_t k = 0; k < enemies.size(); ++k) {
-      if (mayTouch(mine, enemyBoxes[k])) collide(baby, enemies[k]);
+    for (size_t k = 0; k < babyPrey.size(); ++k) {
+      if (mayTouch(mine, enemyBoxes[k])) collide(baby, enemies[babyPrey[k]]);
     }
     collideWithBlocks(baby);
   }
+
+  // Only the player's response deletes a block in the passes, and it meets only active ones.
+  blocksMayHaveDied = nearBlocks.anyDead() || collide != collideObjects;
+  for (uint32_t i : nearBlocks.active()) blocksMayHaveDied = blocksMayHaveDied || blocks[i]->dead;
 }
 
 namespace {
 
 float leftOf(const gameobject* o) { return o->x - 0.5f * std::fabs(o->width); }
 float rightOf(const gameobject* o) { return o->x + 0.5f * std::fabs(o->width); }
+float topOf(const gameobject* o) { return o->y - 0.5f * std::fabs(o->height); }
+float bottomOf(const gameobject* o) { return o->y + 0.5f * std::fabs(o->height); }
 
 }  // namespace
 
 // The enemy and baby responses to a block act only on boxes that share a point, so the blocks
-// out of reach are left out; a response that moves the object sideways widens the search anew
-// for the blocks after the one that moved it.
+// out of reach are left out; a response that moves the object or resizes it searches anew for
+// the blocks after the one that moved it.
 template <class Object>
 void level::collideWithBlocks(Object* o) {
   uint32_t next = 0;
   for (;;) {
-    const float x = o->x, width = o->width;
+    const float x = o->x, width = o->width, y = o->y, height = o->height;
     bool moved = false;
-    for (uint32_t i : nearBlocks.near(leftOf(o), rightOf(o))) {
+    for (uint32_t i : nearBlocks.near(leftOf(o), topOf(o), rightOf(o), bottomOf(o))) {
       if (i < next) continue;
       collide(o, blocks[i]);
       next = i + 1;
-      if (o->x != x || o->width != width) {
+      if (o->x != x || o->width != width || o->y != y || o->height != height) {
         moved = true;
         break;
       }
