@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "objects/block.h"
 
@@ -72,14 +71,14 @@ blockEdges edgesOf(const block* b) { return edgesOf(b->x, b->y, b->width, b->hei
 
 // A reach beyond the grid's ends falls into its end cells, so it is still found there.
 int32_t blockIndex::columnOf(float x) const {
-  const float c = std::floor((x - originX) / cellSize);
+  const float c = std::floor((x - originX) * perCell);
   if (!(c >= 0.0f)) return 0;
   if (c >= static_cast<float>(columnCount - 1)) return columnCount - 1;
   return static_cast<int32_t>(c);
 }
 
 int32_t blockIndex::rowOf(float y) const {
-  const float r = std::floor((y - originY) / cellSize);
+  const float r = std::floor((y - originY) * perCell);
   if (!(r >= 0.0f)) return 0;
   if (r >= static_cast<float>(rowCount - 1)) return rowCount - 1;
   return static_cast<int32_t>(r);
@@ -206,11 +205,11 @@ void blockIndex::rebuild(const std::vector<block*>& blocks) {
     double size = minCellSize;
     auto across = [&](float span) { return std::floor(span / size) + 1.0; };
     while (across(spanX) * across(spanY) > maxCells) size *= 2.0;
-    cellSize = static_cast<float>(size);
+    perCell = static_cast<float>(1.0 / size);
     columnCount = static_cast<int32_t>(across(spanX));
     rowCount = static_cast<int32_t>(across(spanY));
   } else {
-    cellSize = std::numeric_limits<float>::max();  // blocks at both ends of the float range
+    perCell = 0.0f;  // blocks at both ends of the float range: one cell
   }
   regionColumns = (columnCount + regionSide - 1) / regionSide;
   regionRows = (rowCount + regionSide - 1) / regionSide;

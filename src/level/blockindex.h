@@ -85,7 +85,7 @@ class blockIndex {
   void finishQuery();
 
   float originX = 0, originY = 0;
-  float cellSize = 1;
+  float perCell = 1;  // cells per unit of length
   int32_t columnCount = 0, rowCount = 0;
   int32_t regionColumns = 0, regionRows = 0;
   std::vector<std::vector<uint32_t>> cells;  // row by row; each in no particular order

@@ -166,4 +166,5 @@ class level {
   std::vector<Reach> bulletBoxes;  // the shots' boxes during the blocks' pass
   std::vector<Reach> enemyBoxes;   // the boxes of babyPrey during the babies' pass
   std::vector<uint32_t> babyPrey;  // the enemies a baby's response can act on
+  std::vector<uint32_t> activeEnemies, thrownEnemies;  // ascending, at the enemies' pass
 };

@@ -1,4 +1,5 @@
 // levelpasses.cpp -- the collision passes, the spawner cycle and the thrown-enemy sweep.
+#include <algorithm>
 #include <cmath>
 
 #include "level/geometry.h"
@@ -49,18 +50,29 @@ void level::collisionPasses() {
     }
   }
 
-  for (size_t i = 0; i < enemies.size(); ++i) {
-    if (!isActive(enemies[i])) continue;
-    for (size_t j = i + 1; j < enemies.size(); ++j) {
-      if (isActive(enemies[j])) collide(enemies[i], enemies[j]);
+  activeEnemies.clear();
+  thrownEnemies.clear();
+  for (uint32_t k = 0; k < enemies.size(); ++k) {
+    if (!isActive(enemies[k])) continue;
+    activeEnemies.push_back(k);
+    if (enemies[k]->state == enemy::thrown) thrownEnemies.push_back(k);
+  }
+  // Two enemies respond to each other only while one of them is thrown, and no response here
+  // throws an enemy: a pair of two not thrown now can be passed over. A recorder in place of the
+  // response hears of every pair.
+  const bool anyPair = collide != collideObjects;
+  for (size_t a = 0; a < activeEnemies.size(); ++a) {
+    const uint32_t i = activeEnemies[a];
+    const bool everyPartner = anyPair || enemies[i]->state == enemy::thrown;
+    const std::vector<uint32_t>& partners = everyPartner ? activeEnemies : thrownEnemies;
+    for (auto j = std::upper_bound(partners.begin(), partners.end(), i); j != partners.end(); ++j) {
+      collide(enemies[i], enemies[*j]);
     }
   }
 
   for (skorvin* p : players) {
     if (!isActive(p)) continue;
-    for (size_t k = 0; k < enemies.size(); ++k) {
-      if (isActive(enemies[k])) collide(p, enemies[k]);
-    }
+    for (uint32_t k : activeEnemies) collide(p, enemies[k]);
     // A plugger's shot fired above lands here too, but is not active yet.
     for (size_t k = 0; k < bullets.size(); ++k) {
       if (isActive(bullets[k])) collide(p, bullets[k]);
