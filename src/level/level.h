@@ -100,6 +100,8 @@ class level {
   // Every step walks the whole block list, as it does when the editor is on: the reference the
   // grid's shortcut is tested against.
   bool walkEveryBlock = false;
+  // Whether the latest step's list update walked the whole block list.
+  bool walkedEveryBlock() const { return !onlyUpdatedChanged; }
 
   // Shared by every level, loaded once at start-up.
   static ImageX* deathSnapshot;
