@@ -29,7 +29,7 @@ constexpr int maxNesting = 64;
 // Files with more elements, attributes and other markup than this are refused before parsing:
 // each costs the parser some hundred bytes, so a file of tiny elements would take gigabytes. The
 // largest level holds a few thousand.
-constexpr int maxMarkup = 100000;
+constexpr int maxMarkup = 400000;
 // The parser checks each attribute against all before it, so an element with very many takes
 // time that grows with their square. The game's elements hold a dozen at most.
 constexpr int maxAttributes = 100;
