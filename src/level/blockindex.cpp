@@ -70,16 +70,17 @@ bool missedBy(const lineThrough& line, const blockEdges& e) {
 blockEdges edgesOf(const block* b) { return edgesOf(b->x, b->y, b->width, b->height); }
 
 // A reach beyond the grid's ends falls into its end cells, so it is still found there.
+// Truncation is the floor here, as the negative fall into the first cell.
 int32_t blockIndex::columnOf(float x) const {
-  const float c = std::floor((x - originX) * perCell);
-  if (!(c >= 0.0f)) return 0;
+  const float c = (x - originX) * perCell;
+  if (!(c >= 1.0f)) return 0;
   if (c >= static_cast<float>(columnCount - 1)) return columnCount - 1;
   return static_cast<int32_t>(c);
 }
 
 int32_t blockIndex::rowOf(float y) const {
-  const float r = std::floor((y - originY) * perCell);
-  if (!(r >= 0.0f)) return 0;
+  const float r = (y - originY) * perCell;
+  if (!(r >= 1.0f)) return 0;
   if (r >= static_cast<float>(rowCount - 1)) return rowCount - 1;
   return static_cast<int32_t>(r);
 }

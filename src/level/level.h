@@ -168,5 +168,6 @@ class level {
   std::vector<Reach> bulletBoxes;  // the shots' boxes during the blocks' pass
   std::vector<Reach> enemyBoxes;   // the boxes of babyPrey during the babies' pass
   std::vector<uint32_t> babyPrey;  // the enemies a baby's response can act on
-  std::vector<uint32_t> activeEnemies, thrownEnemies;  // ascending, at the enemies' pass
+  // Ascending, taken at the enemies' pass: the active, the thrown, and the two together.
+  std::vector<uint32_t> activeEnemies, thrownEnemies, enemyTurns;
 };

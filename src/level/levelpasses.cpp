@@ -1,6 +1,7 @@
 // levelpasses.cpp -- the collision passes, the spawner cycle and the thrown-enemy sweep.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "level/geometry.h"
 #include "level/level.h"
@@ -50,23 +51,28 @@ void level::collisionPasses() {
     }
   }
 
+  // Only an enemy's own step throws it, so an enemy not thrown now is not thrown anywhere in
+  // the passes, and the responses to a thrown enemy are the only ones that need one: those are
+  // passed over for the others. A recorder in place of the response hears of everything.
+  const bool everyEnemy = collide != collideObjects;
   activeEnemies.clear();
   thrownEnemies.clear();
   for (uint32_t k = 0; k < enemies.size(); ++k) {
-    if (!isActive(enemies[k])) continue;
-    activeEnemies.push_back(k);
-    if (enemies[k]->state == enemy::thrown) thrownEnemies.push_back(k);
+    if (everyEnemy || enemies[k]->state == enemy::thrown) thrownEnemies.push_back(k);
+    if (isActive(enemies[k])) activeEnemies.push_back(k);
   }
-  // Two enemies respond to each other only while one of them is thrown, and no response here
-  // throws an enemy: a pair of two not thrown now can be passed over. A recorder in place of the
-  // response hears of every pair.
-  const bool anyPair = collide != collideObjects;
-  for (size_t a = 0; a < activeEnemies.size(); ++a) {
-    const uint32_t i = activeEnemies[a];
-    const bool everyPartner = anyPair || enemies[i]->state == enemy::thrown;
-    const std::vector<uint32_t>& partners = everyPartner ? activeEnemies : thrownEnemies;
-    for (auto j = std::upper_bound(partners.begin(), partners.end(), i); j != partners.end(); ++j) {
-      collide(enemies[i], enemies[*j]);
+  // Two enemies respond to each other only while one of them is thrown.
+  for (uint32_t i : activeEnemies) {
+    if (enemies[i]->state == enemy::thrown) {
+      for (auto j = std::upper_bound(activeEnemies.begin(), activeEnemies.end(), i);
+           j != activeEnemies.end(); ++j) {
+        collide(enemies[i], enemies[*j]);
+      }
+      continue;
+    }
+    for (auto j = std::upper_bound(thrownEnemies.begin(), thrownEnemies.end(), i);
+         j != thrownEnemies.end(); ++j) {
+      if (isActive(enemies[*j])) collide(enemies[i], enemies[*j]);
     }
   }
 
@@ -81,7 +87,11 @@ void level::collisionPasses() {
 
   spawnerPass();
 
-  for (size_t i = 0; i < enemies.size(); ++i) {
+  // The enemies the spawners brought out are neither thrown nor active.
+  enemyTurns.clear();
+  std::set_union(activeEnemies.begin(), activeEnemies.end(), thrownEnemies.begin(),
+                 thrownEnemies.end(), std::back_inserter(enemyTurns));
+  for (uint32_t i : enemyTurns) {
     enemy* e = enemies[i];
     if (e->state == enemy::thrown) {
       if (!e->noBlocks) sweepThrownEnemy(e);
@@ -94,11 +104,10 @@ void level::collisionPasses() {
   // A baby only ever eats a thrown enemy that its box touches, and nothing in this pass moves
   // an enemy: their boxes are read once for every baby. A recorder in place of the response
   // hears of every pair that touches.
-  const bool onlyThrown = collide == collideObjects;
   enemyBoxes.clear();
   babyPrey.clear();
-  for (uint32_t k = 0; k < enemies.size(); ++k) {
-    if (onlyThrown && enemies[k]->state != enemy::thrown) continue;
+  for (uint32_t k : thrownEnemies) {
+    if (!everyEnemy && enemies[k]->state != enemy::thrown) continue;
     babyPrey.push_back(k);
     enemyBoxes.push_back(reachOf(enemies[k]));
   }
