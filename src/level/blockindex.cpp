@@ -283,7 +283,19 @@ bool blockIndex::takeOnce(uint32_t i) {
   return true;
 }
 
-void blockIndex::takeFromCells(const cellRange& range) {
+// Every block filed in the cells the rectangle reaches, once, and those answered everywhere;
+// a rectangle not given in order, or with an edge that is not a number, takes every block.
+void blockIndex::takeFromCells(float left, float top, float right, float bottom) {
+  startQuery();
+  if (!(left <= right) || !(top <= bottom)) {
+    for (uint32_t i = 0; i < filed.size(); ++i) {
+      seen[i] = query;
+      answer.push_back(i);
+    }
+    return;
+  }
+  const float padX = margin(left, right), padY = margin(top, bottom);
+  const cellRange range = rangeOf(left - padX, top - padY, right + padX, bottom + padY);
   for (int32_t row = range.firstRow; row <= range.lastRow; ++row) {
     for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column) {
       for (uint32_t i : cells[cellAt(column, row)]) {
@@ -296,24 +308,22 @@ void blockIndex::takeFromCells(const cellRange& range) {
   }
 }
 
-const std::vector<uint32_t>& blockIndex::near(float left, float top, float right, float bottom) {
-  startQuery();
-  if (!(left <= right) || !(top <= bottom)) {  // not a number, or the wrong way round: every block
-    for (uint32_t i = 0; i < filed.size(); ++i) {
-      seen[i] = query;
-      answer.push_back(i);
-    }
-    return answer;
-  }
-  const float padX = margin(left, right), padY = margin(top, bottom);
-  takeFromCells(rangeOf(left - padX, top - padY, right + padX, bottom + padY));
+const std::vector<uint32_t>& blockIndex::near(const boxReach& box) {
+  takeFromCells(box.x - box.halfWidth, box.y - box.halfHeight, box.x + box.halfWidth,
+                box.y + box.halfHeight);
+  answer.erase(std::remove_if(answer.begin(), answer.end(),
+                              [&](uint32_t i) {
+                                const filing& f = filed[i];
+                                return !boxesMayTouch(box, reachOfBox(f.x, f.y, f.width, f.height));
+                              }),
+               answer.end());
   finishQuery();
   return answer;
 }
 
 const std::vector<uint32_t>& blockIndex::centredNear(float left, float top, float right,
                                                      float bottom) {
-  near(left, top, right, bottom);
+  takeFromCells(left, top, right, bottom);
   for (uint32_t i : movingBlocks) {
     if (takeOnce(i)) answer.push_back(i);
   }

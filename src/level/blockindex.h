@@ -41,9 +41,9 @@ class blockIndex {
   // Indices, ascending, of the moving blocks and of those whose centre may lie in the rectangle;
   // valid until the next query.
   const std::vector<uint32_t>& centredNear(float left, float top, float right, float bottom);
-  // Indices, ascending, of the blocks whose box may share a point with the box; valid until the
-  // next query.
-  const std::vector<uint32_t>& near(float left, float top, float right, float bottom);
+  // Indices, ascending, of the blocks whose box may share a point with the box (boxesMayTouch);
+  // valid until the next query.
+  const std::vector<uint32_t>& near(const boxReach& box);
   // Indices, ascending, of the blocks the line does not clear at every corner (lineMissesBox);
   // valid until the next query.
   const std::vector<uint32_t>& notClearedBy(const lineThrough& line);
@@ -79,7 +79,7 @@ class blockIndex {
   int32_t cellAt(int32_t column, int32_t row) const { return row * columnCount + column; }
   const cornerBounds& boundsOfCell(int32_t c);
   const cornerBounds& boundsOfRegion(int32_t r);
-  void takeFromCells(const cellRange& range);
+  void takeFromCells(float left, float top, float right, float bottom);
   bool takeOnce(uint32_t i);
   void startQuery();
   void finishQuery();

@@ -131,11 +131,7 @@ class level {
   void releaseFromPlayers(gameobject* o);
 
   // The collision passes.
-  struct Reach {
-    float x, y, halfWidth, halfHeight;
-  };
-  static Reach reachOf(const gameobject* o);
-  static bool mayTouch(const Reach& a, const Reach& b);
+  static boxReach reachOf(const gameobject* o);
   bool isActive(const gameobject* o) const;
   template <class Object>
   void collideWithBlocks(Object* o);
@@ -165,8 +161,8 @@ class level {
   std::vector<uint32_t> updatedBlocks;
   bool onlyUpdatedChanged = false;  // since nearBlocks was refreshed, only updatedBlocks moved
   bool blocksMayHaveDied = true;    // a dead block may be in the list, for the walk to delete
-  std::vector<Reach> bulletBoxes;  // the shots' boxes during the blocks' pass
-  std::vector<Reach> enemyBoxes;   // the boxes of babyPrey during the babies' pass
+  std::vector<boxReach> bulletBoxes;  // the shots' boxes during the blocks' pass
+  std::vector<boxReach> enemyBoxes;   // the boxes of babyPrey during the babies' pass
   std::vector<uint32_t> babyPrey;  // the enemies a baby's response can act on
   // Ascending, taken at the enemies' pass: the active, the thrown, and the two together.
   std::vector<uint32_t> activeEnemies, thrownEnemies, enemyTurns;

@@ -16,18 +16,7 @@
 
 bool level::isActive(const gameobject* o) const { return o->lastUpdateTick == tick; }
 
-level::Reach level::reachOf(const gameobject* o) {
-  return {o->x, o->y, 0.5f * std::fabs(o->width), 0.5f * std::fabs(o->height)};
-}
-
-// Never false for boxes that share a point, whatever the rounding of their edges; true for
-// any box with a coordinate that is not a number.
-bool level::mayTouch(const Reach& a, const Reach& b) {
-  const float reachX = a.halfWidth + b.halfWidth, reachY = a.halfHeight + b.halfHeight;
-  const float slackX = 1.0f + 1e-5f * (std::fabs(a.x) + std::fabs(b.x) + reachX);
-  const float slackY = 1.0f + 1e-5f * (std::fabs(a.y) + std::fabs(b.y) + reachY);
-  return !(std::fabs(a.x - b.x) > reachX + slackX) && !(std::fabs(a.y - b.y) > reachY + slackY);
-}
+boxReach level::reachOf(const gameobject* o) { return reachOfBox(o->x, o->y, o->width, o->height); }
 
 void level::collisionPasses() {
   // No block moves or changes size before the list updates. When the last step updated only the
@@ -45,9 +34,9 @@ void level::collisionPasses() {
   for (uint32_t i : nearBlocks.active()) {
     block* b = blocks[i];
     for (skorvin* p : players) collide(p, b);
-    const Reach blockBox = reachOf(b);
+    const boxReach blockBox = reachOf(b);
     for (size_t k = 0; k < bulletBoxes.size(); ++k) {
-      if (mayTouch(bulletBoxes[k], blockBox)) collide(bullets[k], b);
+      if (boxesMayTouch(bulletBoxes[k], blockBox)) collide(bullets[k], b);
     }
   }
 
@@ -112,9 +101,9 @@ void level::collisionPasses() {
     enemyBoxes.push_back(reachOf(enemies[k]));
   }
   for (star* baby : babies) {
-    const Reach mine = reachOf(baby);
+    const boxReach mine = reachOf(baby);
     for (size_t k = 0; k < babyPrey.size(); ++k) {
-      if (mayTouch(mine, enemyBoxes[k])) collide(baby, enemies[babyPrey[k]]);
+      if (boxesMayTouch(mine, enemyBoxes[k])) collide(baby, enemies[babyPrey[k]]);
     }
     collideWithBlocks(baby);
   }
@@ -123,15 +112,6 @@ void level::collisionPasses() {
   blocksMayHaveDied = nearBlocks.anyDead() || collide != collideObjects;
   for (uint32_t i : nearBlocks.active()) blocksMayHaveDied = blocksMayHaveDied || blocks[i]->dead;
 }
-
-namespace {
-
-float leftOf(const gameobject* o) { return o->x - 0.5f * std::fabs(o->width); }
-float rightOf(const gameobject* o) { return o->x + 0.5f * std::fabs(o->width); }
-float topOf(const gameobject* o) { return o->y - 0.5f * std::fabs(o->height); }
-float bottomOf(const gameobject* o) { return o->y + 0.5f * std::fabs(o->height); }
-
-}  // namespace
 
 // The enemy and baby responses to a block act only on boxes that share a point, so the blocks
 // out of reach are left out; a response that moves the object or resizes it searches anew for
@@ -142,7 +122,7 @@ void level::collideWithBlocks(Object* o) {
   for (;;) {
     const float x = o->x, width = o->width, y = o->y, height = o->height;
     bool moved = false;
-    for (uint32_t i : nearBlocks.near(leftOf(o), topOf(o), rightOf(o), bottomOf(o))) {
+    for (uint32_t i : nearBlocks.near(reachOf(o))) {
       if (i < next) continue;
       collide(o, blocks[i]);
       next = i + 1;

@@ -33,9 +33,10 @@ size_t expectNothingLeftOut(blockIndex& index, const std::vector<block*>& blocks
   std::uniform_real_distribution<float> where(-2000.0f, 7000.0f), size(0.0f, 400.0f);
   size_t answered = 0;
   for (int q = 0; q < 400; ++q) {
-    const float left = where(rng), right = left + size(rng);
-    const float top = where(rng), bottom = top + size(rng);
-    const std::vector<uint32_t>& answer = index.near(left, top, right, bottom);
+    const boxReach box = reachOfBox(where(rng), where(rng), size(rng), size(rng));
+    const float left = box.x - box.halfWidth, right = box.x + box.halfWidth;
+    const float top = box.y - box.halfHeight, bottom = box.y + box.halfHeight;
+    const std::vector<uint32_t>& answer = index.near(box);
     EXPECT_TRUE(std::is_sorted(answer.begin(), answer.end()));
     EXPECT_EQ(std::adjacent_find(answer.begin(), answer.end()), answer.end());
     answered += answer.size();
