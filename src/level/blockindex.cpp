@@ -1,34 +1,44 @@
-// blockindex.cpp -- blocks sorted into columns by their horizontal reach.
+// blockindex.cpp -- blocks filed in a grid of cells by their reach.
 #include "level/blockindex.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "objects/block.h"
 
 namespace {
 
-constexpr float minColumnWidth = 64.0f;
-constexpr int32_t maxColumns = 4096;
+constexpr float minCellSize = 128.0f;
+constexpr double maxCells = 65536.0;
+// The sweep first passes over squares of this many cells a side.
+constexpr int32_t regionSide = 8;
+// A block reaching over more cells than this is answered everywhere instead.
+constexpr int32_t maxCellsPerBlock = 64;
 // More changed blocks than this and filing them all anew is quicker.
-constexpr size_t maxChanges = 64;
+size_t maxChanges(size_t blocks) { return std::max<size_t>(64, blocks / 16); }
 
 // Widens a span past any rounding the overlap tests make on boxes' edges.
 float margin(float a, float b) { return 1.0f + 1e-5f * (std::fabs(a) + std::fabs(b)); }
 
 struct Reach {
-  float left, right;
+  float low, high;
 };
 
-Reach reachOf(float x, float width) {
-  const float half = 0.5f * std::fabs(width);
-  const float pad = margin(x, half);
-  return {x - half - pad, x + half + pad};
+Reach reachOf(float centre, float size) {
+  const float half = 0.5f * std::fabs(size);
+  const float pad = margin(centre, half);
+  return {centre - half - pad, centre + half + pad};
 }
 
-bool finite(Reach r) { return std::isfinite(r.left) && std::isfinite(r.right); }
+bool finite(Reach r) { return std::isfinite(r.low) && std::isfinite(r.high); }
+
+void eraseOne(std::vector<uint32_t>& list, uint32_t value) {
+  const auto at = std::find(list.begin(), list.end(), value);
+  if (at == list.end()) return;
+  *at = list.back();
+  list.pop_back();
+}
 
 void eraseSorted(std::vector<uint32_t>& list, uint32_t value) {
   const auto at = std::lower_bound(list.begin(), list.end(), value);
@@ -42,121 +52,217 @@ void insertSorted(std::vector<uint32_t>& list, uint32_t value) {
 // Compared as bits, so that a value that is not a number still counts as unchanged.
 bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
 
+constexpr blockEdges noCorners = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+
+void takeCorners(blockEdges& box, const blockEdges& e) {
+  box.left = std::min({box.left, e.left, e.right});
+  box.right = std::max({box.right, e.left, e.right});
+  box.top = std::min({box.top, e.top, e.bottom});
+  box.bottom = std::max({box.bottom, e.top, e.bottom});
+}
+
+bool missedBy(const lineThrough& line, const blockEdges& e) {
+  return lineMissesBox(line, e.left, e.top, e.right, e.bottom);
+}
+
 }  // namespace
 
 blockEdges edgesOf(const block* b) { return edgesOf(b->x, b->y, b->width, b->height); }
 
-// A reach beyond the grid's ends falls into its end columns, so it is still found there.
+// A reach beyond the grid's ends falls into its end cells, so it is still found there.
+// Truncation is the floor here, as the negative fall into the first cell.
 int32_t blockIndex::columnOf(float x) const {
-  const float c = std::floor((x - originX) / columnWidth);
-  const int32_t count = static_cast<int32_t>(columns.size());
-  if (!(c >= 0.0f)) return 0;
-  if (c >= static_cast<float>(count - 1)) return count - 1;
+  const float c = (x - originX) * perCell;
+  if (!(c >= 1.0f)) return 0;
+  if (c >= static_cast<float>(columnCount - 1)) return columnCount - 1;
   return static_cast<int32_t>(c);
 }
 
+int32_t blockIndex::rowOf(float y) const {
+  const float r = (y - originY) * perCell;
+  if (!(r >= 1.0f)) return 0;
+  if (r >= static_cast<float>(rowCount - 1)) return rowCount - 1;
+  return static_cast<int32_t>(r);
+}
+
+blockIndex::cellRange blockIndex::rangeOf(float left, float top, float right, float bottom) const {
+  return {columnOf(left), rowOf(top), columnOf(right), rowOf(bottom)};
+}
+
 blockIndex::filing blockIndex::filingOf(const block* b) {
-  return {b, b->x, b->width, b->y, b->height};
+  return {b, b->x, b->width, b->y, b->height, b->moving};
 }
 
 void blockIndex::file(uint32_t i, const block* b) {
   filed[i] = filingOf(b);
-  const Reach r = reachOf(b->x, b->width);
-  if (!finite(r)) {
-    firstColumn[i] = 1;
-    lastColumn[i] = 0;
-    insertSorted(everywhere, i);
+  if (b->moving) insertSorted(movingBlocks, i);
+  const Reach across = reachOf(b->x, b->width), down = reachOf(b->y, b->height);
+  cellRange& range = ranges[i];
+  range = {1, 1, 0, 0};
+  if (finite(across) && finite(down)) {
+    const cellRange r = rangeOf(across.low, down.low, across.high, down.high);
+    const int64_t count = int64_t{r.lastColumn - r.firstColumn + 1} * (r.lastRow - r.firstRow + 1);
+    if (count <= maxCellsPerBlock) range = r;
+  }
+  if (!range.inCells()) {
+    everywhere.push_back(i);
     return;
   }
-  firstColumn[i] = columnOf(r.left);
-  lastColumn[i] = columnOf(r.right);
-  for (int32_t c = firstColumn[i]; c <= lastColumn[i]; ++c) insertSorted(columns[c], i);
+  for (int32_t row = range.firstRow; row <= range.lastRow; ++row) {
+    for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column) {
+      cells[cellAt(column, row)].push_back(i);
+      regionFill[(row / regionSide) * regionColumns + column / regionSide] += 1;
+    }
+  }
   markStale(i);
 }
 
 void blockIndex::unfile(uint32_t i) {
+  if (filed[i].moving) eraseSorted(movingBlocks, i);
+  const cellRange& range = ranges[i];
+  if (!range.inCells()) {
+    eraseOne(everywhere, i);
+    return;
+  }
   markStale(i);
-  if (lastColumn[i] < firstColumn[i]) eraseSorted(everywhere, i);
-  for (int32_t c = firstColumn[i]; c <= lastColumn[i]; ++c) eraseSorted(columns[c], i);
+  for (int32_t row = range.firstRow; row <= range.lastRow; ++row) {
+    for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column) {
+      eraseOne(cells[cellAt(column, row)], i);
+      regionFill[(row / regionSide) * regionColumns + column / regionSide] -= 1;
+    }
+  }
 }
 
 void blockIndex::markStale(uint32_t i) {
-  for (int32_t c = firstColumn[i]; c <= lastColumn[i]; ++c) bounds[c].stale = true;
+  const cellRange& range = ranges[i];
+  for (int32_t row = range.firstRow; row <= range.lastRow; ++row) {
+    for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column) {
+      cellBounds[cellAt(column, row)].stale = true;
+      regionBounds[(row / regionSide) * regionColumns + column / regionSide].stale = true;
+    }
+  }
 }
 
-// The least and greatest edges of the column's blocks, as the sweep computes them.
-void blockIndex::gatherBounds(int32_t c) {
-  columnBounds& b = bounds[c];
-  b.stale = false;
-  b.known = true;
-  b.box = {INFINITY, INFINITY, -INFINITY, -INFINITY};
-  for (uint32_t i : columns[c]) {
+void blockIndex::refile(uint32_t i, const block* b) {
+  const filing now = filingOf(b);
+  filing& was = filed[i];
+  if (now.b == was.b && sameBits(now.x, was.x) && sameBits(now.width, was.width) &&
+      sameBits(now.y, was.y) && sameBits(now.height, was.height) && now.moving == was.moving) {
+    return;
+  }
+  unfile(i);
+  file(i, b);
+}
+
+// The least and greatest edges of the cell's blocks, as the sweep computes them.
+const blockIndex::cornerBounds& blockIndex::boundsOfCell(int32_t c) {
+  cornerBounds& b = cellBounds[c];
+  if (!b.stale) return b;
+  b = {noCorners, false, true};
+  for (uint32_t i : cells[c]) {
     const blockEdges e = edgesOf(filed[i]);
     for (float v : {e.left, e.top, e.right, e.bottom}) b.known = b.known && std::isfinite(v);
-    b.box.left = std::min({b.box.left, e.left, e.right});
-    b.box.right = std::max({b.box.right, e.left, e.right});
-    b.box.top = std::min({b.box.top, e.top, e.bottom});
-    b.box.bottom = std::max({b.box.bottom, e.top, e.bottom});
+    takeCorners(b.box, e);
   }
+  return b;
+}
+
+const blockIndex::cornerBounds& blockIndex::boundsOfRegion(int32_t r) {
+  cornerBounds& b = regionBounds[r];
+  if (!b.stale) return b;
+  b = {noCorners, false, true};
+  const int32_t firstColumn = (r % regionColumns) * regionSide;
+  const int32_t firstRow = (r / regionColumns) * regionSide;
+  for (int32_t row = firstRow; row < std::min(rowCount, firstRow + regionSide); ++row) {
+    for (int32_t column = firstColumn; column < std::min(columnCount, firstColumn + regionSide);
+         ++column) {
+      const int32_t c = cellAt(column, row);
+      if (cells[c].empty()) continue;
+      const cornerBounds& cell = boundsOfCell(c);
+      b.known = b.known && cell.known;
+      takeCorners(b.box, cell.box);
+    }
+  }
+  return b;
 }
 
 void blockIndex::rebuild(const std::vector<block*>& blocks) {
   const size_t n = blocks.size();
-  float lo = INFINITY, hi = -INFINITY;
+  float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
   for (const block* b : blocks) {
-    const Reach r = reachOf(b->x, b->width);
-    if (!finite(r)) continue;
-    lo = std::min(lo, r.left);
-    hi = std::max(hi, r.right);
+    const Reach across = reachOf(b->x, b->width), down = reachOf(b->y, b->height);
+    if (!finite(across) || !finite(down)) continue;
+    left = std::min(left, across.low);
+    right = std::max(right, across.high);
+    top = std::min(top, down.low);
+    bottom = std::max(bottom, down.high);
   }
-  originX = lo <= hi ? lo : 0.0f;
-  const float span = lo <= hi ? hi - lo : 0.0f;
-  int32_t count = 1;
-  if (std::isfinite(span)) {
-    columnWidth = std::max(minColumnWidth, span / static_cast<float>(maxColumns));
-    count = std::min(maxColumns, static_cast<int32_t>(span / columnWidth) + 1);
+  const bool any = left <= right;
+  originX = any ? left : 0.0f;
+  originY = any ? top : 0.0f;
+  const float spanX = any ? right - left : 0.0f, spanY = any ? bottom - top : 0.0f;
+  columnCount = rowCount = 1;
+  if (std::isfinite(spanX) && std::isfinite(spanY)) {
+    double size = minCellSize;
+    auto across = [&](float span) { return std::floor(span / size) + 1.0; };
+    while (across(spanX) * across(spanY) > maxCells) size *= 2.0;
+    perCell = static_cast<float>(1.0 / size);
+    columnCount = static_cast<int32_t>(across(spanX));
+    rowCount = static_cast<int32_t>(across(spanY));
   } else {
-    columnWidth = std::numeric_limits<float>::max();  // blocks at both ends of the float range
+    perCell = 0.0f;  // blocks at both ends of the float range: one cell
   }
-  columns.resize(count);
-  for (std::vector<uint32_t>& column : columns) column.clear();
-  bounds.assign(count, columnBounds{{0, 0, 0, 0}, true, false});
+  regionColumns = (columnCount + regionSide - 1) / regionSide;
+  regionRows = (rowCount + regionSide - 1) / regionSide;
+  cells.resize(static_cast<size_t>(columnCount) * rowCount);
+  for (std::vector<uint32_t>& cell : cells) cell.clear();
+  cellBounds.assign(cells.size(), cornerBounds{noCorners, true, false});
+  regionBounds.assign(static_cast<size_t>(regionColumns) * regionRows,
+                      cornerBounds{noCorners, true, false});
+  regionFill.assign(regionBounds.size(), 0);
   everywhere.clear();
+  movingBlocks.clear();
   filed.resize(n);
-  firstColumn.resize(n);
-  lastColumn.resize(n);
-  // In list order, so every insertion lands at the end of its column.
+  ranges.resize(n);
   for (uint32_t i = 0; i < n; ++i) file(i, blocks[i]);
   seen.assign(n, 0);
   query = 0;
 }
 
 void blockIndex::refresh(const std::vector<block*>& blocks, int32_t tick) {
-  bool refileAll = blocks.size() != filed.size() || columns.empty();
+  bool refileAll = !files(blocks);
   changed.clear();
   activeBlocks.clear();
+  deadSeen = false;
+  const size_t most = maxChanges(blocks.size());
   for (uint32_t i = 0; i < blocks.size(); ++i) {
     const block* b = blocks[i];
     if (b->lastUpdateTick == tick) activeBlocks.push_back(i);
+    deadSeen = deadSeen || b->dead;
     if (refileAll) continue;
-    const filing now = filingOf(b);
-    filing& was = filed[i];
-    if (now.b != was.b || !sameBits(now.x, was.x) || !sameBits(now.width, was.width)) {
+    const filing& was = filed[i];
+    if (b != was.b || !sameBits(b->x, was.x) || !sameBits(b->width, was.width) ||
+        !sameBits(b->y, was.y) || !sameBits(b->height, was.height) || b->moving != was.moving) {
       changed.push_back(i);
-      refileAll = changed.size() > maxChanges;
-    } else if (!sameBits(now.y, was.y) || !sameBits(now.height, was.height)) {
-      // Up or down, or taller: the same columns, only their corners change.
-      was = now;
-      markStale(i);
+      refileAll = changed.size() > most;
     }
   }
   if (refileAll) {
     rebuild(blocks);
     return;
   }
-  for (uint32_t i : changed) {
-    unfile(i);
-    file(i, blocks[i]);
+  for (uint32_t i : changed) refile(i, blocks[i]);
+}
+
+void blockIndex::refreshUpdated(const std::vector<block*>& blocks,
+                                const std::vector<uint32_t>& updated, int32_t tick) {
+  activeBlocks.clear();
+  deadSeen = false;
+  for (uint32_t i : updated) {
+    const block* b = blocks[i];
+    if (b->lastUpdateTick == tick) activeBlocks.push_back(i);
+    deadSeen = deadSeen || b->dead;
+    refile(i, b);
   }
 }
 
@@ -168,6 +274,8 @@ void blockIndex::startQuery() {
   }
 }
 
+void blockIndex::finishQuery() { std::sort(answer.begin(), answer.end()); }
+
 // False for a block already in this query's answer.
 bool blockIndex::takeOnce(uint32_t i) {
   if (seen[i] == query) return false;
@@ -175,39 +283,78 @@ bool blockIndex::takeOnce(uint32_t i) {
   return true;
 }
 
-const std::vector<uint32_t>& blockIndex::near(float left, float right) {
-  answer.clear();
-  const uint32_t n = static_cast<uint32_t>(filed.size());
-  if (!(left <= right)) {  // not a number, or given the wrong way round: take every block
-    for (uint32_t i = 0; i < n; ++i) answer.push_back(i);
-    return answer;
-  }
+// Every block filed in the cells the rectangle reaches, once, and those answered everywhere;
+// a rectangle not given in order, or with an edge that is not a number, takes every block.
+void blockIndex::takeFromCells(float left, float top, float right, float bottom) {
   startQuery();
-  const float pad = margin(left, right);
-  for (int32_t c = columnOf(left - pad), last = columnOf(right + pad); c <= last; ++c) {
-    for (uint32_t i : columns[c]) {
-      if (takeOnce(i)) answer.push_back(i);
+  if (!(left <= right) || !(top <= bottom)) {
+    for (uint32_t i = 0; i < filed.size(); ++i) {
+      seen[i] = query;
+      answer.push_back(i);
+    }
+    return;
+  }
+  const float padX = margin(left, right), padY = margin(top, bottom);
+  const cellRange range = rangeOf(left - padX, top - padY, right + padX, bottom + padY);
+  for (int32_t row = range.firstRow; row <= range.lastRow; ++row) {
+    for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column) {
+      for (uint32_t i : cells[cellAt(column, row)]) {
+        if (takeOnce(i)) answer.push_back(i);
+      }
     }
   }
-  answer.insert(answer.end(), everywhere.begin(), everywhere.end());
-  std::sort(answer.begin(), answer.end());
+  for (uint32_t i : everywhere) {
+    if (takeOnce(i)) answer.push_back(i);
+  }
+}
+
+const std::vector<uint32_t>& blockIndex::near(const boxReach& box) {
+  takeFromCells(box.x - box.halfWidth, box.y - box.halfHeight, box.x + box.halfWidth,
+                box.y + box.halfHeight);
+  answer.erase(std::remove_if(answer.begin(), answer.end(),
+                              [&](uint32_t i) {
+                                const filing& f = filed[i];
+                                return !boxesMayTouch(box, reachOfBox(f.x, f.y, f.width, f.height));
+                              }),
+               answer.end());
+  finishQuery();
+  return answer;
+}
+
+const std::vector<uint32_t>& blockIndex::centredNear(float left, float top, float right,
+                                                     float bottom) {
+  takeFromCells(left, top, right, bottom);
+  for (uint32_t i : movingBlocks) {
+    if (takeOnce(i)) answer.push_back(i);
+  }
+  finishQuery();
   return answer;
 }
 
 const std::vector<uint32_t>& blockIndex::notClearedBy(const lineThrough& line) {
   startQuery();
-  for (size_t c = 0; c < columns.size(); ++c) {
-    if (columns[c].empty()) continue;
-    if (bounds[c].stale) gatherBounds(static_cast<int32_t>(c));
-    const blockEdges& box = bounds[c].box;
-    if (bounds[c].known && lineMissesBox(line, box.left, box.top, box.right, box.bottom)) continue;
-    for (uint32_t i : columns[c]) {
-      if (!takeOnce(i)) continue;
-      const blockEdges e = edgesOf(filed[i]);
-      if (!lineMissesBox(line, e.left, e.top, e.right, e.bottom)) answer.push_back(i);
+  for (int32_t r = 0; r < static_cast<int32_t>(regionBounds.size()); ++r) {
+    if (regionFill[r] == 0) continue;
+    const cornerBounds& region = boundsOfRegion(r);
+    if (region.known && missedBy(line, region.box)) continue;
+    const int32_t firstColumn = (r % regionColumns) * regionSide;
+    const int32_t firstRow = (r / regionColumns) * regionSide;
+    for (int32_t row = firstRow; row < std::min(rowCount, firstRow + regionSide); ++row) {
+      for (int32_t column = firstColumn; column < std::min(columnCount, firstColumn + regionSide);
+           ++column) {
+        const int32_t c = cellAt(column, row);
+        if (cells[c].empty()) continue;
+        const cornerBounds& cell = boundsOfCell(c);
+        if (cell.known && missedBy(line, cell.box)) continue;
+        for (uint32_t i : cells[c]) {
+          if (takeOnce(i) && !missedBy(line, edgesOf(filed[i]))) answer.push_back(i);
+        }
+      }
     }
   }
-  answer.insert(answer.end(), everywhere.begin(), everywhere.end());
-  std::sort(answer.begin(), answer.end());
+  for (uint32_t i : everywhere) {
+    if (takeOnce(i) && !missedBy(line, edgesOf(filed[i]))) answer.push_back(i);
+  }
+  finishQuery();
   return answer;
 }

@@ -1,4 +1,5 @@
-// geometry.h -- the segment crossing test of the thrown-enemy sweep, and float truncation.
+// geometry.h -- the segment crossing test of the thrown-enemy sweep, the boxes' reach, and float
+// truncation.
 #pragma once
 
 #include <algorithm>
@@ -44,6 +45,23 @@ inline bool lineMissesBox(const lineThrough& line, float left, float top, float 
   const float least = sideOf(line, growsRight ? xLow : xHigh, growsDown ? yLow : yHigh);
   const float most = sideOf(line, growsRight ? xHigh : xLow, growsDown ? yHigh : yLow);
   return least > 0.0f || most < 0.0f;
+}
+
+// A box by its centre and half extents, the sizes taken as their magnitudes.
+struct boxReach {
+  float x, y, halfWidth, halfHeight;
+};
+inline boxReach reachOfBox(float x, float y, float width, float height) {
+  return {x, y, 0.5f * std::fabs(width), 0.5f * std::fabs(height)};
+}
+
+// Never false for boxes that share a point, whatever the rounding of their edges; true for
+// any box with a coordinate that is not a number.
+inline bool boxesMayTouch(const boxReach& a, const boxReach& b) {
+  const float reachX = a.halfWidth + b.halfWidth, reachY = a.halfHeight + b.halfHeight;
+  const float slackX = 1.0f + 1e-5f * (std::fabs(a.x) + std::fabs(b.x) + reachX);
+  const float slackY = 1.0f + 1e-5f * (std::fabs(a.y) + std::fabs(b.y) + reachY);
+  return !(std::fabs(a.x - b.x) > reachX + slackX) && !(std::fabs(a.y - b.y) > reachY + slackY);
 }
 
 // Truncation toward zero, defined also for values a level file can make absurd: clamped to the

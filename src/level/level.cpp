@@ -65,6 +65,8 @@ level::level(std::vector<block*> blockList, std::vector<enemy*> enemyList,
   fedSoundPlayed = false;
   eraseMode = false;
   tick = 0;
+  // Filed while the level loads, so that the first step only checks the filing.
+  nearBlocks.refresh(blocks, tick);
 }
 
 level::~level() { clear(); }

@@ -94,6 +94,11 @@ class level {
   MusicX* musicTrack = nullptr;       // borrowed
   // The pair response the collision passes hand each pair to; tests put a recorder here.
   void (*collide)(gameobject* first, gameobject* second) = collideObjects;
+  // Every step walks the whole block list, as it does when the editor is on: the reference the
+  // grid's shortcut is tested against.
+  bool walkEveryBlock = false;
+  // Whether the latest step's list update walked the whole block list.
+  bool walkedEveryBlock() const { return !onlyUpdatedChanged; }
 
   // Shared by every level, loaded once at start-up.
   static ImageX* deathSnapshot;
@@ -118,15 +123,12 @@ class level {
   void playCamera();
   void advanceRadar();
   void cullOutside();
+  void updateBlocks();
   bool outsideLevel(const gameobject* o) const;
   void releaseFromPlayers(gameobject* o);
 
   // The collision passes.
-  struct Reach {
-    float x, y, halfWidth, halfHeight;
-  };
-  static Reach reachOf(const gameobject* o);
-  static bool mayTouch(const Reach& a, const Reach& b);
+  static boxReach reachOf(const gameobject* o);
   bool isActive(const gameobject* o) const;
   template <class Object>
   void collideWithBlocks(Object* o);
@@ -152,6 +154,13 @@ class level {
   void drawRadarArrow(ImageX* arrow);
 
   blockIndex nearBlocks;           // brought up to date at every collision pass
-  std::vector<Reach> bulletBoxes;  // the shots' boxes during the blocks' pass
-  std::vector<Reach> enemyBoxes;   // the enemies' boxes during the babies' pass
+  // The blocks the last list update updated, ascending, when it visited only those.
+  std::vector<uint32_t> updatedBlocks;
+  bool onlyUpdatedChanged = false;  // since nearBlocks was refreshed, only updatedBlocks moved
+  bool blocksMayHaveDied = true;    // a dead block may be in the list, for the walk to delete
+  std::vector<boxReach> bulletBoxes;  // the shots' boxes during the blocks' pass
+  std::vector<boxReach> enemyBoxes;   // the boxes of babyPrey during the babies' pass
+  std::vector<uint32_t> babyPrey;  // the enemies a baby's response can act on
+  // Ascending, taken at the enemies' pass: the active, the thrown, and the two together.
+  std::vector<uint32_t> activeEnemies, thrownEnemies, enemyTurns;
 };

@@ -1,5 +1,7 @@
 // levelpasses.cpp -- the collision passes, the spawner cycle and the thrown-enemy sweep.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "level/geometry.h"
 #include "level/level.h"
@@ -10,50 +12,62 @@
 #include "objects/skorvin.h"
 #include "objects/spawn.h"
 #include "objects/star.h"
+#include "shell/gameclass.h"
 
 bool level::isActive(const gameobject* o) const { return o->lastUpdateTick == tick; }
 
-level::Reach level::reachOf(const gameobject* o) {
-  return {o->x, o->y, 0.5f * std::fabs(o->width), 0.5f * std::fabs(o->height)};
-}
-
-// Never false for boxes that share a point, whatever the rounding of their edges; true for
-// any box with a coordinate that is not a number.
-bool level::mayTouch(const Reach& a, const Reach& b) {
-  const float reachX = a.halfWidth + b.halfWidth, reachY = a.halfHeight + b.halfHeight;
-  const float slackX = 1.0f + 1e-5f * (std::fabs(a.x) + std::fabs(b.x) + reachX);
-  const float slackY = 1.0f + 1e-5f * (std::fabs(a.y) + std::fabs(b.y) + reachY);
-  return !(std::fabs(a.x - b.x) > reachX + slackX) && !(std::fabs(a.y - b.y) > reachY + slackY);
-}
+boxReach level::reachOf(const gameobject* o) { return reachOfBox(o->x, o->y, o->width, o->height); }
 
 void level::collisionPasses() {
-  // No block moves or changes size before the list updates; one walk over the blocks files
-  // them for the passes below and finds the active ones.
-  nearBlocks.refresh(blocks, tick);
+  // No block moves or changes size before the list updates. When the last step updated only the
+  // blocks it visited, only those are filed anew; otherwise one walk over the blocks files them
+  // for the passes below and finds the active ones.
+  if (onlyUpdatedChanged && nearBlocks.files(blocks) && !game->editorOverlay) {
+    nearBlocks.refreshUpdated(blocks, updatedBlocks, tick);
+  } else {
+    nearBlocks.refresh(blocks, tick);
+  }
+  onlyUpdatedChanged = false;
   // A shot stops only at a block its box touches, and no shot moves in this pass.
   bulletBoxes.clear();
   for (const bullet* shot : bullets) bulletBoxes.push_back(reachOf(shot));
   for (uint32_t i : nearBlocks.active()) {
     block* b = blocks[i];
     for (skorvin* p : players) collide(p, b);
-    const Reach blockBox = reachOf(b);
+    const boxReach blockBox = reachOf(b);
     for (size_t k = 0; k < bulletBoxes.size(); ++k) {
-      if (mayTouch(bulletBoxes[k], blockBox)) collide(bullets[k], b);
+      if (boxesMayTouch(bulletBoxes[k], blockBox)) collide(bullets[k], b);
     }
   }
 
-  for (size_t i = 0; i < enemies.size(); ++i) {
-    if (!isActive(enemies[i])) continue;
-    for (size_t j = i + 1; j < enemies.size(); ++j) {
-      if (isActive(enemies[j])) collide(enemies[i], enemies[j]);
+  // Only an enemy's own step throws it, so an enemy not thrown now is not thrown anywhere in
+  // the passes, and the responses to a thrown enemy are the only ones that need one: those are
+  // passed over for the others. A recorder in place of the response hears of everything.
+  const bool everyEnemy = collide != collideObjects;
+  activeEnemies.clear();
+  thrownEnemies.clear();
+  for (uint32_t k = 0; k < enemies.size(); ++k) {
+    if (everyEnemy || enemies[k]->state == enemy::thrown) thrownEnemies.push_back(k);
+    if (isActive(enemies[k])) activeEnemies.push_back(k);
+  }
+  // Two enemies respond to each other only while one of them is thrown.
+  for (uint32_t i : activeEnemies) {
+    if (enemies[i]->state == enemy::thrown) {
+      for (auto j = std::upper_bound(activeEnemies.begin(), activeEnemies.end(), i);
+           j != activeEnemies.end(); ++j) {
+        collide(enemies[i], enemies[*j]);
+      }
+      continue;
+    }
+    for (auto j = std::upper_bound(thrownEnemies.begin(), thrownEnemies.end(), i);
+         j != thrownEnemies.end(); ++j) {
+      if (isActive(enemies[*j])) collide(enemies[i], enemies[*j]);
     }
   }
 
   for (skorvin* p : players) {
     if (!isActive(p)) continue;
-    for (size_t k = 0; k < enemies.size(); ++k) {
-      if (isActive(enemies[k])) collide(p, enemies[k]);
-    }
+    for (uint32_t k : activeEnemies) collide(p, enemies[k]);
     // A plugger's shot fired above lands here too, but is not active yet.
     for (size_t k = 0; k < bullets.size(); ++k) {
       if (isActive(bullets[k])) collide(p, bullets[k]);
@@ -62,7 +76,11 @@ void level::collisionPasses() {
 
   spawnerPass();
 
-  for (size_t i = 0; i < enemies.size(); ++i) {
+  // The enemies the spawners brought out are neither thrown nor active.
+  enemyTurns.clear();
+  std::set_union(activeEnemies.begin(), activeEnemies.end(), thrownEnemies.begin(),
+                 thrownEnemies.end(), std::back_inserter(enemyTurns));
+  for (uint32_t i : enemyTurns) {
     enemy* e = enemies[i];
     if (e->state == enemy::thrown) {
       if (!e->noBlocks) sweepThrownEnemy(e);
@@ -72,40 +90,43 @@ void level::collisionPasses() {
     }
   }
 
-  // A baby only ever eats an enemy that its box touches, and nothing in this pass moves an
-  // enemy: their boxes are read once for every baby.
+  // A baby only ever eats a thrown enemy that its box touches, and nothing in this pass moves
+  // an enemy: their boxes are read once for every baby. A recorder in place of the response
+  // hears of every pair that touches.
   enemyBoxes.clear();
-  for (const enemy* e : enemies) enemyBoxes.push_back(reachOf(e));
+  babyPrey.clear();
+  for (uint32_t k : thrownEnemies) {
+    if (!everyEnemy && enemies[k]->state != enemy::thrown) continue;
+    babyPrey.push_back(k);
+    enemyBoxes.push_back(reachOf(enemies[k]));
+  }
   for (star* baby : babies) {
-    const Reach mine = reachOf(baby);
-    for (size_t k = 0; k < enemies.size(); ++k) {
-      if (mayTouch(mine, enemyBoxes[k])) collide(baby, enemies[k]);
+    const boxReach mine = reachOf(baby);
+    for (size_t k = 0; k < babyPrey.size(); ++k) {
+      if (boxesMayTouch(mine, enemyBoxes[k])) collide(baby, enemies[babyPrey[k]]);
     }
     collideWithBlocks(baby);
   }
+
+  // Only the player's response deletes a block in the passes, and it meets only active ones.
+  blocksMayHaveDied = nearBlocks.anyDead() || collide != collideObjects;
+  for (uint32_t i : nearBlocks.active()) blocksMayHaveDied = blocksMayHaveDied || blocks[i]->dead;
 }
 
-namespace {
-
-float leftOf(const gameobject* o) { return o->x - 0.5f * std::fabs(o->width); }
-float rightOf(const gameobject* o) { return o->x + 0.5f * std::fabs(o->width); }
-
-}  // namespace
-
 // The enemy and baby responses to a block act only on boxes that share a point, so the blocks
-// out of reach are left out; a response that moves the object sideways widens the search anew
-// for the blocks after the one that moved it.
+// out of reach are left out; a response that moves the object or resizes it searches anew for
+// the blocks after the one that moved it.
 template <class Object>
 void level::collideWithBlocks(Object* o) {
   uint32_t next = 0;
   for (;;) {
-    const float x = o->x, width = o->width;
+    const float x = o->x, width = o->width, y = o->y, height = o->height;
     bool moved = false;
-    for (uint32_t i : nearBlocks.near(leftOf(o), rightOf(o))) {
+    for (uint32_t i : nearBlocks.near(reachOf(o))) {
       if (i < next) continue;
       collide(o, blocks[i]);
       next = i + 1;
-      if (o->x != x || o->width != width) {
+      if (o->x != x || o->width != width || o->y != y || o->height != height) {
         moved = true;
         break;
       }

@@ -49,7 +49,7 @@ void level::update() {
   updateList(babies, cameraX, cameraY);
   updateList(players, cameraX, cameraY);
   updateList(enemies, cameraX, cameraY);
-  updateList(blocks, cameraX, cameraY);
+  updateBlocks();
   updateList(spawns, cameraX, cameraY);
   updateList(scales, cameraX, cameraY);
 }
@@ -130,6 +130,26 @@ void level::releaseFromPlayers(gameobject* o) {
   for (skorvin* p : players) {
     if (p->heldEnemy == o) p->letGo();
   }
+}
+
+// Only the blocks inside the window and the moving ones are updated, so only those are visited;
+// the walk over the whole list is left for deleting the dead and for the editor's changes.
+void level::updateBlocks() {
+  onlyUpdatedChanged = false;
+  if (walkEveryBlock || blocksMayHaveDied || game->editorOverlay || game->level != this ||
+      !nearBlocks.files(blocks)) {
+    updateList(blocks, cameraX, cameraY);
+    return;
+  }
+  updatedBlocks.clear();
+  const float left = 400.0f - cameraX - 600.0f, top = 300.0f - cameraY - 450.0f;
+  for (uint32_t i : nearBlocks.centredNear(left, top, left + 1200.0f, top + 900.0f)) {
+    block* b = blocks[i];
+    if (!insideUpdateWindow(b, cameraX, cameraY) && !updatedAnywhere(b)) continue;
+    b->update();
+    updatedBlocks.push_back(i);
+  }
+  onlyUpdatedChanged = true;
 }
 
 template <class T>

@@ -9,29 +9,54 @@
 
 namespace {
 
-// The horizontal part of the boxes' overlap test, with the edges rounded as the game rounds them.
-bool reaches(const block* b, float left, float right) {
-  const float half = b->width / 2;
-  return rectsOverlap(b->x - half, 0, b->x + half, 0, left, 0, right, 0);
+// The boxes' overlap test, with the edges rounded as the game rounds them.
+bool reaches(const block* b, float left, float top, float right, float bottom) {
+  const float halfWidth = b->width / 2, halfHeight = b->height / 2;
+  return rectsOverlap(b->x - halfWidth, b->y - halfHeight, b->x + halfWidth, b->y + halfHeight,
+                      left, top, right, bottom);
 }
 
-void expectNothingLeftOut(blockIndex& index, const std::vector<block*>& blocks, std::mt19937& rng) {
+// The level step's window test on a block's centre.
+bool centredIn(const block* b, float left, float top, float right, float bottom) {
+  return b->x > left && b->x < right && b->y > top && b->y < bottom;
+}
+
+void expectIn(const std::vector<uint32_t>& answer, uint32_t i, const block* b, const char* what) {
+  EXPECT_TRUE(std::binary_search(answer.begin(), answer.end(), i))
+      << what << ": block " << i << " at " << b->x << "," << b->y << " size " << b->width << "x"
+      << b->height << " left out";
+}
+
+// Returns how many blocks the touching queries answered in all.
+size_t expectNothingLeftOut(blockIndex& index, const std::vector<block*>& blocks,
+                            std::mt19937& rng) {
   std::uniform_real_distribution<float> where(-2000.0f, 7000.0f), size(0.0f, 400.0f);
+  size_t answered = 0;
   for (int q = 0; q < 400; ++q) {
-    const float left = where(rng), right = left + size(rng);
-    const std::vector<uint32_t>& answer = index.near(left, right);
-    ASSERT_TRUE(std::is_sorted(answer.begin(), answer.end()));
-    ASSERT_EQ(std::adjacent_find(answer.begin(), answer.end()), answer.end());
+    const boxReach box = reachOfBox(where(rng), where(rng), size(rng), size(rng));
+    const float left = box.x - box.halfWidth, right = box.x + box.halfWidth;
+    const float top = box.y - box.halfHeight, bottom = box.y + box.halfHeight;
+    const std::vector<uint32_t>& answer = index.near(box);
+    EXPECT_TRUE(std::is_sorted(answer.begin(), answer.end()));
+    EXPECT_EQ(std::adjacent_find(answer.begin(), answer.end()), answer.end());
+    answered += answer.size();
     for (uint32_t i = 0; i < blocks.size(); ++i) {
-      if (!reaches(blocks[i], left, right)) continue;
-      ASSERT_TRUE(std::binary_search(answer.begin(), answer.end(), i))
-          << "block " << i << " at " << blocks[i]->x << " width " << blocks[i]->width
-          << " left out of [" << left << ", " << right << "]";
+      if (reaches(blocks[i], left, top, right, bottom)) expectIn(answer, i, blocks[i], "touching");
+    }
+    const std::vector<uint32_t>& centred = index.centredNear(left, top, right, bottom);
+    EXPECT_TRUE(std::is_sorted(centred.begin(), centred.end()));
+    EXPECT_EQ(std::adjacent_find(centred.begin(), centred.end()), centred.end());
+    for (uint32_t i = 0; i < blocks.size(); ++i) {
+      if (centredIn(blocks[i], left, top, right, bottom) || blocks[i]->moving) {
+        expectIn(centred, i, blocks[i], "centred or moving");
+      }
     }
   }
+  return answered;
 }
 
-// Three hundred blocks strewn over a level, some of them reversed (a negative size).
+// Three hundred blocks strewn over a level, some of them reversed (a negative size), one in ten
+// a moving platform.
 std::vector<block*> scatteredBlocks(std::mt19937& rng) {
   std::uniform_real_distribution<float> where(-1000.0f, 6000.0f), size(-50.0f, 300.0f);
   std::vector<block*> blocks;
@@ -41,6 +66,7 @@ std::vector<block*> scatteredBlocks(std::mt19937& rng) {
     b->y = where(rng);
     b->width = size(rng);
     b->height = size(rng);
+    b->moving = i % 10 == 0;
     blocks.push_back(b);
   }
   return blocks;
@@ -70,8 +96,10 @@ TEST(BlockColumns, AnswerEveryBlockInReachAfterMovesAndReorders) {
       block* b = blocks[rng() % blocks.size()];
       b->x += where(rng) / 10.0f;
       b->width = width(rng);
+      if (k % 3 == 0) b->y += where(rng) / 10.0f;
     }
     std::swap(blocks[3], blocks[200]);
+    blocks[31]->moving = !blocks[31]->moving;
     index.refresh(blocks, 0);
     expectNothingLeftOut(index, blocks, rng);
   }
@@ -79,6 +107,39 @@ TEST(BlockColumns, AnswerEveryBlockInReachAfterMovesAndReorders) {
   blocks.pop_back();
   index.refresh(blocks, 0);
   expectNothingLeftOut(index, blocks, rng);
+  for (block* b : blocks) delete b;
+}
+
+TEST(BlockColumns, ReFileOnlyTheUpdatedBlocksAndNoteTheActiveAndTheDead) {
+  std::mt19937 rng(4242);
+  std::uniform_real_distribution<float> where(-1000.0f, 6000.0f), size(-50.0f, 300.0f);
+  std::vector<block*> blocks = scatteredBlocks(rng);
+  blockIndex index;
+  index.refresh(blocks, 0);
+  // Both axes narrow the answer: a column of the level at every height would hold far more.
+  EXPECT_LT(expectNothingLeftOut(index, blocks, rng), 400 * blocks.size() / 20);
+
+  for (int32_t tick = 1; tick <= 4; ++tick) {
+    SCOPED_TRACE(tick);
+    std::vector<uint32_t> updated;
+    for (uint32_t i = tick; i < blocks.size(); i += 7) updated.push_back(i);
+    std::vector<uint32_t> active;
+    for (uint32_t i : updated) {
+      block* b = blocks[i];
+      b->x += where(rng) / (tick % 2 ? 2.0f : 50.0f);  // far away, or within the same cells
+      b->y += where(rng) / 20.0f;
+      b->height = size(rng);
+      if (i % 3) {
+        b->lastUpdateTick = tick;
+        active.push_back(i);
+      }
+    }
+    blocks[updated[2]]->dead = tick == 3;
+    index.refreshUpdated(blocks, updated, tick);
+    EXPECT_EQ(index.active(), active);
+    EXPECT_EQ(index.anyDead(), tick == 3);
+    expectNothingLeftOut(index, blocks, rng);
+  }
   for (block* b : blocks) delete b;
 }
 
