@@ -8,14 +8,15 @@
 #include <string>
 
 #include "engine/gamex.h"
+#include "engine/gamexhost.h"
 #include "level/level.h"
 #include "objects/block.h"
 #include "objects/skorvin.h"
+#include "objects/vocabulary.h"
+#include "shell/gamecallbacks.h"
 #include "shell/gameclass.h"
 
 namespace {
-
-constexpr int32_t typeSteam = 15;
 
 // The game started as a player finds it, pictures and all, so that blocks have their sizes.
 class LargeLevelTest : public ::testing::Test {
@@ -23,6 +24,7 @@ class LargeLevelTest : public ::testing::Test {
   static void SetUpTestSuite() {
     gamex::HostOptions options;
     options.dataDir = FROSTMAW_TEST_DATA_DIR;
+    options.game = &frostmawGame;
     ASSERT_TRUE(gamex::HostStart(options));
   }
   static void TearDownTestSuite() { gamex::HostStop(); }
@@ -45,7 +47,7 @@ std::string floorsLevelFile(int floors, int blocksPerFloor) {
       const int piece = i == 0 ? block::leftEnd : (i == blocksPerFloor - 1 ? block::rightEnd : 0);
       if (i % 97 == 50) {
         f << "  <Block positionX=\"" << 40 + 80 * i << "\" positionY=\"" << y - 60
-          << "\" type=\"3\" image=\"" << typeSteam << "\" steamDir=\"0\" />\n";
+          << "\" type=\"3\" image=\"" << tileSteam << "\" steamDir=\"0\" />\n";
         continue;
       }
       f << "  <Block positionX=\"" << 40 + 80 * i << "\" positionY=\"" << y << "\" type=\""
