@@ -69,21 +69,21 @@ bool missedBy(const lineThrough& line, const blockEdges& e) {
 
 blockEdges edgesOf(const block* b) { return edgesOf(b->x, b->y, b->width, b->height); }
 
+namespace {
+
+// The cell along one axis; truncation is the floor here, as the negative fall into the first.
 // A reach beyond the grid's ends falls into its end cells, so it is still found there.
-// Truncation is the floor here, as the negative fall into the first cell.
-int32_t blockIndex::columnOf(float x) const {
-  const float c = (x - originX) * perCell;
+int32_t cellAlong(float v, float origin, float perCell, int32_t count) {
+  const float c = (v - origin) * perCell;
   if (!(c >= 1.0f)) return 0;
-  if (c >= static_cast<float>(columnCount - 1)) return columnCount - 1;
+  if (c >= static_cast<float>(count - 1)) return count - 1;
   return static_cast<int32_t>(c);
 }
 
-int32_t blockIndex::rowOf(float y) const {
-  const float r = (y - originY) * perCell;
-  if (!(r >= 1.0f)) return 0;
-  if (r >= static_cast<float>(rowCount - 1)) return rowCount - 1;
-  return static_cast<int32_t>(r);
-}
+}  // namespace
+
+int32_t blockIndex::columnOf(float x) const { return cellAlong(x, originX, perCell, columnCount); }
+int32_t blockIndex::rowOf(float y) const { return cellAlong(y, originY, perCell, rowCount); }
 
 blockIndex::cellRange blockIndex::rangeOf(float left, float top, float right, float bottom) const {
   return {columnOf(left), rowOf(top), columnOf(right), rowOf(bottom)};
@@ -167,22 +167,28 @@ const blockIndex::cornerBounds& blockIndex::boundsOfCell(int32_t c) {
   return b;
 }
 
+template <class Visit>
+void blockIndex::forEachFilledCell(int32_t region, Visit visit) {
+  const int32_t firstColumn = (region % regionColumns) * regionSide;
+  const int32_t firstRow = (region / regionColumns) * regionSide;
+  const int32_t endColumn = std::min(columnCount, firstColumn + regionSide);
+  for (int32_t row = firstRow; row < std::min(rowCount, firstRow + regionSide); ++row) {
+    for (int32_t column = firstColumn; column < endColumn; ++column) {
+      const int32_t c = cellAt(column, row);
+      if (!cells[c].empty()) visit(c);
+    }
+  }
+}
+
 const blockIndex::cornerBounds& blockIndex::boundsOfRegion(int32_t r) {
   cornerBounds& b = regionBounds[r];
   if (!b.stale) return b;
   b = {noCorners, false, true};
-  const int32_t firstColumn = (r % regionColumns) * regionSide;
-  const int32_t firstRow = (r / regionColumns) * regionSide;
-  for (int32_t row = firstRow; row < std::min(rowCount, firstRow + regionSide); ++row) {
-    for (int32_t column = firstColumn; column < std::min(columnCount, firstColumn + regionSide);
-         ++column) {
-      const int32_t c = cellAt(column, row);
-      if (cells[c].empty()) continue;
-      const cornerBounds& cell = boundsOfCell(c);
-      b.known = b.known && cell.known;
-      takeCorners(b.box, cell.box);
-    }
-  }
+  forEachFilledCell(r, [&](int32_t c) {
+    const cornerBounds& cell = boundsOfCell(c);
+    b.known = b.known && cell.known;
+    takeCorners(b.box, cell.box);
+  });
   return b;
 }
 
@@ -337,20 +343,13 @@ const std::vector<uint32_t>& blockIndex::notClearedBy(const lineThrough& line) {
     if (regionFill[r] == 0) continue;
     const cornerBounds& region = boundsOfRegion(r);
     if (region.known && missedBy(line, region.box)) continue;
-    const int32_t firstColumn = (r % regionColumns) * regionSide;
-    const int32_t firstRow = (r / regionColumns) * regionSide;
-    for (int32_t row = firstRow; row < std::min(rowCount, firstRow + regionSide); ++row) {
-      for (int32_t column = firstColumn; column < std::min(columnCount, firstColumn + regionSide);
-           ++column) {
-        const int32_t c = cellAt(column, row);
-        if (cells[c].empty()) continue;
-        const cornerBounds& cell = boundsOfCell(c);
-        if (cell.known && missedBy(line, cell.box)) continue;
-        for (uint32_t i : cells[c]) {
-          if (takeOnce(i) && !missedBy(line, edgesOf(filed[i]))) answer.push_back(i);
-        }
+    forEachFilledCell(r, [&](int32_t c) {
+      const cornerBounds& cell = boundsOfCell(c);
+      if (cell.known && missedBy(line, cell.box)) return;
+      for (uint32_t i : cells[c]) {
+        if (takeOnce(i) && !missedBy(line, edgesOf(filed[i]))) answer.push_back(i);
       }
-    }
+    });
   }
   for (uint32_t i : everywhere) {
     if (takeOnce(i) && !missedBy(line, edgesOf(filed[i]))) answer.push_back(i);

@@ -79,6 +79,9 @@ class blockIndex {
   int32_t cellAt(int32_t column, int32_t row) const { return row * columnCount + column; }
   const cornerBounds& boundsOfCell(int32_t c);
   const cornerBounds& boundsOfRegion(int32_t r);
+  // Calls visit with the index of every cell of the region that holds a block, row by row.
+  template <class Visit>
+  void forEachFilledCell(int32_t region, Visit visit);
   void takeFromCells(float left, float top, float right, float bottom);
   bool takeOnce(uint32_t i);
   void startQuery();
