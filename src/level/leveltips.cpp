@@ -21,6 +21,8 @@ struct Tip {
 };
 
 // clang-format off
+// Where an owl stands, it keeps clear of the lines the other owls speak at the top of the view:
+// the one by the babies' shelf stands on the box, the one over the forkers on the cloud above.
 const Tip tutorialTips[11] = {
     {0, 1900, 300, 2300, 210, 2200, false,
      {{215, "Yo, this is a Sanguinite deposit. Come"}, {200, "back here once you've fed all your babies!"}}},
@@ -36,11 +38,11 @@ const Tip tutorialTips[11] = {
      {{150, "Yo, here come some enemies. You can only jump"}, {150, "on these ones when they are charging you!"}}},
     {1300, 2650, 1750, 2900, 1400, 2910, true,
      {{210, "Yo, you can throw the enemies you are"}, {200, "holding by tapping space while in the air!"}}},
-    {1120, 2000, 1370, 2200, 1215, 2060, true,
+    {1120, 2000, 1370, 2200, 1040, 2186, true,
      {{215, "Yo, your babies are starving. You need to"}, {200, "throw enemies into their mouths to feed them!"}}},
     {3100, 1300, 3300, 1600, 3230, 1615, true,
      {{200, "Yo, you can roar by pressing ENTER to stun enemies."}, {215, "Try roaring at different types of enemies!"}}},
-    {2300, 1550, 2470, 1700, 2415, 1682, false,
+    {2300, 1550, 2470, 1700, 2230, 1540, false,
      {{215, "Yo, some enemies are coming up."}, {200, "Jump on them when they are vulnerable!"}}},
     {2250, 970, 2400, 1170, 2355, 1130, false,
      {{150, "Yo, you may need to jump a few times while holding"}, {180, "these enemies in order to throw to your baby!"}}},

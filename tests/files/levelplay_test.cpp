@@ -2,6 +2,7 @@
 // level whose babies are all fed is won back at the deposit.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 
@@ -68,7 +69,9 @@ TEST_P(ShippedLevel, EveryoneSettlesOnBlocksAndFeedingAllWinsAtTheDeposit) {
   steps(1);
   GameX.keyPressed[DIK_F] = 0;
   EXPECT_FALSE(l->isComplete());
-  steps(100, DIK_LEFT);
+  // Straight along the ground to the deposit, which may lie either way of the start.
+  const float toDeposit = l->sangPositionX - l->players[0]->x;
+  steps(static_cast<int>(std::fabs(toDeposit) / 4) + 25, toDeposit < 0 ? DIK_LEFT : DIK_RIGHT);
   EXPECT_TRUE(l->isComplete());
 }
 

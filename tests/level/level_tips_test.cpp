@@ -32,25 +32,32 @@ class TutorialTipsTest : public ::testing::Test {
 
   // One drawn frame with the player at (x, y) in the middle of the view; the lines of text drawn.
   std::vector<std::string> frameWithPlayerAt(float x, float y, const std::string& shot) {
+    std::vector<std::string> lines;
+    for (const DrawTraceEntry& e : frameEntries(x, y, 400 - x, 300 - y, shot)) {
+      if (e.op == "text") lines.push_back(e.text);
+    }
+    return lines;
+  }
+
+  // The draw trace of one frame with the player at (x, y) and the camera where given.
+  std::vector<DrawTraceEntry> frameEntries(float x, float y, float cameraX, float cameraY,
+                                           const std::string& shot) {
     level* l = theGame.level;
     skorvin* p = l->players.front();
     // One step there first, so that the world around is updated and drawn.
     for (int pass = 0; pass < 2; ++pass) {
       p->x = x;
       p->y = y;
-      l->cameraX = 400 - x;
-      l->cameraY = 300 - y;
+      l->cameraX = cameraX;
+      l->cameraY = cameraY;
       if (pass == 0) l->update();
     }
     gamex::SetDrawTrace(true);
     gamex::HostDraw();
-    std::vector<std::string> lines;
-    for (const DrawTraceEntry& e : gamex::DrawTrace()) {
-      if (e.op == "text") lines.push_back(e.text);
-    }
+    std::vector<DrawTraceEntry> entries = gamex::DrawTrace();
     gamex::SetDrawTrace(false);
     if (!shot.empty()) gamex::SaveScreenshot(shot);
-    return lines;
+    return entries;
   }
 };
 
@@ -97,6 +104,52 @@ TEST_F(TutorialTipsTest, TwoOwlsTalkTogetherBetweenTheirRectangles) {
   const std::vector<std::string> lines = frameWithPlayerAt(2170, 2000, "tips-4-and-5.png");
   EXPECT_EQ(lines, (std::vector<std::string>{owls[3].first, owls[3].second, owls[4].first,
                                              owls[4].second}));
+}
+
+// Where the player and the camera were, in the tutorial's winning walk, while one owl talked.
+struct ViewCase {
+  int tip;
+  float x, y, cameraX, cameraY;
+};
+
+const ViewCase talkingViews[] = {
+    {3, 1421, 2272, -941, -1913.49f},   // walking up to the tricky jump
+    {5, 2273, 1871.65f, -1825, -1560.76f},  // in the air over the spikes
+    {2, 1007, 2118.17f, -664, -1913.24f},  // back over the gap on the way home
+};
+
+struct ScreenBox {
+  float left, top, right, bottom;
+  bool meets(const ScreenBox& o) const {
+    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+  }
+};
+
+TEST_F(TutorialTipsTest, NoOwlStandsOverTheLinesThatAreSpoken) {
+  for (const ViewCase& c : talkingViews) {
+    SCOPED_TRACE(c.tip);
+    const std::vector<DrawTraceEntry> frame = frameEntries(
+        c.x, c.y, c.cameraX, c.cameraY, "tips-view-" + std::to_string(c.tip) + ".png");
+    std::vector<ScreenBox> owlsDrawn, lines;
+    for (const DrawTraceEntry& e : frame) {
+      if (e.op == "image" && e.image == level::owlStrip->Name()) {
+        const float w = static_cast<float>(e.srcX2 - e.srcX1), h = static_cast<float>(e.srcY2 - e.srcY1);
+        owlsDrawn.push_back({e.fx - w / 2, e.fy - h / 2, e.fx + w / 2, e.fy + h / 2});
+      } else if (e.op == "text") {
+        // The outlined font is about 0.4 of its size wide a letter, and its size high.
+        const float w = 0.4f * e.size * static_cast<float>(e.text.size());
+        lines.push_back({e.fx, e.fy - e.size / 2, e.fx + w, e.fy + e.size / 2});
+      }
+    }
+    ASSERT_EQ(lines.size(), 2u) << "only the one owl talks here";
+    ASSERT_EQ(owlsDrawn.size(), 11u);
+    for (const ScreenBox& owl : owlsDrawn) {
+      for (const ScreenBox& line : lines) {
+        EXPECT_FALSE(owl.meets(line)) << "an owl at (" << owl.left << ", " << owl.top
+                                      << ") over a line at (" << line.left << ", " << line.top << ")";
+      }
+    }
+  }
 }
 
 TEST_F(TutorialTipsTest, NoOwlTalksAwayFromTheRectanglesOrOutsideTheTutorial) {

@@ -1,5 +1,6 @@
 # levels.py -- the six levels: two in the mountains, two in the mine, two in the city, each harder.
 from levelkit import *
+from level_one import level_one
 
 G = 1000  # the base ground line of every level
 
@@ -29,26 +30,6 @@ def sky(lv, xs, top=560):
             lv.thing(CLOUD, x, top + 60 * (i % 2), piece=FREE, decoration=True)
         else:
             lv.shelf(x, top - 80 * (i % 2), 3, CLOUD, decoration=True)
-
-
-def level_one():
-    lv, c = begin("levelone.xml", 5040, 0, 0, MOUNTAIN)
-    food = (50, 4)
-    c.run(7, enemies=[(FORKER, 4)])
-    c.pit(2)
-    c.run(10, enemies=[(FORKER, 2), (FORKER, 7)], babies=[5], baby_food=food)
-    c.run(5, rise=120, steam=[2])
-    c.run(6, enemies=[(FLAMER, 3)])
-    c.ride(5)
-    c.run(8, spawner=(FORKER, 2, 300), wall=6)
-    left, _ = c.run(14, enemies=[(FORKER, 9), (FORKER, 11)], shard=1)
-    # A shelf over the last stretch holds two babies.
-    lv.shelf(left + 320, G - 150, 6, DIRT_SINGLE)
-    lv.baby(left + 520, G - 150, *food)
-    lv.baby(left + 680, G - 150, *food)
-    c.finish(rise=80)
-    sky(lv, [400, 1300, 2100, 2900, 3700, 4400])
-    return lv
 
 
 def level_two():

@@ -115,10 +115,11 @@ def step_player(world, p, move, space):
     p.y += p.vy
     if p.airborne:
         p.vy += GRAVITY
+    # The walk comes after the clamp to the level's sides, so it may stand a step beyond them.
+    p.x = min(max(p.x, 50.0), world.width - 50.0)
     if move:
         p.dir = move
         p.x += WALK * move
-    p.x = min(max(p.x, 50.0), world.width - 50.0)
     if p.y > world.height - 45:
         p.y, p.airborne, p.vy = world.height - 45.0, False, 0.0
     if space:

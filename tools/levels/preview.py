@@ -9,7 +9,7 @@ from levelkit import SIZES, ENEMY_BOX, TILE, STEAM, SPIKES, SHARD
 
 # The tutorial's owls, to check the layout against where they stand.
 OWLS = [(210, 2200), (970, 2266), (1625, 2263), (2100, 1910), (2376, 2017), (2130, 2910),
-        (1400, 2910), (1215, 2060), (3230, 1615), (2415, 1682), (2355, 1130)]
+        (1400, 2910), (1040, 2186), (3230, 1615), (2230, 1540), (2355, 1130)]
 
 
 def load(path):

@@ -15,7 +15,7 @@ STAGES = [[], ["press RIGHT", "step"], ["press DOWN", "step"],
           ["press DOWN", "step", "press RIGHT", "step"],
           ["press DOWN", "step", "press DOWN", "step"],
           ["press DOWN", "step", "press DOWN", "step", "press RIGHT", "step"]]
-WIDTHS = {0: 3520, 1: 5520, 2: 6320, 3: 6480, 4: 6560, 5: 6240, 6: 7680}
+WIDTHS = {0: 3520, 1: 3120, 2: 6320, 3: 6480, 4: 6560, 5: 6240, 6: 7680}
 PAN = 5  # pixels the editor camera moves per step with the mouse at an edge
 
 
