@@ -60,6 +60,9 @@ TEST_P(ShippedLevel, EveryoneSettlesOnBlocksAndFeedingAllWinsAtTheDeposit) {
   steps(1);
   GameX.keyPressed[DIK_F] = 0;
   EXPECT_FALSE(l->isComplete());
+  // Not every deposit is near the start: set the player down on its floor a little to the right.
+  l->players[0]->x = l->sangPositionX + 60;
+  l->players[0]->y = l->sangPositionY + 6;
   steps(100, DIK_LEFT);
   EXPECT_TRUE(l->isComplete());
 }
