@@ -15,17 +15,18 @@ def level_four():
     c.run(13, enemies=[(MINER, 9)])
     lv.start(280, G)
     c.ride(10, kind=TINYBRICKS, pieces_wide=4)
-    # The far side: the first baby in reach of the rider, and three vents in a row beyond it.
+    # The far side: the first baby in reach of the rider, and two vents beyond it to pass
+    # between jets.
     c.run(13, babies=[2], steam=[6, 8], baby_food=food)
 
     # The long pit: the platform rides high over a low island where a forker waits to be
-    # dropped on; from the island a throw crosses the rest of the pit to the second baby.
+    # dropped on, and carried back up onto the platform as it passes, over to the second baby.
     pit = c.x
     c.ride(12, kind=TINYBRICKS, pieces_wide=4, rise=120)
     lv.row(pit + 400, G + 40, 3, MINE, 2)
     lv.enemy(FORKER, pit + 520, G + 40)
     left, _ = c.run(9, babies=[2], enemies=[(FLAMER, 6)], baby_food=food)
-    # A box keeps the baby near the pit, and the flamer between them shoots at whoever carries.
+    # A box keeps the baby near the pit; the flamer that charges beyond it feeds the last baby.
     lv.thing(THROWBOX, left + 8 * TILE + TILE // 2, G)
 
     # The end of the line: a lift up to the station, where miners keep coming, the last baby
