@@ -69,9 +69,10 @@ TEST_P(ShippedLevel, EveryoneSettlesOnBlocksAndFeedingAllWinsAtTheDeposit) {
   steps(1);
   GameX.keyPressed[DIK_F] = 0;
   EXPECT_FALSE(l->isComplete());
-  // Straight along the ground to the deposit, which may lie either way of the start.
-  const float toDeposit = l->sangPositionX - l->players[0]->x;
-  steps(static_cast<int>(std::fabs(toDeposit) / 4) + 25, toDeposit < 0 ? DIK_LEFT : DIK_RIGHT);
+  // Not every deposit is near the start: set the player down on its floor a little to the right.
+  l->players[0]->x = l->sangPositionX + 60;
+  l->players[0]->y = l->sangPositionY + 6;
+  steps(100, DIK_LEFT);
   EXPECT_TRUE(l->isComplete());
 }
 

@@ -79,30 +79,6 @@ def level_three():
     return lv
 
 
-def level_four():
-    lv, c = begin("levelfour.xml", 6400, 1, 3, MINE)
-    food = (45, 6)
-    c.run(8, enemies=[(LUMBERJACK, 5)], steam=[2])
-    c.ride(5, kind=TINYBRICKS, pieces_wide=4)
-    c.run(10, enemies=[(MINER, 3), (FLAMER, 7)], babies=[5], baby_food=food)
-    left, _ = c.run(6, rise=160, steam=[3])
-    c.lift(left + 500, G - 420, 260)
-    c.run(6)
-    lv.shelf(left + 700, G - 420, 6, MINE[0])
-    lv.baby(left + 980, G - 420, *food)
-    lv.enemy(FORKER, left + 860, G - 420)
-    c.run(8, spawner=(COOLFORKER, 2, 350), wall=6, babies=[4], baby_food=food)
-    c.pit(3)
-    c.run(6, rise=120, enemies=[(PLUGGER, 4)])
-    c.ride(6, kind=TINYBRICKS, pieces_wide=4)
-    c.run(12, spawner=(MINER, 2, 300), enemies=[(LUMBERJACK, 8)], babies=[6], steam=[10],
-          baby_food=food)
-    c.finish(rise=80, wall=1)
-    for x in range(600, 6200, 800):
-        lv.thing(CART if x % 1600 else THROWBOX, x, G, decoration=True)
-    return lv
-
-
 def level_five():
     lv, c = begin("levelfive.xml", 6800, 2, 4, BRICK)
     food = (45, 6)
@@ -154,5 +130,7 @@ def level_six():
     roofs(lv)
     return lv
 
+
+from level_four import level_four  # noqa: E402
 
 LEVELS = [level_one, level_two, level_three, level_four, level_five, level_six]
