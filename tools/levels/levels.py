@@ -84,9 +84,7 @@ def level_five():
     food = (45, 6)
     c.run(8, family=GREEN, enemies=[(COOLFORKER, 5)], babies=[2], baby_food=food)
     c.pit(3)
-    left, _ = c.run(9, rise=120, family=RED, enemies=[(PLUGGER, 6)], steam=[3])
-    for i, (x, top) in enumerate(((left + 760, G - 260), (left + 960, G - 400))):
-        lv.thing(PROPELLER, x, top + 40)
+    c.run(9, rise=120, family=RED, enemies=[(PLUGGER, 6)], steam=[3])
     c.run(8, family=YELLOW, enemies=[(FORKER, 3), (LUMBERJACK, 6)], babies=[5],
           baby_food=food)
     c.ride(6, kind=PROPELLER, pieces_wide=1)
