@@ -62,8 +62,10 @@ Polygon ClipToBox(Polygon polygon, double w, double h) {
 // Kept turned and scaled pictures, at most: the backgrounds of a level and its sprites fit.
 constexpr int64_t transformBudgetBytes = 64 << 20;
 constexpr size_t seenOnceLimit = 4096;
-// The game's largest picture on the screen is about a view and a half across.
-constexpr float maxDrawnSide = 2048;
+// The game's largest picture on the screen, a background, is three views across; up to this size
+// a picture is copied straight, clipped by the renderer, instead of being cut first (a cut part
+// of an opaque picture took the renderer's slow path and tripled a frame).
+constexpr float maxDrawnSide = 4096;
 
 // The working screen and the game's 16-bit images: blends onto 5 and 6 bits a channel truncate
 // the channels apart, so a fade over black passed through green and a 5 % step rounded to nothing.
