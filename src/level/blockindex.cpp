@@ -18,16 +18,13 @@ constexpr int32_t maxCellsPerBlock = 64;
 // More changed blocks than this and filing them all anew is quicker.
 size_t maxChanges(size_t blocks) { return std::max<size_t>(64, blocks / 16); }
 
-// Widens a span past any rounding the overlap tests make on boxes' edges.
-float margin(float a, float b) { return 1.0f + 1e-5f * (std::fabs(a) + std::fabs(b)); }
-
 struct Reach {
   float low, high;
 };
 
 Reach reachOf(float centre, float size) {
   const float half = 0.5f * std::fabs(size);
-  const float pad = margin(centre, half);
+  const float pad = roundingSlack(centre, half);
   return {centre - half - pad, centre + half + pad};
 }
 
@@ -300,7 +297,7 @@ void blockIndex::takeFromCells(float left, float top, float right, float bottom)
     }
     return;
   }
-  const float padX = margin(left, right), padY = margin(top, bottom);
+  const float padX = roundingSlack(left, right), padY = roundingSlack(top, bottom);
   const cellRange range = rangeOf(left - padX, top - padY, right + padX, bottom + padY);
   for (int32_t row = range.firstRow; row <= range.lastRow; ++row) {
     for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column) {

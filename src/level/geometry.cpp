@@ -46,9 +46,9 @@ int32_t intersectSegments(float x1, float y1, float x2, float y2, float x3, floa
   return 1;
 }
 
-int32_t truncatedToInt(float v) {
+int32_t truncatedToInt(double v) {
   if (!(v == v)) return 0;
-  if (v >= 2147483520.0f) return std::numeric_limits<int32_t>::max();
-  if (v <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+  if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+  if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(v);
 }

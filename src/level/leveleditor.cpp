@@ -20,13 +20,6 @@ bool held(int scanCode) { return GameX.KeyHeld(scanCode); }
 bool pressed(int scanCode) { return GameX.KeyPressed(scanCode); }
 bool clicked(int button) { return (GameX.mousePressed[button] & 0x80) != 0; }
 
-int mouseViewX() {
-  return GameX.clientWidth > 0 ? (GameX.mouseX * GameX.screenWidth) / GameX.clientWidth : 0;
-}
-int mouseViewY() {
-  return GameX.clientHeight > 0 ? (GameX.mouseY * GameX.screenHeight) / GameX.clientHeight : 0;
-}
-
 const int32_t typeCycle[] = {tileTinyBricks, tileSpikes,     tileBigBox,      tileSmallBox,
                              tileThrowBox,   tileMiningCart, tileRedCityDeco, tilePropeller};
 
@@ -95,8 +88,13 @@ void level::replaceBrush(gameobject* replacement) {
   brush = replacement;
 }
 
+int level::mouseView(int mouse, int view, int client) {
+  return client > 0 ? (mouse * view) / client : 0;
+}
+
 void level::editorStep() {
-  const int mx = mouseViewX(), my = mouseViewY();
+  const int mx = mouseView(GameX.mouseX, GameX.screenWidth, GameX.clientWidth),
+            my = mouseView(GameX.mouseY, GameX.screenHeight, GameX.clientHeight);
   positionBrush(mx, my);
   if (pressed(DIK_X)) save();
   if (clickDelay > 0) clickDelay -= 1;
