@@ -56,7 +56,9 @@ inline boxReach reachOfBox(float x, float y, float width, float height) {
 }
 
 // Widens a span around a and b past any rounding the overlap tests make on boxes' edges.
-inline float roundingSlack(float a, float b) { return 1.0f + 1e-5f * (std::fabs(a) + std::fabs(b)); }
+inline float roundingSlack(float a, float b) {
+  return 1.0f + 1e-5f * (std::fabs(a) + std::fabs(b));
+}
 
 // Never false for boxes that share a point, whatever the rounding of their edges; true for
 // any box with a coordinate that is not a number.
