@@ -52,6 +52,18 @@ int32_t nextInFamily(int32_t type) {
   return type;
 }
 
+// The type of the first key of the table that is held, given to the brush block.
+template <class Keys>
+bool tookHeldType(block* b, const Keys& keys) {
+  for (const TypeKey& key : keys) {
+    if (held(key.scanCode)) {
+      b->setType(key.type);
+      return true;
+    }
+  }
+  return false;
+}
+
 block* newBlock(gameclass* game, int32_t piece, int32_t type) {
   block* b = new block();
   b->init(game);
@@ -142,12 +154,7 @@ void level::chooseEnemyKind() {
 void level::chooseBlockType() {
   if (brush->getType() != typeBlock) return;
   block* b = static_cast<block*>(brush);
-  for (const TypeKey& key : typeKeys) {
-    if (held(key.scanCode)) {
-      b->setType(key.type);
-      return;
-    }
-  }
+  if (tookHeldType(b, typeKeys)) return;
   if (held(DIK_MINUS) || held(DIK_EQUALS)) {
     int32_t type = b->type;
     if (keyDelay == 0) {
@@ -158,12 +165,7 @@ void level::chooseBlockType() {
     return;
   }
   const TypeKey fixed[] = {{DIK_LBRACKET, tileVerticalWall}, {DIK_RBRACKET, tileShard}, {DIK_BACKSLASH, tileSteam}};
-  for (const TypeKey& key : fixed) {
-    if (held(key.scanCode)) {
-      b->setType(key.type);
-      return;
-    }
-  }
+  if (tookHeldType(b, fixed)) return;
   if (held(DIK_Q)) {
     b->setType(tileSteam);
     if (keyDelay == 0) {
