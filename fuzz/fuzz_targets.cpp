@@ -13,6 +13,7 @@
 
 #include "engine/gamexhost.h"
 #include "files/xmlfile.h"
+#include "level/geometry.h"
 #include "level/level.h"
 #include "shell/gamecallbacks.h"
 #include "shell/gameclass.h"
@@ -157,7 +158,7 @@ void saveFile(const uint8_t* data, size_t size) {
   // the file has no Save element), and a time can only fall to the level's time, truncated.
   game.levelIndex = static_cast<int32_t>(size % 7);
   game.level->time = static_cast<float>(size % 4096) + 0.5f;
-  const float written = static_cast<float>(xmlfile::truncate(game.level->time));
+  const float written = static_cast<float>(truncatedToInt(game.level->time));
   game.saveProgress();
   const Progress after = loadWritten(game);
   check(after.level == std::max(again.level, game.levelIndex) ||

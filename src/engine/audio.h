@@ -10,7 +10,8 @@
 struct Mix_Chunk;
 struct _Mix_Music;
 
-struct SoundX::Impl {
+template <>
+struct AudioHandleX<SoundX>::Impl {
   std::string name;  // as the game asked for it
   std::string path;  // resolved, "" when missing
   Mix_Chunk* chunk = nullptr;
@@ -19,7 +20,8 @@ struct SoundX::Impl {
   long startedAt = -1;   // the step clock when it last started, -1 never
 };
 
-struct MusicX::Impl {
+template <>
+struct AudioHandleX<MusicX>::Impl {
   std::string name;
   std::string path;
   _Mix_Music* music = nullptr;

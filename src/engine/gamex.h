@@ -92,13 +92,14 @@ class ImageX {
 // The screen as a picture: the destination of normal drawing, and the source of a screen copy.
 #define VIEWPORT (static_cast<ImageX*>(nullptr))
 
-// A PCM WAV sound with one voice of its own: playing it again restarts it.
-class SoundX {
+// What the two audio handles share; each Handle, SoundX or MusicX, has an Impl of its own.
+template <class Handle>
+class AudioHandleX {
  public:
-  SoundX();
-  ~SoundX();
-  SoundX(const SoundX&) = delete;
-  SoundX& operator=(const SoundX&) = delete;
+  AudioHandleX();
+  ~AudioHandleX();
+  AudioHandleX(const AudioHandleX&) = delete;
+  AudioHandleX& operator=(const AudioHandleX&) = delete;
   bool Load(const char* file);
   void Destroy();
   const std::string& Name() const;
@@ -108,23 +109,12 @@ class SoundX {
  private:
   Impl* impl_;
 };
+
+// A PCM WAV sound with one voice of its own: playing it again restarts it.
+class SoundX : public AudioHandleX<SoundX> {};
 
 // An MP3 music track; one is current at a time and it loops.
-class MusicX {
- public:
-  MusicX();
-  ~MusicX();
-  MusicX(const MusicX&) = delete;
-  MusicX& operator=(const MusicX&) = delete;
-  bool Load(const char* file);
-  void Destroy();
-  const std::string& Name() const;
-  struct Impl;
-  Impl* impl() const { return impl_; }
-
- private:
-  Impl* impl_;
-};
+class MusicX : public AudioHandleX<MusicX> {};
 
 class EngineCore;
 

@@ -5,14 +5,13 @@
 
 #include "engine/gamex.h"
 #include "files/xmlfile.h"
+#include "level/geometry.h"
 #include "level/level.h"
 #include "objects/block.h"
 #include "objects/enemy.h"
 #include "objects/spawn.h"
 #include "objects/star.h"
 #include "shell/gameclass.h"
-
-using xmlfile::truncate;
 
 namespace {
 
@@ -43,8 +42,8 @@ void writeGroup(TiXmlDocument& doc, const char* groupName, const char* itemName,
 }
 
 void setPosition(TiXmlElement* item, const gameobject* object) {
-  item->SetAttribute("positionX", truncate(object->x));
-  item->SetAttribute("positionY", truncate(object->y));
+  item->SetAttribute("positionX", truncatedToInt(object->x));
+  item->SetAttribute("positionY", truncatedToInt(object->y));
 }
 
 void setTiles(TiXmlElement* item, const block* b) {
@@ -69,14 +68,14 @@ bool gameclass::writeLevelFile(std::vector<block*> blocks, std::vector<enemy*> e
     const float values[4] = {b->minY, b->maxY, b->minX, b->maxX};
     for (int i = 0; i < 4; ++i) {
       if (b->moving) {
-        item->SetAttribute(bounds[i], truncate(values[i]));
+        item->SetAttribute(bounds[i], truncatedToInt(values[i]));
       } else {
         item->RemoveAttribute(bounds[i]);
       }
     }
     setTiles(item, b);
     if (b->type == tileSteam) {
-      item->SetAttribute("steamDir", truncate(static_cast<double>(b->angle) * 100));
+      item->SetAttribute("steamDir", truncatedToInt(static_cast<double>(b->angle) * 100));
     } else {
       item->RemoveAttribute("steamDir");
     }
@@ -91,21 +90,21 @@ bool gameclass::writeLevelFile(std::vector<block*> blocks, std::vector<enemy*> e
     setPosition(item, s);
     item->SetAttribute("type", s->babyColour);
     item->SetAttribute("startFullness", 50);
-    item->SetAttribute("depleteSpeed", truncate(static_cast<double>(s->hunger) * 100000));
+    item->SetAttribute("depleteSpeed", truncatedToInt(static_cast<double>(s->hunger) * 100000));
   });
   writeGroup(doc, "SpawnPoints", "SpawnPoint", spawns, [](TiXmlElement* item, spawn* s) {
     setPosition(item, s);
     item->SetAttribute("type", s->kind);
-    item->SetAttribute("radius", truncate(s->range));
+    item->SetAttribute("radius", truncatedToInt(s->range));
   });
 
   TiXmlElement* wide = doc.FirstChildElement("Skorvin");
-  wide->SetAttribute("positionX", truncate(playerX));
-  wide->SetAttribute("positionY", truncate(playerY));
-  wide->SetAttribute("sangPositionX", truncate(sangX));
-  wide->SetAttribute("sangPositionY", truncate(sangY));
-  wide->SetAttribute("levelWidth", truncate(width));
-  wide->SetAttribute("levelHeight", truncate(height));
+  wide->SetAttribute("positionX", truncatedToInt(playerX));
+  wide->SetAttribute("positionY", truncatedToInt(playerY));
+  wide->SetAttribute("sangPositionX", truncatedToInt(sangX));
+  wide->SetAttribute("sangPositionY", truncatedToInt(sangY));
+  wide->SetAttribute("levelWidth", truncatedToInt(width));
+  wide->SetAttribute("levelHeight", truncatedToInt(height));
   wide->SetAttribute("background", level ? level->background : 0);
   wide->SetAttribute("music", level ? level->music : 0);
 

@@ -5,6 +5,7 @@
 
 #include "engine/gamex.h"
 #include "files/xmlfile.h"
+#include "level/geometry.h"
 #include "level/level.h"
 #include "shell/gameclass.h"
 
@@ -169,7 +170,7 @@ void gameclass::saveProgress() {
        entry = entry->NextSiblingElement("LevelTime")) {
     if (xmlfile::readInt(entry, "level") == levelIndex &&
         static_cast<float>(xmlfile::readInt(entry, "time")) > level->time) {
-      entry->SetAttribute("time", xmlfile::truncate(level->time));
+      entry->SetAttribute("time", truncatedToInt(level->time));
     }
   }
   writeProgress(p);

@@ -49,13 +49,6 @@ float readReal(const TiXmlElement* element, const char* name) {
   return parseReal(element->Attribute(name));
 }
 
-int32_t truncate(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483647.0) return INT32_MAX;
-  if (value <= -2147483648.0) return INT32_MIN;
-  return static_cast<int32_t>(value);
-}
-
 namespace {
 
 // Skips from p to just past the terminator, or to the end of the text.

@@ -20,8 +20,6 @@ float parseReal(const char* text);
 // An attribute read by those rules; a missing attribute reads as 0.
 int32_t readInt(const TiXmlElement* element, const char* name);
 float readReal(const TiXmlElement* element, const char* name);
-// A value truncated toward zero for a decimal attribute; saturates, and NaN gives 0.
-int32_t truncate(double value);
 
 // Larger files are refused: no level comes near it, a runaway file would never end, and the text
 // is held more than once while it is read.

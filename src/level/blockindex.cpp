@@ -1,4 +1,4 @@
-// blockindex.cpp -- blocks filed in a grid of cells by their reach.
+// blockindex.cpp -- blocks filed in a grid of cells by the spans they cover.
 #include "level/blockindex.h"
 
 #include <algorithm>
@@ -18,20 +18,18 @@ constexpr int32_t maxCellsPerBlock = 64;
 // More changed blocks than this and filing them all anew is quicker.
 size_t maxChanges(size_t blocks) { return std::max<size_t>(64, blocks / 16); }
 
-// Widens a span past any rounding the overlap tests make on boxes' edges.
-float margin(float a, float b) { return 1.0f + 1e-5f * (std::fabs(a) + std::fabs(b)); }
-
-struct Reach {
+// The stretch of one axis a block covers, widened by the slack.
+struct paddedSpan {
   float low, high;
 };
 
-Reach reachOf(float centre, float size) {
+paddedSpan paddedSpanOf(float centre, float size) {
   const float half = 0.5f * std::fabs(size);
-  const float pad = margin(centre, half);
+  const float pad = roundingSlack(centre, half);
   return {centre - half - pad, centre + half + pad};
 }
 
-bool finite(Reach r) { return std::isfinite(r.low) && std::isfinite(r.high); }
+bool finite(paddedSpan r) { return std::isfinite(r.low) && std::isfinite(r.high); }
 
 void eraseOne(std::vector<uint32_t>& list, uint32_t value) {
   const auto at = std::find(list.begin(), list.end(), value);
@@ -72,7 +70,7 @@ blockEdges edgesOf(const block* b) { return edgesOf(b->x, b->y, b->width, b->hei
 namespace {
 
 // The cell along one axis; truncation is the floor here, as the negative fall into the first.
-// A reach beyond the grid's ends falls into its end cells, so it is still found there.
+// A span beyond the grid's ends falls into its end cells, so it is still found there.
 int32_t cellAlong(float v, float origin, float perCell, int32_t count) {
   const float c = (v - origin) * perCell;
   if (!(c >= 1.0f)) return 0;
@@ -96,7 +94,7 @@ blockIndex::filing blockIndex::filingOf(const block* b) {
 void blockIndex::file(uint32_t i, const block* b) {
   filed[i] = filingOf(b);
   if (b->moving) insertSorted(movingBlocks, i);
-  const Reach across = reachOf(b->x, b->width), down = reachOf(b->y, b->height);
+  const paddedSpan across = paddedSpanOf(b->x, b->width), down = paddedSpanOf(b->y, b->height);
   cellRange& range = ranges[i];
   range = {1, 1, 0, 0};
   if (finite(across) && finite(down)) {
@@ -196,7 +194,7 @@ void blockIndex::rebuild(const std::vector<block*>& blocks) {
   const size_t n = blocks.size();
   float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
   for (const block* b : blocks) {
-    const Reach across = reachOf(b->x, b->width), down = reachOf(b->y, b->height);
+    const paddedSpan across = paddedSpanOf(b->x, b->width), down = paddedSpanOf(b->y, b->height);
     if (!finite(across) || !finite(down)) continue;
     left = std::min(left, across.low);
     right = std::max(right, across.high);
@@ -300,7 +298,7 @@ void blockIndex::takeFromCells(float left, float top, float right, float bottom)
     }
     return;
   }
-  const float padX = margin(left, right), padY = margin(top, bottom);
+  const float padX = roundingSlack(left, right), padY = roundingSlack(top, bottom);
   const cellRange range = rangeOf(left - padX, top - padY, right + padX, bottom + padY);
   for (int32_t row = range.firstRow; row <= range.lastRow; ++row) {
     for (int32_t column = range.firstColumn; column <= range.lastColumn; ++column) {

@@ -1,5 +1,5 @@
-// blockindex.h -- blocks filed in a grid of cells by their reach, to find those an object may
-// touch and those a level step updates, without walking every block.
+// blockindex.h -- blocks filed in a grid of cells by the spans they cover, to find those an
+// object may touch and those a level step updates, without walking every block.
 #pragma once
 
 #include <cstdint>
@@ -95,7 +95,7 @@ class blockIndex {
   std::vector<cornerBounds> cellBounds;      // one per cell
   std::vector<cornerBounds> regionBounds;    // one per square of cells, for the sweep
   std::vector<uint32_t> regionFill;          // blocks filed in each region's cells
-  std::vector<uint32_t> everywhere;          // no finite reach, or too great: always answered
+  std::vector<uint32_t> everywhere;          // no finite span, or too great: always answered
   std::vector<uint32_t> movingBlocks;        // ascending
   std::vector<filing> filed;
   std::vector<cellRange> ranges;

@@ -18,6 +18,13 @@ float roundedQuotient(float num, float denom, float offset) {
   return num < 0.0f ? (num - offset) / denom : (num + offset) / denom;
 }
 
+// Both points off the line and in one sign class: a segment between them cannot cross it.
+bool bothOnOneSide(const lineThrough& line, float ax, float ay, float bx, float by) {
+  const float ra = sideOf(line, ax, ay);
+  const float rb = sideOf(line, bx, by);
+  return ra != 0.0f && rb != 0.0f && sameSign(ra, rb);
+}
+
 }  // namespace
 
 lineThrough lineOf(float x1, float y1, float x2, float y2) {
@@ -29,14 +36,9 @@ bool sameSign(float a, float b) { return signClass(a) == signClass(b); }
 int32_t intersectSegments(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
                           float y4, float& ox, float& oy) {
   const lineThrough first = lineOf(x1, y1, x2, y2);
-  const float r3 = sideOf(first, x3, y3);
-  const float r4 = sideOf(first, x4, y4);
-  if (r3 != 0.0f && r4 != 0.0f && sameSign(r3, r4)) return 0;
-
+  if (bothOnOneSide(first, x3, y3, x4, y4)) return 0;
   const lineThrough second = lineOf(x3, y3, x4, y4);
-  const float r1 = sideOf(second, x1, y1);
-  const float r2 = sideOf(second, x2, y2);
-  if (r1 != 0.0f && r2 != 0.0f && sameSign(r1, r2)) return 0;
+  if (bothOnOneSide(second, x1, y1, x2, y2)) return 0;
 
   const float denom = first.a * second.b - second.a * first.b;
   if (denom == 0.0f) return -1;
@@ -46,9 +48,9 @@ int32_t intersectSegments(float x1, float y1, float x2, float y2, float x3, floa
   return 1;
 }
 
-int32_t truncatedToInt(float v) {
+int32_t truncatedToInt(double v) {
   if (!(v == v)) return 0;
-  if (v >= 2147483520.0f) return std::numeric_limits<int32_t>::max();
-  if (v <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+  if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+  if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(v);
 }

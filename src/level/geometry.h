@@ -55,15 +55,22 @@ inline boxReach reachOfBox(float x, float y, float width, float height) {
   return {x, y, 0.5f * std::fabs(width), 0.5f * std::fabs(height)};
 }
 
+// Widens a span around a and b past any rounding the overlap tests make on boxes' edges.
+inline float roundingSlack(float a, float b) {
+  return 1.0f + 1e-5f * (std::fabs(a) + std::fabs(b));
+}
+
 // Never false for boxes that share a point, whatever the rounding of their edges; true for
 // any box with a coordinate that is not a number.
 inline bool boxesMayTouch(const boxReach& a, const boxReach& b) {
   const float reachX = a.halfWidth + b.halfWidth, reachY = a.halfHeight + b.halfHeight;
-  const float slackX = 1.0f + 1e-5f * (std::fabs(a.x) + std::fabs(b.x) + reachX);
-  const float slackY = 1.0f + 1e-5f * (std::fabs(a.y) + std::fabs(b.y) + reachY);
+  const float slackX = roundingSlack(std::fabs(a.x) + std::fabs(b.x), reachX);
+  const float slackY = roundingSlack(std::fabs(a.y) + std::fabs(b.y), reachY);
   return !(std::fabs(a.x - b.x) > reachX + slackX) && !(std::fabs(a.y - b.y) > reachY + slackY);
 }
 
 // Truncation toward zero, defined also for values a level file can make absurd: clamped to the
-// integer range, and 0 for a value that is not a number.
-int32_t truncatedToInt(float v);
+// integer range, and 0 for a value that is not a number. Double, so that a value the exporter
+// scales in double is not rounded to float first.
+int32_t truncatedToInt(double v);
+

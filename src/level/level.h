@@ -135,6 +135,8 @@ class level {
   void sweepThrownEnemy(enemy* e);
 
   // The editor.
+  // The mouse along one axis in view pixels; 0 while the window has no client area.
+  static int mouseView(int mouse, int view, int client);
   void editorStep();
   void replaceBrush(gameobject* replacement);
   void positionBrush(int mx, int my);

@@ -20,13 +20,6 @@ bool held(int scanCode) { return GameX.KeyHeld(scanCode); }
 bool pressed(int scanCode) { return GameX.KeyPressed(scanCode); }
 bool clicked(int button) { return (GameX.mousePressed[button] & 0x80) != 0; }
 
-int mouseViewX() {
-  return GameX.clientWidth > 0 ? (GameX.mouseX * GameX.screenWidth) / GameX.clientWidth : 0;
-}
-int mouseViewY() {
-  return GameX.clientHeight > 0 ? (GameX.mouseY * GameX.screenHeight) / GameX.clientHeight : 0;
-}
-
 const int32_t typeCycle[] = {tileTinyBricks, tileSpikes,     tileBigBox,      tileSmallBox,
                              tileThrowBox,   tileMiningCart, tileRedCityDeco, tilePropeller};
 
@@ -57,6 +50,18 @@ int32_t nextInFamily(int32_t type) {
     }
   }
   return type;
+}
+
+// The type of the first key of the table that is held, given to the brush block.
+template <class Keys>
+bool tookHeldType(block* b, const Keys& keys) {
+  for (const TypeKey& key : keys) {
+    if (held(key.scanCode)) {
+      b->setType(key.type);
+      return true;
+    }
+  }
+  return false;
 }
 
 block* newBlock(gameclass* game, int32_t piece, int32_t type) {
@@ -95,8 +100,13 @@ void level::replaceBrush(gameobject* replacement) {
   brush = replacement;
 }
 
+int level::mouseView(int mouse, int view, int client) {
+  return client > 0 ? (mouse * view) / client : 0;
+}
+
 void level::editorStep() {
-  const int mx = mouseViewX(), my = mouseViewY();
+  const int mx = mouseView(GameX.mouseX, GameX.screenWidth, GameX.clientWidth),
+            my = mouseView(GameX.mouseY, GameX.screenHeight, GameX.clientHeight);
   positionBrush(mx, my);
   if (pressed(DIK_X)) save();
   if (clickDelay > 0) clickDelay -= 1;
@@ -144,12 +154,7 @@ void level::chooseEnemyKind() {
 void level::chooseBlockType() {
   if (brush->getType() != typeBlock) return;
   block* b = static_cast<block*>(brush);
-  for (const TypeKey& key : typeKeys) {
-    if (held(key.scanCode)) {
-      b->setType(key.type);
-      return;
-    }
-  }
+  if (tookHeldType(b, typeKeys)) return;
   if (held(DIK_MINUS) || held(DIK_EQUALS)) {
     int32_t type = b->type;
     if (keyDelay == 0) {
@@ -160,12 +165,7 @@ void level::chooseBlockType() {
     return;
   }
   const TypeKey fixed[] = {{DIK_LBRACKET, tileVerticalWall}, {DIK_RBRACKET, tileShard}, {DIK_BACKSLASH, tileSteam}};
-  for (const TypeKey& key : fixed) {
-    if (held(key.scanCode)) {
-      b->setType(key.type);
-      return;
-    }
-  }
+  if (tookHeldType(b, fixed)) return;
   if (held(DIK_Q)) {
     b->setType(tileSteam);
     if (keyDelay == 0) {

@@ -57,12 +57,12 @@ void level::update() {
 void level::editorCamera() {
   const int w = GameX.screenWidth, h = GameX.screenHeight;
   if (GameX.clientWidth > 0) {
-    const int mx = (GameX.mouseX * w) / GameX.clientWidth;
+    const int mx = mouseView(GameX.mouseX, w, GameX.clientWidth);
     if (mx < 10) cameraX += 5;
     if (mx > w - 10) cameraX -= 5;
   }
   if (GameX.clientHeight > 0) {
-    const int my = (GameX.mouseY * h) / GameX.clientHeight;
+    const int my = mouseView(GameX.mouseY, h, GameX.clientHeight);
     if (my < 10) cameraY += 5;
     if (my > h - 10) cameraY -= 5;
   }

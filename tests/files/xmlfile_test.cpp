@@ -35,15 +35,6 @@ TEST(XmlNumbers, RealsFollowAtofAndSaturate) {
   for (const Case& c : cases) EXPECT_EQ(xmlfile::parseReal(c.text), c.want) << '"' << c.text << '"';
 }
 
-TEST(XmlNumbers, TruncationGoesTowardZeroAndSaturates) {
-  struct Case { double value; int32_t want; };
-  const Case cases[] = {
-      {-12.7, -12}, {12.7, 12}, {-0.5, 0}, {1e10, INT32_MAX}, {-1e10, INT32_MIN},
-      {2147483647.0, INT32_MAX}, {-2147483648.0, INT32_MIN}, {NAN, 0}, {INFINITY, INT32_MAX},
-  };
-  for (const Case& c : cases) EXPECT_EQ(xmlfile::truncate(c.value), c.want) << c.value;
-}
-
 TEST(XmlNumbers, MissingAttributesReadAsZero) {
   TiXmlElement e("Block");
   e.SetAttribute("positionX", "41");

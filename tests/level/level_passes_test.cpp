@@ -405,3 +405,17 @@ TEST(SegmentCrossing, SignClassesPutNotANumberWithZero) {
     EXPECT_EQ(sameSign(c.a, c.b), c.same);
   }
 }
+
+// The camera and the editor truncate floats, the level and progress writers doubles they scale.
+TEST(Truncation, GoesTowardZeroAndSaturates) {
+  struct Case { double value; int32_t want; };
+  const Case cases[] = {
+      {-12.7, -12}, {12.7, 12}, {-0.5, 0}, {1e10, INT32_MAX}, {-1e10, INT32_MIN},
+      {2147483647.0, INT32_MAX}, {-2147483648.0, INT32_MIN}, {NAN, 0}, {INFINITY, INT32_MAX},
+      {-INFINITY, INT32_MIN}, {2147483520.0f, 2147483520}, {-2147483904.0f, INT32_MIN},
+      {1e30f, INT32_MAX},
+      // A steam angle of 0.29 scaled by 100 in double; scaled in float it would round up to 29.
+      {static_cast<double>(0.29f) * 100, 28},
+  };
+  for (const Case& c : cases) EXPECT_EQ(truncatedToInt(c.value), c.want) << c.value;
+}
