@@ -17,14 +17,16 @@
 
 namespace {
 
+// The started game, its init run: every class-wide picture that sizes the blocks is loaded.
+void startTheGame() {
+  gamex::HostOptions options;
+  options.game = &frostmawGame;
+  gamex::HostStart(options);
+}
+
 class ShippedLevel : public ::testing::TestWithParam<int> {
  protected:
-  // The started game, with every class-wide picture that sizes the blocks.
-  static void SetUpTestSuite() {
-    gamex::HostOptions options;
-    options.game = &frostmawGame;
-    gamex::HostStart(options);
-  }
+  static void SetUpTestSuite() { startTheGame(); }
   static void TearDownTestSuite() { gamex::HostStop(); }
 
   void SetUp() override {
@@ -86,11 +88,7 @@ INSTANTIATE_TEST_SUITE_P(AllSeven, ShippedLevel, testing::Range(0, 7),
 // first), entered and played: the player lands on the top row and walks along it.
 class BigLevel : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    gamex::HostOptions options;
-    options.game = &frostmawGame;
-    gamex::HostStart(options);
-  }
+  static void SetUpTestSuite() { startTheGame(); }
   static void TearDownTestSuite() { gamex::HostStop(); }
   void TearDown() override {
     if (theGame.level) theGame.level->clear();
