@@ -12,37 +12,8 @@ import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
-STAGE_MOVES = {5: ["press DOWN", "step", "press DOWN", "step"],
-               6: ["press DOWN", "step", "press DOWN", "step", "press RIGHT", "step"]}
-
-
-def enter_stage(n):
-    save = '<Save level="6" />' + "".join(
-        f'\\n<LevelTime level="{i}" time="99999" />' for i in range(1, 7))
-    return (["write save.xml " + save, "step 2", "press RIGHT", "step", "press RETURN",
-             "step 45"] + STAGE_MOVES[n] + ["press RETURN", "step"])
-
-
-def quick(lines, k=12):
-    # Drawing is most of a run's time and the steps do not depend on it.
-    out = []
-    for line in lines:
-        w = line.split()
-        if w and w[0] == "shot":
-            continue
-        if w and w[0] in ("step", "hold") and len(w) == (2 if w[0] == "step" else 3):
-            n = int(w[-1])
-            if w[0] == "hold":
-                out.append(f"down {w[1]}")
-            if n >= k:
-                out += [f"steps-per-pass {k}", f"step {n // k}", "steps-per-pass 1"]
-            if n % k:
-                out.append(f"step {n % k}")
-            if w[0] == "hold":
-                out.append(f"up {w[1]}")
-            continue
-        out.append(line)
-    return out
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from playtest import enter_stage, fast  # noqa: E402
 
 
 def state(frostmaw, lines):
@@ -51,7 +22,7 @@ def state(frostmaw, lines):
     try:
         script = os.path.join(out, "p.script")
         with open(script, "w") as f:
-            f.write("\n".join(quick(lines) + ["dump s.json"]) + "\n")
+            f.write("\n".join(fast(lines) + ["dump s.json"]) + "\n")
         env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
         r = subprocess.run([frostmaw, "--headless", "--script", script, "--user-dir", user],
                            cwd=out, env=env, capture_output=True, text=True)
