@@ -9,6 +9,18 @@ Color hex(uint32_t rgb, double alpha) {
 
 void setColour(Draw& d, const Color& c) { cairo_set_source_rgba(d.cr, c.r, c.g, c.b, c.a); }
 
+void fillAndStroke(Draw& d, const Color& fill, const Color& line, double width) {
+  setColour(d, fill);
+  cairo_fill_preserve(d.cr);
+  strokePath(d, line, width);
+}
+
+void strokePath(Draw& d, const Color& colour, double width) {
+  setColour(d, colour);
+  cairo_set_line_width(d.cr, width);
+  cairo_stroke(d.cr);
+}
+
 const Color& babyColour(const Draw& d, int colour) {
   static const char* const names[6] = {"baby-red", "baby-yellow", "baby-green", "baby-blue", "baby-orange", "baby-pink"};
   return d.palette[names[((colour % 6) + 6) % 6]];

@@ -48,9 +48,7 @@ void peaksBackdrop(Draw& d, Rng& rng, double groundY) {
   for (int i = 0; i < 3; ++i) {
     cairo_move_to(cr, -20, 150 + i * 30);
     cairo_curve_to(cr, 200, 60 + i * 40, 500, 230 - i * 20, 820, 110 + i * 25);
-    cairo_set_line_width(cr, 36 - i * 8);
-    setColour(d, i == 1 ? hex(0x7affc8, 0.12) : hex(0x60d0ff, 0.1));
-    cairo_stroke(cr);
+    strokePath(d, i == 1 ? hex(0x7affc8, 0.12) : hex(0x60d0ff, 0.1), 36 - i * 8);
   }
   cairo_arc(cr, 660, 90, 34, 0, 2 * M_PI);
   setColour(d, hex(0xf4f1e0));
@@ -90,11 +88,7 @@ void titlePicture(Draw& d) {
     cairo_line_to(cr, x + 4, 166);
     cairo_line_to(cr, x, 166 + len);
     cairo_close_path(cr);
-    setColour(d, hex(0xdff3ff, 0.9));
-    cairo_fill_preserve(cr);
-    setColour(d, withAlpha(d["ink"], 0.6));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    fillAndStroke(d, hex(0xdff3ff, 0.9), withAlpha(d["ink"], 0.6), 1.2);
   }
   centredText(d, "Feed the babies. Fear the roar.", textStyle(d, 22, hex(0xdff0ff)), 400, 205);
 }
@@ -145,9 +139,7 @@ void keyCard(Draw& d, double x, double y, double w, double h) {
   d.canvas.roundedRect(x, y, w, h, 22);
   d.canvas.fillAndOutline(Paint::linear(0, y, 0, y + h, {{0, hex(0x2d5f96)}, {1, hex(0x142a50)}}), d["ink"], 3);
   d.canvas.roundedRect(x + 4, y + 4, w - 8, h - 8, 19);
-  setColour(d, hex(0xbfe0ff, 0.6));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  strokePath(d, hex(0xbfe0ff, 0.6), 2);
   frostyText(d, "Keys", textStyle(d, 30), x + w / 2, y + 30, hex(0xffffff), hex(0xa8dcff));
   const double cap = 30, left = x + 18;
   const TextStyle words = textStyle(d, 19, hex(0xf2f8ff));
@@ -164,9 +156,7 @@ void keyCard(Draw& d, double x, double y, double w, double h) {
   row += 34;
   cairo_move_to(cr, x + 16, row);
   cairo_line_to(cr, x + w - 16, row);
-  setColour(d, hex(0xbfe0ff, 0.5));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  strokePath(d, hex(0xbfe0ff, 0.5), 2);
   row += 22;
   const TextStyle lead = textStyle(d, 19, hex(0xffe14a));
   say("With a thief you hop;", left - 8, row, lead);
@@ -201,11 +191,7 @@ void deathPanel(Draw& d) {
     cairo_move_to(cr, x, y + 14);
     cairo_curve_to(cr, x - 26, y - 4, x - 12, y - 22, x, y - 8);
     cairo_curve_to(cr, x + 12, y - 22, x + 26, y - 4, x, y + 14);
-    setColour(d, hex(0xd8344a));
-    cairo_fill_preserve(cr);
-    setColour(d, d["ink"]);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    fillAndStroke(d, hex(0xd8344a), d["ink"], 2.5);
     cairo_move_to(cr, x - 1, y - 8);
     cairo_line_to(cr, x + 4, y);
     cairo_line_to(cr, x - 3, y + 5);
@@ -306,11 +292,7 @@ void stageLabel(Draw& d, int stage, bool chosen) {
   d.canvas.fillAndOutline(Paint::linear(0, 0, 0, kLabelH, {{0, hex(0x5c9edb)}, {1, hex(0x1f4080)}}), d["ink"], 3);
   // The stage number on a round badge, a crystal red when chosen.
   cairo_arc(cr, 52, 48, 32, 0, 2 * M_PI);
-  setColour(d, chosen ? hex(0xd8203a) : hex(0x2d4f86));
-  cairo_fill_preserve(cr);
-  setColour(d, chosen ? kYellowText : hex(0xdfefff));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  fillAndStroke(d, chosen ? hex(0xd8203a) : hex(0x2d4f86), chosen ? kYellowText : hex(0xdfefff), 4);
   centredText(d, std::to_string(stage), textStyle(d, 40, text), 52, 48);
   // The best time is written over the inset at (kTimeX, kTimeY) by the screen.
   d.canvas.roundedRect(kTimeBoxX, kTimeBoxY, kTimeBoxW, kTimeBoxH, 8);

@@ -190,9 +190,7 @@ void iceRim(Draw& d) {
   setColour(d, hex(0xe8f6ff, 0.9));
   cairo_set_line_width(cr, 5);
   cairo_stroke_preserve(cr);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  strokePath(d, d["ink"], 2);
 }
 
 void icePanel(Draw& d, double x, double y, double w, double h, double radius, Color top, Color bottom) {
@@ -219,11 +217,7 @@ void icePanel(Draw& d, double x, double y, double w, double h, double radius, Co
   cairo_line_to(cr, x + w - radius * 0.4, y + 3);
   cairo_curve_to(cr, x + w * 0.6, y + 9, x + w * 0.4, y + 9, x + radius * 0.4, y + 3);
   cairo_close_path(cr);
-  setColour(d, d["snow"]);
-  cairo_fill_preserve(cr);
-  setColour(d, withAlpha(d["ink"], 0.6));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  fillAndStroke(d, d["snow"], withAlpha(d["ink"], 0.6), 1.5);
   for (int i = 1; i < lumps; i += 2) {
     double ix = x + radius * 0.4 + (w - radius * 0.8) * (i + 0.3) / lumps;
     double len = 10 + (i * 7) % 12;

@@ -40,9 +40,7 @@ void scene1(Draw& d) {
     cairo_move_to(cr, x - 12, y);
     cairo_curve_to(cr, x - 6, y - 6, x - 2, y - 6, x, y);
     cairo_curve_to(cr, x + 2, y - 6, x + 6, y - 6, x + 12, y);
-    setColour(d, withAlpha(d["ink"], 0.7));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    strokePath(d, withAlpha(d["ink"], 0.7), 2.5);
   }
 }
 
@@ -116,18 +114,10 @@ void scene5(Draw& d) {
   centredText(d, "Hup! Hup!", comic(d, 24, hex(0xffffff)), 560, 90);
   // What they have in mind: the crystal, outshining their lamps.
   cairo_arc(cr, 740, 70, 46, 0, 2 * M_PI);
-  setColour(d, {1, 1, 1, 0.95});
-  cairo_fill_preserve(cr);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  fillAndStroke(d, {1, 1, 1, 0.95}, d["ink"], 3);
   for (int i = 0; i < 3; ++i) {
     cairo_arc(cr, 700 - i * 16, 130 + i * 14, 8 - i * 2, 0, 2 * M_PI);
-    setColour(d, {1, 1, 1, 0.95});
-    cairo_fill_preserve(cr);
-    setColour(d, d["ink"]);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    fillAndStroke(d, {1, 1, 1, 0.95}, d["ink"], 2);
   }
   drawCrystal(d, 740, 98, 50, 0.6);
 }
@@ -298,9 +288,7 @@ void scene11(Draw& d) {
         keyCap(d, "RETURN", 236, 24, 28);
         for (int k = 0; k < 3; ++k) {
           cairo_arc(cr, 150, h - 110, 30 + k * 16, -0.5, 0.5);
-          setColour(d, {1, 1, 1, 0.9});
-          cairo_set_line_width(cr, 4);
-          cairo_stroke(cr);
+          strokePath(d, {1, 1, 1, 0.9}, 4);
         }
         break;
       case 2: {
@@ -325,9 +313,7 @@ void scene11(Draw& d) {
         drawCrystal(d, 280, h - 30, 90, 1.0);
         cairo_move_to(cr, 160, h - 70);
         cairo_line_to(cr, 215, h - 70);
-        setColour(d, {1, 1, 1, 0.95});
-        cairo_set_line_width(cr, 8);
-        cairo_stroke(cr);
+        strokePath(d, {1, 1, 1, 0.95}, 8);
         cairo_move_to(cr, 215, h - 86);
         cairo_line_to(cr, 238, h - 70);
         cairo_line_to(cr, 215, h - 54);
@@ -358,11 +344,7 @@ void scene12(Draw& d) {
   cairo_curve_to(cr, 150, 400, 300, 410, 420, 470);
   cairo_line_to(cr, 520, 600);
   cairo_close_path(cr);
-  setColour(d, d["snow"]);
-  cairo_fill_preserve(cr);
-  setColour(d, withAlpha(d["ink"], 0.5));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  fillAndStroke(d, d["snow"], withAlpha(d["ink"], 0.5), 2);
   drawFrostmaw(d, mom(210, 428, 1.4, 1, Arms::Down, Face::Determined));
   // A signpost pointing the way.
   cairo_rectangle(cr, 380, 330, 10, 120);
@@ -374,11 +356,7 @@ void scene12(Draw& d) {
   cairo_line_to(cr, 470, 374);
   cairo_line_to(cr, 330, 374);
   cairo_close_path(cr);
-  setColour(d, hex(0x9a6a3a));
-  cairo_fill_preserve(cr);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  fillAndStroke(d, hex(0x9a6a3a), d["ink"], 3);
   centredText(d, "Babies", comic(d, 22, hex(0xffffff)), 405, 352);
 }
 

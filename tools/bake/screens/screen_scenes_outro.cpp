@@ -50,29 +50,19 @@ void scene2(Draw& d) {
   cairo_line_to(cr, 810, 300);
   cairo_line_to(cr, 810, 600);
   cairo_close_path(cr);
-  setColour(d, d["snow"]);
-  cairo_fill_preserve(cr);
-  setColour(d, withAlpha(d["ink"], 0.4));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  fillAndStroke(d, d["snow"], withAlpha(d["ink"], 0.4), 2);
   const double slope = -220.0 / 820.0;
   auto groundAt = [&](double x) { return 520 + (x + 10) * slope; };
   cairo_save(cr);
   cairo_translate(cr, 200, groundAt(200));
   cairo_rotate(cr, std::atan(slope));
   d.canvas.roundedRect(-90, -20, 180, 18, 8);
-  setColour(d, hex(0x8a5a2a));
-  cairo_fill_preserve(cr);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  fillAndStroke(d, hex(0x8a5a2a), d["ink"], 3);
   drawCrystal(d, 0, -18, 170, 1.0);
   cairo_restore(cr);
   cairo_move_to(cr, 280, groundAt(280) - 14);
   cairo_line_to(cr, 640, groundAt(640) - 90);
-  setColour(d, hex(0x6a4a2a));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  strokePath(d, hex(0x6a4a2a), 4);
   const Kind pullers[4] = {Kind::Miner, Kind::Lumberjack, Kind::Flamer, Kind::Forker};
   for (int i = 0; i < 4; ++i) {
     double x = 360 + i * 100;
@@ -131,11 +121,7 @@ void scene4(Draw& d) {
   setColour(d, hex(0x6a4a2a));
   cairo_fill(cr);
   d.canvas.roundedRect(560, 160, 84, 36, 6);
-  setColour(d, hex(0xfff4d8));
-  cairo_fill_preserve(cr);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
+  fillAndStroke(d, hex(0xfff4d8), d["ink"], 2.5);
   TextStyle sign = textStyle(d, 14, hex(0xc0202a));
   sign.outlineWidth = 0;
   sign.wrapWidth = 80;
@@ -174,20 +160,14 @@ void scene6(Draw& d) {
   for (int i = 0; i < 5; ++i) {
     cairo_move_to(cr, 60 + i * 170, 20);
     cairo_curve_to(cr, 100 + i * 170, 60, 140 + i * 170, 60, 180 + i * 170, 20);
-    setColour(d, i % 2 ? hex(0xff5a6a) : hex(0xffd23a));
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    strokePath(d, i % 2 ? hex(0xff5a6a) : hex(0xffd23a), 5);
   }
   drawFrostmaw(d, mom(650, kGround - 10, 1.2, -1, Arms::Hug, Face::Sleep));
   zzz(d, 560, 150, 30);
   // Babies sitting behind the table, then the table and its pies.
   for (int i = 0; i < 6; ++i) drawBaby(d, baby(82 + i * 88, kGround - 58, 0.9, i, i % 2 ? Mood::Full : Mood::Cheering));
   d.canvas.roundedRect(40, kGround - 60, 520, 30, 8);
-  setColour(d, hex(0x9a6a3a));
-  cairo_fill_preserve(cr);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  fillAndStroke(d, hex(0x9a6a3a), d["ink"], 3);
   for (int i = 0; i < 4; ++i) {
     double x = 100 + i * 130, y = kGround - 62;
     cairo_save(cr);
@@ -196,11 +176,7 @@ void scene6(Draw& d) {
     cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
     cairo_close_path(cr);
     cairo_restore(cr);
-    setColour(d, hex(0xe0a050));
-    cairo_fill_preserve(cr);
-    setColour(d, d["ink"]);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    fillAndStroke(d, hex(0xe0a050), d["ink"], 2.5);
     glow(d, x, y - 8, 26, hex(0x80ffd8, 0.5));
   }
   // The farmer who owes them a dinner stands back at the edge, out of the babies' way.

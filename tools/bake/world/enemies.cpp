@@ -861,6 +861,22 @@ struct KindArt {
   std::vector<Sheet> sheets;
 };
 
+// Tumbling, the tool still in hand along the arms.
+void drawThrown(Canvas& c, const Palette& pal, const Armed& armed, double toolLength, int side) {
+  HumanLook look = armed.look(pal);
+  c.translate(side / 2.0, side / 2.0);
+  c.scale(0.9, 0.9);
+  HumanPose p = tuckPose(look);
+  Point centre = lerp(p.hip, headCentreOf(look, p), 0.45);
+  c.translate(-centre.x, -centre.y);
+  Point a = p.handBack, b = p.handFront + Point{6, -8};
+  Point u = (b - a) * (1.0 / std::max(1e-6, length(b - a)));
+  Point from = a - u * (toolLength * 0.3), to = a + u * (toolLength * 0.7);
+  drawHolding(c, look, p, [&pal, &armed, from, to](Canvas& cc, const HumanLook&, const HumanPose&) {
+    drawTool(cc, pal, armed.tool, from, to, pal[armed.shaft], 13);
+  });
+}
+
 void addKind(std::vector<Picture>& pics, const KindArt& k) {
   std::string base = std::string("images/enemy_") + k.name + "_";
   pics.push_back(feetOnFloor(base + "standing.tif", Grid::strip(3, k.cellWidth, k.cellHeight), k.footX,
@@ -879,20 +895,9 @@ void addKind(std::vector<Picture>& pics, const KindArt& k) {
                            });
                          }});
   int side = static_cast<int>(std::ceil(std::max(k.cellHeight, k.cellWidth) * 0.5)) * 2;
-  pics.push_back(Picture{base + "thrown.tif", Grid::single(side, side), [k, side](Canvas& c, int, const Palette& pal) {
-                           HumanLook look = k.armed->look(pal);
-                           c.translate(side / 2.0, side / 2.0);
-                           c.scale(0.9, 0.9);
-                           HumanPose p = tuckPose(look);
-                           Point centre = lerp(p.hip, headCentreOf(look, p), 0.45);
-                           c.translate(-centre.x, -centre.y);
-                           // The tool still in hand, along the arms.
-                           Point a = p.handBack, b = p.handFront + Point{6, -8};
-                           Point u = (b - a) * (1.0 / std::max(1e-6, length(b - a)));
-                           Point from = a - u * (k.thrownLength * 0.3), to = a + u * (k.thrownLength * 0.7);
-                           drawHolding(c, look, p, [&pal, &k, from, to](Canvas& cc, const HumanLook&, const HumanPose&) {
-                             drawTool(cc, pal, k.armed->tool, from, to, pal[k.armed->shaft], 13);
-                           });
+  pics.push_back(Picture{base + "thrown.tif", Grid::single(side, side),
+                         [k, side](Canvas& c, int, const Palette& pal) {
+                           drawThrown(c, pal, *k.armed, k.thrownLength, side);
                          }});
   for (const Sheet& sheet : k.sheets)
     pics.push_back(feetOnFloor(base + sheet.name + ".tif", sheet.grid, sheet.grid.cellWidth / 2.0 - sheet.offsetX,
