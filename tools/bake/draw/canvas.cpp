@@ -192,9 +192,8 @@ void Canvas::fillPreserve(const Paint& paint) {
   cairo_fill_preserve(cr_);
 }
 void Canvas::stroke(const Color& c, double width) {
-  cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
-  cairo_set_line_width(cr_, width);
-  cairo_stroke(cr_);
+  strokePreserve(c, width);
+  cairo_new_path(cr_);
 }
 void Canvas::strokePreserve(const Color& c, double width) {
   cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
