@@ -41,12 +41,17 @@ std::vector<Point> ridge(unsigned seed, double base, double height, double rough
   return pts;
 }
 
-void fillBelow(Canvas& c, const std::vector<Point>& line, const Paint& paint) {
+// The ground under `line`, down past the picture's foot.
+void pathBelow(Canvas& c, const std::vector<Point>& line) {
   c.newPath();
   c.moveTo(line.front().x, kH + 2);
   for (const Point& p : line) c.lineTo(p.x, p.y);
   c.lineTo(line.back().x, kH + 2);
   c.closePath();
+}
+
+void fillBelow(Canvas& c, const std::vector<Point>& line, const Paint& paint) {
+  pathBelow(c, line);
   c.fill(paint);
 }
 
@@ -57,11 +62,7 @@ void range(Canvas& c, const Palette& pal, unsigned seed, double base, double hei
   std::vector<Point> line = ridge(seed, base, height, 0.45);
   fillBelow(c, line, shade::vertical(rock.lighter(0.1), rock.darker(0.15), base - height * 1.6, base + 120));
   c.save();
-  c.newPath();
-  c.moveTo(line.front().x, kH + 2);
-  for (const Point& p : line) c.lineTo(p.x, p.y);
-  c.lineTo(line.back().x, kH + 2);
-  c.closePath();
+  pathBelow(c, line);
   c.clipPath();
   // Snow caps: a band under the crest, deepest on the peaks.
   c.newPath();

@@ -9,6 +9,13 @@
 
 namespace {
 
+// Drawn for a taller cell: shrunk about column `x`, the top row kept.
+void scaleAbout(Canvas& c, double x, double s) {
+  c.translate(x, 0);
+  c.scale(s, s);
+  c.translate(-x, 0);
+}
+
 // The bullet is never mirrored: a round red rubber cup seen face on.
 void bullet(Canvas& c, const Palette& pal) {
   Color ink = pal["ink"];
@@ -137,9 +144,7 @@ void potty(Canvas& c, const Palette& pal, int frame) {
 
 void deposit(Canvas& c, const Palette& pal, int frame) {
   Color ink = pal["ink"];
-  c.translate(50, 0);
-  c.scale(100.0 / 120, 100.0 / 120);
-  c.translate(-50, 0);
+  scaleAbout(c, 50, 100.0 / 120);
   bool glint = frame == 0;
   c.newPath();
   c.ellipse(50, 70, 48, 50);
@@ -191,9 +196,7 @@ void deposit(Canvas& c, const Palette& pal, int frame) {
 
 void owl(Canvas& c, const Palette& pal, int frame) {
   Color ink = pal["ink"];
-  c.translate(40, 0);
-  c.scale(85.0 / 90, 85.0 / 90);
-  c.translate(-40, 0);
+  scaleAbout(c, 40, 85.0 / 90);
   bool talking = frame < 4;
   double beakOpen = frame == 0 ? 4 : frame == 2 ? 6.5 : 0;
   double wing = talking ? (frame % 2 ? 18 : 32) : 0;
