@@ -153,29 +153,33 @@ void strata(Canvas& c, const Color& color, Row row, int count) {
   }
 }
 
+// A band across the whole tile and a little past its sides.
+void band(Canvas& c, double y, double h, const Paint& paint) {
+  c.newPath();
+  c.rect(-2, y, kTile + 4, h);
+  c.fill(paint);
+}
+
 // Snow along a top edge: a band with drips, lit, a blue shade underneath.
 void snowCap(Canvas& c, const Palette& pal, const Shape& s, double thickness) {
   auto lower = [&](double x) {
     double drip = std::max(0.0, std::sin(2 * kPi * x / kTile * 3 + 0.7)) * 6 + std::max(0.0, std::sin(2 * kPi * x / kTile * 5 + 2)) * 3;
     return s.top(x) + thickness + drip;
   };
-  c.newPath();
-  c.moveTo(-2, -4);
-  c.lineTo(kTile + 2, -4);
-  for (int i = 40; i >= 0; --i) {
-    double x = -2 + (kTile + 4) * i / 40;
-    c.lineTo(x, lower(x));
-  }
-  c.closePath();
+  // The band from above the tile down to its lower edge, raised by `lift`.
+  auto band = [&](double lift) {
+    c.newPath();
+    c.moveTo(-2, -4);
+    c.lineTo(kTile + 2, -4);
+    for (int i = 40; i >= 0; --i) {
+      double x = -2 + (kTile + 4) * i / 40;
+      c.lineTo(x, lower(x) - lift);
+    }
+    c.closePath();
+  };
+  band(0);
   c.fill(pal["snow-shade"]);
-  c.newPath();
-  c.moveTo(-2, -4);
-  c.lineTo(kTile + 2, -4);
-  for (int i = 40; i >= 0; --i) {
-    double x = -2 + (kTile + 4) * i / 40;
-    c.lineTo(x, lower(x) - 2.5);
-  }
-  c.closePath();
+  band(2.5);
   c.fill(shade::vertical(pal["snow"], pal["snow"].mix(pal["snow-shade"], 0.3), 0, thickness + 6));
   // Sparkles.
   Rng rng(77);
@@ -262,9 +266,7 @@ void dirtTile(Canvas& c, const Palette& pal, const Shape& s) {
   }
   if (hasTop(s.row)) {
     // Frozen grass under the snow.
-    c.newPath();
-    c.rect(-2, 0, kTile + 4, 20);
-    c.fill(Paint::linear(0, 10, 0, 22, {{0, pal["green-dark"]}, {1, pal["green-dark"].withAlpha(0)}}));
+    band(c, 0, 20, Paint::linear(0, 10, 0, 22, {{0, pal["green-dark"]}, {1, pal["green-dark"].withAlpha(0)}}));
     snowCap(c, pal, s, 11);
   }
   c.restore();
@@ -344,6 +346,14 @@ void mineTile(Canvas& c, const Palette& pal, const Shape& s) {
   }
 }
 
+// Stone along the tile's foot, `h` deep, its joints at `joints` and its top edge inked with `top`.
+void footing(Canvas& c, const Palette& pal, double h, const Color& low, std::initializer_list<double> joints,
+             const Color& joint, const Color& top) {
+  band(c, kTile - h, h + 2, shade::vertical(pal["rock-light"], low, kTile - h, kTile));
+  for (double x : joints) c.line(Point{x, kTile - h}, Point{x, kTile}, joint, 1.2);
+  c.line(Point{-2, kTile - h}, Point{kTile + 2, kTile - h}, top, 1.5);
+}
+
 void brickTile(Canvas& c, const Palette& pal, const Shape& s) {
   silhouette(c, s);
   c.save();
@@ -361,17 +371,9 @@ void brickTile(Canvas& c, const Palette& pal, const Shape& s) {
       c.fill(shade::vertical(b.lighter(0.1), b.darker(0.1), y, y + 10));
     }
   }
-  if (hasBottom(s.row)) {
-    c.newPath();
-    c.rect(-2, kTile - 18, kTile + 4, 20);
-    c.fill(shade::vertical(pal["rock-light"], pal["rock"], kTile - 18, kTile));
-    for (double x : {0.0, 26.0, 53.0}) c.line(Point{x, kTile - 18}, Point{x, kTile}, pal["rock-dark"], 1.2);
-    c.line(Point{-2, kTile - 18}, Point{kTile + 2, kTile - 18}, pal["rock-dark"], 1.5);
-  }
+  if (hasBottom(s.row)) footing(c, pal, 18, pal["rock"], {0.0, 26.0, 53.0}, pal["rock-dark"], pal["rock-dark"]);
   if (hasTop(s.row)) {
-    c.newPath();
-    c.rect(-2, 0, kTile + 4, 12);
-    c.fill(shade::vertical(pal["rock-light"], pal["rock"], 0, 12));
+    band(c, 0, 12, shade::vertical(pal["rock-light"], pal["rock"], 0, 12));
     c.line(Point{-2, 12}, Point{kTile + 2, 12}, pal["rock-dark"], 1.5);
     snowCap(c, pal, s, 7);
   }
@@ -406,18 +408,10 @@ void cityTile(Canvas& c, const Palette& pal, const Shape& s, const std::string& 
     c.rect(20, 14, 40, 4);
     c.fillAndOutline(dark, ink, 1.2);
   }
-  if (hasBottom(s.row)) {
-    c.newPath();
-    c.rect(-2, kTile - 16, kTile + 4, 18);
-    c.fill(shade::vertical(pal["rock-light"], pal["rock-dark"], kTile - 16, kTile));
-    for (double x : {10.0, 37.0, 63.0}) c.line(Point{x, kTile - 16}, Point{x, kTile}, pal["rock-deep"], 1.2);
-    c.line(Point{-2, kTile - 16}, Point{kTile + 2, kTile - 16}, ink, 1.5);
-  }
+  if (hasBottom(s.row)) footing(c, pal, 16, pal["rock-dark"], {10.0, 37.0, 63.0}, pal["rock-deep"], ink);
   if (hasTop(s.row)) {
     // Eave boards, then the snow on them.
-    c.newPath();
-    c.rect(-2, 0, kTile + 4, 16);
-    c.fill(shade::vertical(dark.lighter(0.1), dark.darker(0.2), 0, 16));
+    band(c, 0, 16, shade::vertical(dark.lighter(0.1), dark.darker(0.2), 0, 16));
     for (int k = 0; k < 8; ++k) {
       double x = k * 10 + 5;
       c.newPath();
