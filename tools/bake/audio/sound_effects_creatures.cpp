@@ -11,8 +11,7 @@ namespace {
 
 // A short low thump, the body of every impact.
 void addThump(std::vector<float>& s, double start, double from, double to, double ring, double level) {
-  Curve fall = strike(0.002, ring);
-  addTone(s, start, ring, glide(from, to, ring * 0.5), [=](double t) { return level * fall(t); });
+  addStruck(s, start, ring, glide(from, to, ring * 0.5), level, 0.002, ring);
 }
 
 }  // namespace

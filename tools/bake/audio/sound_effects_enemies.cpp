@@ -10,8 +10,7 @@ AudioBuffer makeStun() {
   // A bonk on the head, then little birds circling: high tweets that swing back and forth.
   AudioBuffer out = monoSound(0.85);
   std::vector<float>& s = out.channel(0);
-  Curve bonk = strike(0.001, 0.12);
-  addTone(s, 0.0, 0.14, glide(700.0, 560.0, 0.1), [bonk](double t) { return 0.8 * bonk(t); }, {0.0, 0.3});
+  addStruck(s, 0.0, 0.14, glide(700.0, 560.0, 0.1), 0.8, 0.001, 0.12, {0.0, 0.3});
   for (int k = 0; k < 6; ++k) {
     double from = (k % 2) ? 2500.0 : 2100.0;
     Curve chirp = swell(0.008, 0.07, 0.04);
@@ -26,10 +25,8 @@ AudioBuffer makeShot() {
   AudioBuffer out = monoSound(0.26);
   std::vector<float>& s = out.channel(0);
   addNoise(s, 0.0, 0.04, Biquad::HighPass, constant(1500.0), 0.7, strike(0.0005, 0.03), 91);
-  Curve pop = strike(0.001, 0.16);
-  addTone(s, 0.0, 0.2, glide(760.0, 170.0, 0.08), [pop](double t) { return 0.8 * pop(t); }, {0.2});
-  Curve body = strike(0.002, 0.1);
-  addTone(s, 0.0, 0.12, glide(130.0, 60.0, 0.1), [body](double t) { return 0.6 * body(t); });
+  addStruck(s, 0.0, 0.2, glide(760.0, 170.0, 0.08), 0.8, 0.001, 0.16, {0.2});
+  addStruck(s, 0.0, 0.12, glide(130.0, 60.0, 0.1), 0.6, 0.002, 0.1);
   return out;
 }
 
@@ -54,14 +51,9 @@ AudioBuffer makeMinerStrike() {
   AudioBuffer out = monoSound(0.4);
   std::vector<float>& s = out.channel(0);
   const double partials[4][2] = {{1870.0, 0.5}, {2760.0, 0.35}, {4130.0, 0.25}, {5640.0, 0.15}};
-  for (const auto& p : partials) {
-    Curve ring = strike(0.0005, 0.3 * 1870.0 / p[0] + 0.05);
-    double level = p[1];
-    addTone(s, 0.0, 0.38, constant(p[0]), [ring, level](double t) { return level * ring(t); });
-  }
+  for (const auto& p : partials) addStruck(s, 0.0, 0.38, constant(p[0]), p[1], 0.0005, 0.3 * 1870.0 / p[0] + 0.05);
   addNoise(s, 0.0, 0.09, Biquad::LowPass, constant(2200.0), 0.7, strike(0.001, 0.08), 111);
-  Curve thud = strike(0.001, 0.08);
-  addTone(s, 0.0, 0.1, glide(180.0, 90.0, 0.05), [thud](double t) { return 0.5 * thud(t); });
+  addStruck(s, 0.0, 0.1, glide(180.0, 90.0, 0.05), 0.5, 0.001, 0.08);
   return out;
 }
 

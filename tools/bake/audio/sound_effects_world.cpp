@@ -19,9 +19,7 @@ AudioBuffer makeShatter() {
     double at = 0.6 * std::pow(shards.uniform(), 1.8);  // most shards fall early
     double hz = shards.range(2200.0, 7800.0), ring = shards.range(0.03, 0.14);
     double level = 0.35 * (1.0 - at / 0.7) * shards.range(0.4, 1.0);
-    Curve ping = strike(0.0008, ring);
-    addTone(s, at, std::min(ring, length - at), constant(hz), [ping, level](double t) { return level * ping(t); },
-            {0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+    addStruck(s, at, std::min(ring, length - at), constant(hz), level, 0.0008, ring, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
   }
   fadeOut(out, 0.05);
   return out;
