@@ -1,10 +1,7 @@
 // audio_jobs.cpp -- one bake job per sound and per music track the game loads.
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
 #include "audio_encoders.h"
 #include "bake.h"
+#include "draw/text_file.h"
 #include "mastering.h"
 #include "music_renderer.h"
 #include "score.h"
@@ -73,11 +70,7 @@ const SoundJob kSounds[] = {
 };
 
 std::string readScore(const BakeContext& ctx, const std::string& name) {
-  std::ifstream file(ctx.assetsDir + "/scores/" + name, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read score scores/" + name);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return readTextFile(ctx.assetsDir + "/scores/" + name, "score scores/" + name);
 }
 
 }  // namespace

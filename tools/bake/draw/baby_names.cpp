@@ -22,11 +22,6 @@ bool namesAFile(const std::string& name) {
 
 }  // namespace
 
-BabyNames BabyNames::load(const std::string& assetsDir) {
-  std::string path = assetsDir + "/babies.txt";
-  return parse(readTextFile(path), path);
-}
-
 BabyNames BabyNames::parse(const std::string& text, const std::string& sourceName) {
   BabyNames names;
   std::vector<std::string>* section = nullptr;

@@ -6,11 +6,6 @@
 
 #include "draw/text_file.h"
 
-Palette Palette::load(const std::string& assetsDir) {
-  std::string path = assetsDir + "/palette.txt";
-  return parse(readTextFile(path), path);
-}
-
 Palette Palette::parse(const std::string& text, const std::string& sourceName) {
   Palette p;
   forEachLine(text, [&](int number, std::string& line) {

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
-std::string readTextFile(const std::string& path) {
+std::string readTextFile(const std::string& path, const std::string& shownAs) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
+  if (!in) throw std::runtime_error("cannot read " + (shownAs.empty() ? path : shownAs));
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
