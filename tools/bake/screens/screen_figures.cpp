@@ -58,15 +58,10 @@ void limb(Draw& d, double x0, double y0, double cx, double cy, double x1, double
 }
 
 void eye(Draw& d, double x, double y, double r, double lookX, double lookY) {
-  cairo_t* cr = d.cr;
   d.canvas.ellipse(x, y, r, r * 1.1);
   flatFill(d, Color(1, 1, 1), r * 0.25);
-  cairo_arc(cr, x + lookX * r * 0.35, y + lookY * r * 0.3, r * 0.55, 0, 2 * M_PI);
-  setColour(d, hex(0x10131f));
-  cairo_fill(cr);
-  cairo_arc(cr, x + lookX * r * 0.35 - r * 0.22, y - r * 0.28, r * 0.2, 0, 2 * M_PI);
-  setColour(d, {1, 1, 1, 1});
-  cairo_fill(cr);
+  disc(d, x + lookX * r * 0.35, y + lookY * r * 0.3, r * 0.55, hex(0x10131f));
+  disc(d, x + lookX * r * 0.35 - r * 0.22, y - r * 0.28, r * 0.2, {1, 1, 1, 1});
 }
 
 // A closed eye: `up` curves like a happy squint, otherwise like sleep.
@@ -203,9 +198,7 @@ void drawFrostmaw(Draw& d, const Frostmaw& f) {
   cairo_curve_to(cr, -8, -66, 30, -66, 56, -78);
   strokePath(d, hex(0x6b4a2b), 5);
   for (int i = 0; i < 5; ++i) {
-    cairo_arc(cr, -24 + i * 18, -71 + (i == 0 || i == 4 ? -2 : 1), 2.2, 0, 2 * M_PI);
-    setColour(d, hex(0x3d2a18));
-    cairo_fill(cr);
+    disc(d, -24 + i * 18, -71 + (i == 0 || i == 4 ? -2 : 1), 2.2, hex(0x3d2a18));
   }
 
   // Head.
@@ -271,9 +264,7 @@ void drawFrostmaw(Draw& d, const Frostmaw& f) {
   limb(d, 56, -126, (rx + 56) / 2 + 16, (ry - 126) / 2, rx, ry, 30, d["fur"]);
   hand(d, rx, ry, 16, d["fur"]);
   for (int c = -1; c <= 1; ++c) {
-    cairo_arc(cr, rx + 13 + c * 0.0, ry + c * 7, 2.4, 0, 2 * M_PI);
-    setColour(d, d["ink"]);
-    cairo_fill(cr);
+    disc(d, rx + 13 + c * 0.0, ry + c * 7, 2.4, d["ink"]);
   }
   cairo_restore(cr);
 }
@@ -487,9 +478,7 @@ void drawThief(Draw& d, const Thief& t) {
     eye(d, 18, -4, 5, 0.5, 0);
   } else {
     for (int i = 0; i < 2; ++i) {
-      cairo_arc(cr, 7 + i * 11, -3, 2.6, 0, 2 * M_PI);
-      setColour(d, d["ink"]);
-      cairo_fill(cr);
+      disc(d, 7 + i * 11, -3, 2.6, d["ink"]);
     }
   }
   if (t.look == Look::Sorry) {
@@ -519,9 +508,7 @@ void drawThief(Draw& d, const Thief& t) {
       d.canvas.ellipse(16, 10, 7, 5);
       flatFill(d, mix(look.skin, hex(0xff8080), 0.3), 1.5);
       for (int i = 0; i < 3; ++i) {
-        cairo_arc(cr, 24 + i * 5, 18 + (i % 2) * 4, 1.8, 0, 2 * M_PI);
-        setColour(d, hex(0x7fe0c0));
-        cairo_fill(cr);
+        disc(d, 24 + i * 5, 18 + (i % 2) * 4, 1.8, hex(0x7fe0c0));
       }
       break;
   }
@@ -760,9 +747,7 @@ void drawMoss(Draw& d, double x, double y, double size, bool withered) {
     cairo_close_path(cr);
     flatFill(d, mix(leaf, {1, 1, 1, 1}, (i + 3) * 0.04), 2.5);
     if (!withered) {
-      cairo_arc(cr, tipX, tipY, 5, 0, 2 * M_PI);
-      setColour(d, hex(0xd8fff0));
-      cairo_fill(cr);
+      disc(d, tipX, tipY, 5, hex(0xd8fff0));
     }
   }
   cairo_restore(cr);

@@ -50,9 +50,7 @@ void peaksBackdrop(Draw& d, Rng& rng, double groundY) {
     cairo_curve_to(cr, 200, 60 + i * 40, 500, 230 - i * 20, 820, 110 + i * 25);
     strokePath(d, i == 1 ? hex(0x7affc8, 0.12) : hex(0x60d0ff, 0.1), 36 - i * 8);
   }
-  cairo_arc(cr, 660, 90, 34, 0, 2 * M_PI);
-  setColour(d, hex(0xf4f1e0));
-  cairo_fill(cr);
+  disc(d, 660, 90, 34, hex(0xf4f1e0));
   glow(d, 660, 90, 110, hex(0xf4f1e0, 0.25));
   mountainRange(d, rng, 800, groundY - 90, 200, 600, 5, hex(0x4a5d8a), hex(0xdfe8f8));
   mountainRange(d, rng, 800, groundY - 20, 150, 600, 4, hex(0x33446e), d["snow"]);

@@ -51,7 +51,6 @@ void sparkle(Draw& d, double x, double y, double r, Color c) {
 }
 
 void starField(Draw& d, Rng& rng, double w, double h, int count) {
-  cairo_t* cr = d.cr;
   for (int i = 0; i < count; ++i) {
     double x = rng.range(0, w), y = rng.range(0, h);
     double r = rng.range(0.6, 1.8);
@@ -59,21 +58,16 @@ void starField(Draw& d, Rng& rng, double w, double h, int count) {
     if (r > 1.6) {
       sparkle(d, x, y, r * 2.5, {1, 1, 0.95, a});
     } else {
-      cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-      setColour(d, {1, 1, 0.95, a});
-      cairo_fill(cr);
+      disc(d, x, y, r, {1, 1, 0.95, a});
     }
   }
 }
 
 void snowfall(Draw& d, Rng& rng, double w, double h, int count, double maxRadius) {
-  cairo_t* cr = d.cr;
   for (int i = 0; i < count; ++i) {
     double x = rng.range(0, w), y = rng.range(0, h);
     double r = rng.range(0.8, maxRadius);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    setColour(d, {1, 1, 1, rng.range(0.45, 0.9)});
-    cairo_fill(cr);
+    disc(d, x, y, r, {1, 1, 1, rng.range(0.45, 0.9)});
   }
 }
 

@@ -52,9 +52,7 @@ void peaks(Draw& d, Rng& rng, Sky sky, double groundY) {
   }
   if (sky == Sky::Day || sky == Sky::Spring) {
     glow(d, 120, 90, 160, hex(0xfff8d0, 0.7));
-    cairo_arc(cr, 120, 90, 36, 0, 2 * M_PI);
-    setColour(d, hex(0xfffbe8));
-    cairo_fill(cr);
+    disc(d, 120, 90, 36, hex(0xfffbe8));
   }
   if (sky == Sky::Dusk) glow(d, 620, groundY - 40, 300, hex(0xffc080, 0.5));
   mountainRange(d, rng, 800, groundY - 60, 230, 600, 5, far, mix(cap, far, 0.15));
@@ -147,9 +145,7 @@ void city(Draw& d, Rng& rng, double groundY, bool night) {
     setColour(d, hex(0x202028));
     cairo_fill(cr);
     glow(d, lx, groundY - 124, 70, hex(0xffe090, 0.6));
-    cairo_arc(cr, lx, groundY - 124, 9, 0, 2 * M_PI);
-    setColour(d, hex(0xfff0c0));
-    cairo_fill(cr);
+    disc(d, lx, groundY - 124, 9, hex(0xfff0c0));
   }
 }
 
@@ -163,9 +159,7 @@ void mine(Draw& d, Rng& rng, double floorY) {
     cairo_rectangle(cr, x - 10, 50, 222, 22);
     fillAndStroke(d, hex(0x7a5030), d["ink"], 2.5);
     glow(d, x + 100, 96, 60, hex(0xffd080, 0.6));
-    cairo_arc(cr, x + 100, 96, 8, 0, 2 * M_PI);
-    setColour(d, hex(0xfff0b0));
-    cairo_fill(cr);
+    disc(d, x + 100, 96, 8, hex(0xfff0b0));
   }
   for (int r = 0; r < 2; ++r) {
     cairo_move_to(cr, 0, floorY + 20 + r * 26);
@@ -224,13 +218,10 @@ void lonePeak(Draw& d, double apexX, double apexY, double leftX, double rightX, 
 }
 
 void cloudBank(Draw& d, Rng& rng, double y, double height, Color colour) {
-  cairo_t* cr = d.cr;
   for (int i = 0; i < 26; ++i) {
     double x = rng.range(-60, 860), cy = y + rng.range(0, height);
     double r = rng.range(40, 80);
-    cairo_arc(cr, x, cy, r, 0, 2 * M_PI);
-    setColour(d, mix(colour, {0.6, 0.7, 0.9, 1}, rng.range(0, 0.25)));
-    cairo_fill(cr);
+    disc(d, x, cy, r, mix(colour, {0.6, 0.7, 0.9, 1}, rng.range(0, 0.25)));
   }
   fillVertical(d, 0, y + height * 0.6, 800, 600 - y - height * 0.6, colour, mix(colour, {0.6, 0.7, 0.9, 1}, 0.3));
 }
@@ -298,11 +289,7 @@ void footprints(Draw& d, double x0, double y0, double x1, double y1, int count) 
     double x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t;
     double side = (i % 2 ? 6 : -6) * (1 - t * 0.5);
     double s = 1 - t * 0.6;
-    cairo_save(cr);
-    cairo_translate(cr, x, y + side);
-    cairo_scale(cr, 10 * s, 6 * s);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipsePath(d, x, y + side, 10 * s, 6 * s);
     setColour(d, hex(0x2a3450, 0.6));
     cairo_fill(cr);
   }
@@ -341,12 +328,9 @@ void spikes(Draw& d, double x, double y, double w) {
 }
 
 void steamVent(Draw& d, double x, double y, double height) {
-  cairo_t* cr = d.cr;
   for (int i = 0; i < 7; ++i) {
     double t = i / 6.0;
-    cairo_arc(cr, x + std::sin(i * 1.7) * 10 * t, y - height * t, 12 + t * 22, 0, 2 * M_PI);
-    setColour(d, {1, 1, 1, 0.75 - t * 0.5});
-    cairo_fill(cr);
+    disc(d, x + std::sin(i * 1.7) * 10 * t, y - height * t, 12 + t * 22, {1, 1, 1, 0.75 - t * 0.5});
   }
   d.canvas.roundedRect(x - 22, y - 10, 44, 16, 5);
   fillAndStroke(d, hex(0x5a6070), d["ink"], 2.5);

@@ -16,9 +16,7 @@ void scene1(Draw& d) {
   Rng rng(11);
   fillVertical(d, 0, 0, 800, 600, hex(0x3f7fd0), hex(0xd8ecff));
   glow(d, 660, 80, 170, hex(0xfff6d0, 0.7));
-  cairo_arc(cr, 660, 80, 34, 0, 2 * M_PI);
-  setColour(d, hex(0xfffbe8));
-  cairo_fill(cr);
+  disc(d, 660, 80, 34, hex(0xfffbe8));
   mountainRange(d, rng, 800, 380, 220, 600, 6, hex(0x8aa4cc), hex(0xeef4ff));
   cloudBank(d, rng, 330, 90, hex(0xf4f8ff));
   lonePeak(d, 400, 70, 120, 700, 600, hex(0x5a6f9c), d["snow"]);
@@ -72,12 +70,9 @@ void scene3(Draw& d) {
 
 // Night: everyone asleep but one mother.
 void scene4(Draw& d) {
-  cairo_t* cr = d.cr;
   Rng rng(14);
   peaks(d, rng, Sky::Night, kGround - 20);
-  cairo_arc(cr, 640, 100, 40, 0, 2 * M_PI);
-  setColour(d, hex(0xf6f2dc));
-  cairo_fill(cr);
+  disc(d, 640, 100, 40, hex(0xf6f2dc));
   glow(d, 640, 100, 140, hex(0xf6f2dc, 0.3));
   sleeper(d, 110, kGround - 10, 0.6);
   sleeper(d, 700, kGround - 6, 0.62);
@@ -138,9 +133,7 @@ void scene6(Draw& d) {
   for (int i = 0; i < 9; ++i) {
     double a = M_PI + rng.range(0.2, 2.9);
     double r = rng.range(20, 60);
-    cairo_arc(cr, 150 + std::cos(a) * 130, kGround - 30 + std::sin(a) * r, rng.range(5, 12), 0, 2 * M_PI);
-    setColour(d, hex(0x6a6470));
-    cairo_fill(cr);
+    disc(d, 150 + std::cos(a) * 130, kGround - 30 + std::sin(a) * r, rng.range(5, 12), hex(0x6a6470));
   }
   drawThief(d, thief(Kind::Miner, 210, kGround + 10, 1.0, -1, Carry::Tool, Look::Grin, true));
   drawThief(d, thief(Kind::Lumberjack, 470, kGround + 20, 0.95, 1, Carry::Crystal, Look::Grin, true));

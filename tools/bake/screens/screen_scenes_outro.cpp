@@ -99,21 +99,13 @@ void scene4(Draw& d) {
   cave(d, rng, hex(0x4a5480), 400, 200, hex(0xffc080), kGround);
   larder(d, rng, 30, 30, 470, 330, 1.0);
   // The cellar hole, and the miner digging it.
-  cairo_save(cr);
-  cairo_translate(cr, 600, kGround + 40);
-  cairo_scale(cr, 80, 22);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  ellipsePath(d, 600, kGround + 40, 80, 22);
   setColour(d, hex(0x140c10));
   cairo_fill(cr);
   drawThief(d, thief(Kind::Miner, 640, kGround + 36, 0.85, -1, Carry::Tool, Look::Grin, false));
   drawThief(d, thief(Kind::Lumberjack, 530, kGround + 30, 0.85, -1, Carry::Tool, Look::Grin, false));
   // Far off in the cave's mouth, a flamer with a sign.
-  cairo_save(cr);
-  cairo_translate(cr, 745, 150);
-  cairo_scale(cr, 50, 90);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  ellipsePath(d, 745, 150, 50, 90);
   setColour(d, hex(0xcfe4ff));
   cairo_fill(cr);
   drawThief(d, thief(Kind::Flamer, 745, 232, 0.4, -1, Carry::Tool, Look::Sorry, false));
@@ -130,14 +122,11 @@ void scene4(Draw& d) {
 
 // Spring: the grown-ups wake and the babies all talk at once.
 void scene5(Draw& d) {
-  cairo_t* cr = d.cr;
   Rng rng(35);
   peaks(d, rng, Sky::Spring, kGround - 20);
   for (int i = 0; i < 14; ++i) {
     double x = rng.range(20, 780), y = kGround + rng.range(0, 40);
-    cairo_arc(cr, x, y, 5, 0, 2 * M_PI);
-    setColour(d, i % 2 ? hex(0xffd0e8) : hex(0xfff6a0));
-    cairo_fill(cr);
+    disc(d, x, y, 5, i % 2 ? hex(0xffd0e8) : hex(0xfff6a0));
   }
   drawFrostmaw(d, mom(110, kGround + 10, 1.0, 1, Arms::Up, Face::Open));
   drawFrostmaw(d, mom(690, kGround + 10, 1.0, -1, Arms::Up, Face::Open));
