@@ -5,6 +5,7 @@
 #include "screens/screen_figures.h"
 #include "screens/screen_paint.h"
 #include "screens/screen_pictures.h"
+#include "screens/screen_scenery.h"
 
 namespace screens {
 namespace {
@@ -64,14 +65,7 @@ void titlePicture(Draw& d) {
   pineTree(d, 40, 500, 150, hex(0x2f5a4a));
   pineTree(d, 765, 520, 170, hex(0x2f5a4a));
   drawCrystal(d, 110, 505, 150, 1.0);
-  Frostmaw f;
-  f.x = 660;
-  f.y = 578;
-  f.scale = 1.45;
-  f.dir = -1;
-  f.arms = Arms::Wave;
-  f.face = Face::Smile;
-  drawFrostmaw(d, f);
+  drawFrostmaw(d, mom(660, 578, 1.45, -1, Arms::Wave, Face::Smile));
   snowfall(d, rng, 800, 600, 120, 2.6);
 
   TextStyle t = textStyle(d, 118);
@@ -205,13 +199,7 @@ void starvePanel(Draw& d) {
   menuPanel(d, kStarveW, kStarveH, hex(0x8fd0a0), hex(0x1f5a4a), 106, lines, 2);
   frostyText(d, "Oh no!", textStyle(d, 50), 240, 64, hex(0xffffff), hex(0xb0f0c0));
   centredText(d, "A baby went hungry.", textStyle(d, 28), 240, 130);
-  Baby b;
-  b.x = 408;
-  b.y = 404;
-  b.scale = 0.8;
-  b.colour = 2;
-  b.mood = Mood::Crying;
-  drawBaby(d, b);
+  drawBaby(d, baby(408, 404, 0.8, 2, Mood::Crying));
 }
 
 // Drawn pointing up: the screen turns it 270 degrees, which makes it point right at the text.
