@@ -293,51 +293,18 @@ CreaturePose walkPose(double phase) {
   return p;
 }
 
-CreaturePose standingPose() {
-  CreaturePose p;
-  p.footBack = Point{-9, -5};
-  p.footFront = Point{10, -5};
-  p.handBack = Point{-20, -26};
-  p.handFront = Point{4, -24};
-  p.mouth = Mouth::Calm;
-  return p;
-}
-
-CreaturePose jumpPose() {
-  CreaturePose p;
-  p.squash = 1.02;
-  p.rise = 2;
-  p.lean = -4;
-  p.footBack = Point{-12, -8};
-  p.footFront = Point{12, -12};
-  p.toeBack = 30;
-  p.toeFront = -15;
-  p.handBack = Point{-30, -78};
-  p.handFront = Point{28, -34};
-  p.mouth = Mouth::Open;
-  return p;
-}
-
+// The still poses: squash, lean, rise; feet, toes, hands; mouth.
+const CreaturePose kStanding{1.0, 0, 0, {-9, -5}, {10, -5}, 0, 0, {-20, -26}, {4, -24}, Mouth::Calm};
+const CreaturePose kJump{1.02, -4, 2, {-12, -8}, {12, -12}, 30, -15, {-30, -78}, {28, -34}, Mouth::Open};
 // Crouched under the sack: the carried enemy's own picture lies under this one, the sack held
 // above the head, so the hands go up to its sides.
-CreaturePose carryPose() {
-  CreaturePose p;
-  p.squash = 0.55;
-  p.lean = 6;
-  p.footBack = Point{-14, -5};
-  p.footFront = Point{15, -5};
-  p.toeFront = -6;
-  p.handBack = Point{-20, -53};
-  p.handFront = Point{5, -53};
-  p.mouth = Mouth::Strain;
-  return p;
-}
+const CreaturePose kCarry{0.55, 6, 0, {-14, -5}, {15, -5}, 0, -6, {-20, -53}, {5, -53}, Mouth::Strain};
 
 // Roar: 0 draws breath, 1 to 4 lean in and open wide, 5 and 6 the shaking full roar.
 CreaturePose roarPose(int frame) {
   static const double kLean[7] = {-8, -4, 6, 12, 16, 16, 15};
   static const double kOpen[7] = {0.15, 0.45, 0.75, 0.95, 1.0, 1.0, 0.92};
-  CreaturePose p = standingPose();
+  CreaturePose p = kStanding;
   p.lean = kLean[frame];
   p.mouth = Mouth::Roar;
   p.roar = kOpen[frame];
@@ -397,14 +364,15 @@ void frostBreath(Canvas& c, const Palette& pal, int frame) {
     double y = mouthY + rng.range(-1, 1) * (6 + x * 0.25);
     double s = rng.range(2.5, 4.5);
     double spin = rng.range(0, 60) + frame * 12;
-    for (int k = 0; k < 3; ++k) {
-      Point a = Point{x, y} + polar(s, k * 60.0 + spin), b = Point{x, y} - polar(s, k * 60.0 + spin);
-      c.line(a, b, pal["ice-dark"], 2.6);
-    }
-    for (int k = 0; k < 3; ++k) {
-      Point a = Point{x, y} + polar(s, k * 60.0 + spin), b = Point{x, y} - polar(s, k * 60.0 + spin);
-      c.line(a, b, pal["snow"], 1.2);
-    }
+    // Three spokes, inked wide, then drawn over in snow.
+    auto spokes = [&](const Color& colour, double width) {
+      for (int k = 0; k < 3; ++k) {
+        Point a = Point{x, y} + polar(s, k * 60.0 + spin), b = Point{x, y} - polar(s, k * 60.0 + spin);
+        c.line(a, b, colour, width);
+      }
+    };
+    spokes(pal["ice-dark"], 2.6);
+    spokes(pal["snow"], 1.2);
   }
 }
 
@@ -420,9 +388,9 @@ Picture creaturePicture(const std::string& path, Grid grid, std::function<Creatu
 void addPlayerPictures(std::vector<Picture>& pics) {
   pics.push_back(creaturePicture("images/skorvwalkcycle.tif", Grid{6, 2, 100, 98},
                                  [](int i) { return walkPose(i / 10.0); }));
-  pics.push_back(creaturePicture("images/newgrab.tif", Grid::single(100, 60), [](int) { return carryPose(); }));
-  pics.push_back(creaturePicture("images/standingsmall.tif", Grid::single(100, 98), [](int) { return standingPose(); }));
-  pics.push_back(creaturePicture("images/newjump.tif", Grid::single(100, 98), [](int) { return jumpPose(); }));
+  pics.push_back(creaturePicture("images/newgrab.tif", Grid::single(100, 60), [](int) { return kCarry; }));
+  pics.push_back(creaturePicture("images/standingsmall.tif", Grid::single(100, 98), [](int) { return kStanding; }));
+  pics.push_back(creaturePicture("images/newjump.tif", Grid::single(100, 98), [](int) { return kJump; }));
   pics.push_back(creaturePicture("images/roar_filmstrip.tif", Grid::strip(7, 110, 98), roarPose));
   pics.push_back(Picture{"images/snowflakefilmstrip.tif", Grid::strip(10, 150, 98),
                          [](Canvas& c, int cell, const Palette& pal) { frostBreath(c, pal, cell); }});
