@@ -30,16 +30,11 @@ void drawMouth(Canvas& c, const Palette& pal, const BabyLook& look, BabyMouth m)
   Point at{17, -33};
   switch (m) {
     case BabyMouth::Smile:
-      c.newPath();
-      c.moveTo(at.x - 6, at.y - 1);
-      c.curveTo(at.x - 3, at.y + 4, at.x + 3, at.y + 4, at.x + 6, at.y - 1.5);
+      c.curvePath({at.x - 6, at.y - 1}, {at.x - 3, at.y + 4}, {at.x + 3, at.y + 4}, {at.x + 6, at.y - 1.5}, false);
       c.stroke(ink, 1.6);
       break;
     case BabyMouth::Grin:
-      c.newPath();
-      c.moveTo(at.x - 8, at.y - 3);
-      c.curveTo(at.x - 4, at.y + 8, at.x + 5, at.y + 8, at.x + 8, at.y - 3.5);
-      c.closePath();
+      c.curvePath({at.x - 8, at.y - 3}, {at.x - 4, at.y + 8}, {at.x + 5, at.y + 8}, {at.x + 8, at.y - 3.5}, true);
       c.fillAndOutline(pal["mouth"], ink, 1.4);
       c.newPath();
       c.ellipse(at.x, at.y + 3.5, 4, 1.6);
@@ -110,9 +105,8 @@ void drawEyes(Canvas& c, const Palette& pal, BabyEyes e, bool tears) {
     Point at{6.0 + k * 15, -52.0 - k * 0.5};
     double rx = k ? 6.2 : 5.4, ry = 7.2;
     if (e == BabyEyes::Shut || e == BabyEyes::Squint) {
-      c.newPath();
-      c.moveTo(at.x - rx, at.y + (e == BabyEyes::Squint ? 1 : 0));
-      c.curveTo(at.x - rx * 0.4, at.y - 4, at.x + rx * 0.4, at.y - 4, at.x + rx, at.y + (e == BabyEyes::Squint ? 1 : 0));
+      c.curvePath({at.x - rx, at.y + (e == BabyEyes::Squint ? 1 : 0)}, {at.x - rx * 0.4, at.y - 4},
+                  {at.x + rx * 0.4, at.y - 4}, {at.x + rx, at.y + (e == BabyEyes::Squint ? 1 : 0)}, false);
       c.stroke(ink, 2.0);
       continue;
     }

@@ -144,10 +144,7 @@ HumanLayer hairBehind(const Palette& pal, const char* colour, double x, double y
 
 // A hat's crown: one curve over the head closed by its chord, in head radii; the caller fills it.
 void crownPath(Canvas& c, double r, Point from, Point c1, Point c2, Point to) {
-  c.newPath();
-  c.moveTo(r * from.x, r * from.y);
-  c.curveTo(r * c1.x, r * c1.y, r * c2.x, r * c2.y, r * to.x, r * to.y);
-  c.closePath();
+  c.curvePath({r * from.x, r * from.y}, {r * c1.x, r * c1.y}, {r * c2.x, r * c2.y}, {r * to.x, r * to.y}, true);
 }
 
 // The figure with `tool` in its hands, drawn under the front arm.
@@ -334,13 +331,8 @@ const Hold kNozzleAimed = alongHands(2, 16);
 void flamerHose(Canvas& c, const Palette& pal, const HumanLook& look, const HumanPose& pose, Point grip) {
   Point tank = pose.hip + rotated(Point{-look.hipWidth / 2 - 6, -4}, pose.lean);
   Point low = lerp(tank, grip, 0.5) + Point{-2, 12};
-  c.newPath();
-  c.moveTo(tank.x, tank.y);
-  c.curveTo(low.x - 6, low.y + 4, low.x + 8, low.y + 2, grip.x, grip.y);
-  c.stroke(look.ink, 4.4);
-  c.newPath();
-  c.moveTo(tank.x, tank.y);
-  c.curveTo(low.x - 6, low.y + 4, low.x + 8, low.y + 2, grip.x, grip.y);
+  c.curvePath(tank, {low.x - 6, low.y + 4}, {low.x + 8, low.y + 2}, grip, false);
+  c.strokePreserve(look.ink, 4.4);
   c.stroke(pal["tank-dark"], 2.4);
 }
 

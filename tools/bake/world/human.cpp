@@ -126,9 +126,8 @@ void drawFace(Canvas& c, double r, Face face, const Color& skin, const Color& in
   Point m{r * 0.62, r * 0.52};
   switch (face) {
     case Face::Calm:
-      c.newPath();
-      c.moveTo(m.x - r * 0.2, m.y);
-      c.curveTo(m.x - r * 0.05, m.y + r * 0.08, m.x + r * 0.1, m.y + r * 0.05, m.x + r * 0.16, m.y - r * 0.04);
+      c.curvePath({m.x - r * 0.2, m.y}, {m.x - r * 0.05, m.y + r * 0.08},
+                  {m.x + r * 0.1, m.y + r * 0.05}, {m.x + r * 0.16, m.y - r * 0.04}, false);
       c.stroke(ink, 1.3);
       break;
     case Face::Angry:
@@ -144,9 +143,8 @@ void drawFace(Canvas& c, double r, Face face, const Color& skin, const Color& in
       c.fillAndOutline(Color::rgb8(0x7a, 0x1f, 0x33), ink, 1.1);
       break;
     case Face::Dazed:
-      c.newPath();
-      c.moveTo(m.x - r * 0.2, m.y + r * 0.04);
-      c.curveTo(m.x - r * 0.1, m.y - r * 0.08, m.x, m.y + r * 0.12, m.x + r * 0.16, m.y);
+      c.curvePath({m.x - r * 0.2, m.y + r * 0.04}, {m.x - r * 0.1, m.y - r * 0.08},
+                  {m.x, m.y + r * 0.12}, {m.x + r * 0.16, m.y}, false);
       c.stroke(ink, 1.3);
       break;
   }

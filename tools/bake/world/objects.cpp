@@ -69,10 +69,7 @@ void potty(Canvas& c, const Palette& pal, int frame) {
   c.roundedRect(12, 28, 86, 138, 4);
   c.fillAndOutline(shade::lit(wall, 12, 28, 86, 138, 0.8), ink, 2.4);
   for (double x : {22.0, 88.0}) c.line(Point{x, 34}, Point{x, 160}, wall.darker(0.25), 2);
-  c.newPath();
-  c.moveTo(6, 32);
-  c.curveTo(10, 12, 100, 12, 104, 32);
-  c.closePath();
+  c.curvePath({6, 32}, {10, 12}, {100, 12}, {104, 32}, true);
   c.fillAndOutline(shade::lit(wall.darker(0.1), 6, 12, 98, 20), ink, 2.4);
   c.newPath();
   c.moveTo(8, 26);
@@ -215,9 +212,7 @@ void owl(Canvas& c, const Palette& pal, int frame) {
   Rng rng(12);
   for (int i = 0; i < 10; ++i) {
     double x = rng.range(24, 52), y = rng.range(48, 72);
-    c.newPath();
-    c.moveTo(x - 2.5, y);
-    c.curveTo(x - 1, y + 2, x + 1, y + 2, x + 2.5, y);
+    c.curvePath({x - 2.5, y}, {x - 1, y + 2}, {x + 1, y + 2}, {x + 2.5, y}, false);
     c.stroke(spot, 1.4);
   }
   c.save();

@@ -142,9 +142,7 @@ void face(Canvas& c, const Palette& pal, const CreaturePose& p) {
     Point e{-2.0 + k * 10.5, -5.0 - open * 2};
     double rx = k ? 3.6 : 3.2, ry = 4.2;
     if (p.eyesShut || p.mouth == Mouth::Strain) {
-      c.newPath();
-      c.moveTo(e.x - rx, e.y);
-      c.curveTo(e.x - rx * 0.3, e.y + 2.5, e.x + rx * 0.3, e.y + 2.5, e.x + rx, e.y);
+      c.curvePath({e.x - rx, e.y}, {e.x - rx * 0.3, e.y + 2.5}, {e.x + rx * 0.3, e.y + 2.5}, {e.x + rx, e.y}, false);
       c.stroke(pal["eye"], 1.6);
       continue;
     }
@@ -162,16 +160,11 @@ void face(Canvas& c, const Palette& pal, const CreaturePose& p) {
   // Mouth.
   switch (p.mouth) {
     case Mouth::Calm:
-      c.newPath();
-      c.moveTo(1, 6);
-      c.curveTo(4, 7.5, 8, 7.5, 11, 5.5);
+      c.curvePath({1, 6}, {4, 7.5}, {8, 7.5}, {11, 5.5}, false);
       c.stroke(pal["fur-shade"], 1.4);
       break;
     case Mouth::Smile:
-      c.newPath();
-      c.moveTo(0, 5);
-      c.curveTo(3, 10, 9, 10, 12, 4.5);
-      c.closePath();
+      c.curvePath({0, 5}, {3, 10}, {9, 10}, {12, 4.5}, true);
       c.fillAndOutline(pal["mouth"], pal["fur-shade"], 1.0);
       break;
     case Mouth::Open:
@@ -208,9 +201,7 @@ void pouch(Canvas& c, const Palette& pal, const CreaturePose& p) {
   // The strap runs over the far shoulder and round the chest, so it follows the body's curve.
   Point strapTop = bodyPoint(p, Point{-16, -70}), bend = bodyPoint(p, Point{6, -58}), at = bodyPoint(p, Point{17, -27});
   for (int pass = 0; pass < 2; ++pass) {
-    c.newPath();
-    c.moveTo(strapTop.x, strapTop.y);
-    c.curveTo(bend.x, bend.y, bend.x + 8, bend.y + 10, at.x, at.y - 6);
+    c.curvePath({strapTop.x, strapTop.y}, {bend.x, bend.y}, {bend.x + 8, bend.y + 10}, {at.x, at.y - 6}, false);
     c.stroke(pass ? pal["pouch-light"] : pal["ink"], pass ? 2.2 : 4.2);
   }
   c.save();
@@ -219,10 +210,7 @@ void pouch(Canvas& c, const Palette& pal, const CreaturePose& p) {
   c.newPath();
   c.smoothPath({{-8, -8}, {8, -9}, {11, 2}, {6, 11}, {-6, 11}, {-11, 2}}, true);
   c.fillAndOutline(shade::lit(pal["pouch"], -11, -9, 22, 20), pal["ink"], shade::kInk);
-  c.newPath();
-  c.moveTo(-9, -6);
-  c.curveTo(-4, 1, 4, 1, 9, -6);
-  c.closePath();
+  c.curvePath({-9, -6}, {-4, 1}, {4, 1}, {9, -6}, true);
   c.fillAndOutline(pal["pouch-light"], pal["ink"], 1.1);
   c.newPath();
   c.circle(0, -1, 1.6);

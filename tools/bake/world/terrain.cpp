@@ -262,9 +262,7 @@ void dirtTile(Canvas& c, const Palette& pal, const Shape& s) {
   rockBody(c, s.row, pal["dirt"], pal["dirt-dark"].withAlpha(0.45), 2);
   stones(c, pal, s.row, pal["rock-light"], 5, 2.5, 5);
   scatter(c, rowSeed(s.row) + 3, 2, 22, 60, [&](Canvas& cc, double x, double y, int) {  // roots
-    cc.newPath();
-    cc.moveTo(x, y);
-    cc.curveTo(x + 6, y + 4, x + 8, y + 10, x + 14, y + 12);
+    cc.curvePath({x, y}, {x + 6, y + 4}, {x + 8, y + 10}, {x + 14, y + 12}, false);
     cc.stroke(pal["dirt-dark"], 1.6);
   });
   if (hasTop(s.row)) {
@@ -279,9 +277,7 @@ void dirtTile(Canvas& c, const Palette& pal, const Shape& s) {
       double x = 12 + i * 19.0;
       if (x < s.left(kTile - 6) + 3 || x > s.right(kTile - 6) - 3) continue;
       double top = s.bottom(x) - 1;
-      c.newPath();
-      c.moveTo(x, top);
-      c.curveTo(x + 2, top + 3, x - 2, top + 5, x + 1, std::min(79.0, top + 8));
+      c.curvePath({x, top}, {x + 2, top + 3}, {x - 2, top + 5}, {x + 1, std::min(79.0, top + 8)}, false);
       c.stroke(pal["dirt-dark"], 1.6);
     }
   }
