@@ -163,20 +163,13 @@ void drawFluffBaby(Canvas& c, const Palette& pal, const BabyPose& p, const BabyL
   std::vector<Point> body = {{2, -78}, {22, -71}, {32, -50}, {30, -25}, {16, -9},
                              {-12, -9}, {-27, -24}, {-30, -48}, {-20, -70}};
   for (Point& q : body) q.y -= p.bob;
-  std::vector<Point> tufts = fur::tufted(body, 6.5, 3.2, 1.0, seed);
-  c.newPath();
-  c.polygon(tufts);
-  c.fillPreserve(shade::lit(look.fur, -30, -78 - p.bob, 62, 70, 0.9));
-  c.save();
-  c.clipPath();
-  fur::strands(c, -30, -80 - p.bob, 62, 72, 0.5, look.shade, seed + 3);
-  c.newPath();
-  c.ellipse(14, -46 - p.bob, 16, 22);  // the lighter face patch
-  c.fill(look.face.mix(pal["baby-fur"], 0.55));
-  c.restore();
-  c.newPath();
-  c.polygon(tufts);
-  c.stroke(pal["ink"], shade::kInk);
+  fur::body(c, fur::tufted(body, 6.5, 3.2, 1.0, seed), shade::lit(look.fur, -30, -78 - p.bob, 62, 70, 0.9),
+            pal["ink"], [&] {
+              fur::strands(c, -30, -80 - p.bob, 62, 72, 0.5, look.shade, seed + 3);
+              c.newPath();
+              c.ellipse(14, -46 - p.bob, 16, 22);  // the lighter face patch
+              c.fill(look.face.mix(pal["baby-fur"], 0.55));
+            });
 
   c.save();
   c.translate(0, -p.bob);

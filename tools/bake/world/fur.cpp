@@ -5,6 +5,7 @@
 
 #include "draw/rng.h"
 #include "world/geometry.h"
+#include "world/shading.h"
 
 namespace fur {
 
@@ -74,6 +75,20 @@ void strands(Canvas& c, double x, double y, double w, double h, double density, 
     c.curvePath({px, py}, {px + bend, py + l * 0.4}, {px + bend * 1.5, py + l * 0.7}, {px + bend * 0.5, py + l}, false);
     c.stroke(color, 1.0);
   }
+}
+
+void body(Canvas& c, const std::vector<Point>& tufts, const Paint& paint, const Color& ink,
+          const std::function<void()>& inside) {
+  c.newPath();
+  c.polygon(tufts);
+  c.fillPreserve(paint);
+  c.save();
+  c.clipPath();
+  inside();
+  c.restore();
+  c.newPath();
+  c.polygon(tufts);
+  c.stroke(ink, shade::kInk);
 }
 
 }  // namespace fur

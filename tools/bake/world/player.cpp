@@ -228,25 +228,18 @@ void drawCreature(Canvas& c, const Palette& pal, const CreaturePose& p, unsigned
 
   std::vector<Point> outline;
   for (const Point& q : kBody) outline.push_back(bodyPoint(p, q));
-  std::vector<Point> tufts = fur::tufted(outline, 7, 3.6, 1.2, seed);
-  c.newPath();
-  c.polygon(tufts);
-  c.fillPreserve(shade::lit(pal["fur"], -34, -90 * p.squash, 68, 80 * p.squash, 0.9));
-  c.save();
-  c.clipPath();
-  Point belly = bodyPoint(p, Point{8, -36});
-  c.newPath();
-  c.ellipse(belly.x, belly.y, 20, 20 * p.squash);
-  c.fill(pal["fur"].lighter(0.4).withAlpha(0.6));
-  fur::strands(c, -34, -96, 68, 86, 1.2, pal["fur-shade"], seed + 1);
-  Point rim = bodyPoint(p, Point{26, -30});
-  c.newPath();
-  c.ellipse(rim.x + 6, rim.y, 14, 40 * p.squash);
-  c.fill(pal["fur-deep"].withAlpha(0.35));
-  c.restore();
-  c.newPath();
-  c.polygon(tufts);
-  c.stroke(pal["ink"], shade::kInk);
+  fur::body(c, fur::tufted(outline, 7, 3.6, 1.2, seed),
+            shade::lit(pal["fur"], -34, -90 * p.squash, 68, 80 * p.squash, 0.9), pal["ink"], [&] {
+              Point belly = bodyPoint(p, Point{8, -36});
+              c.newPath();
+              c.ellipse(belly.x, belly.y, 20, 20 * p.squash);
+              c.fill(pal["fur"].lighter(0.4).withAlpha(0.6));
+              fur::strands(c, -34, -96, 68, 86, 1.2, pal["fur-shade"], seed + 1);
+              Point rim = bodyPoint(p, Point{26, -30});
+              c.newPath();
+              c.ellipse(rim.x + 6, rim.y, 14, 40 * p.squash);
+              c.fill(pal["fur-deep"].withAlpha(0.35));
+            });
 
   face(c, pal, p);
   leg(c, pal, hipFront, p.footFront, p.toeFront, 0.0);
