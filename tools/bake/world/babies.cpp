@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "world/baby_look.h"
+#include "world/eye.h"
 #include "world/fur.h"
 #include "world/geometry.h"
 #include "world/shading.h"
@@ -110,16 +111,8 @@ void drawEyes(Canvas& c, const Palette& pal, BabyEyes e, bool tears) {
       c.stroke(ink, 2.0);
       continue;
     }
-    c.newPath();
-    c.ellipse(at.x, at.y, rx, ry);
-    c.fillAndOutline(pal["eye"], ink, 1.4);
     double up = e == BabyEyes::Up ? -2.8 : 0;
-    c.newPath();
-    c.circle(at.x + 1.8, at.y + 1 + up, 3.6);
-    c.fill(pal["pupil"]);
-    c.newPath();
-    c.circle(at.x + 0.6, at.y - 1.2 + up, 1.3);
-    c.fill(pal["highlight"]);
+    openEye(c, pal, at, rx, ry, 1.4, {at.x + 1.8, at.y + 1 + up}, 3.6, {at.x + 0.6, at.y - 1.2 + up}, 1.3);
   }
   if (!tears) return;
   for (int k = 0; k < 2; ++k) {

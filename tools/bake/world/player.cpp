@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "draw/rng.h"
+#include "world/eye.h"
 #include "world/fur.h"
 #include "world/geometry.h"
 #include "world/shading.h"
@@ -146,15 +147,7 @@ void face(Canvas& c, const Palette& pal, const CreaturePose& p) {
       c.stroke(pal["eye"], 1.6);
       continue;
     }
-    c.newPath();
-    c.ellipse(e.x, e.y, rx, ry);
-    c.fillAndOutline(pal["eye"], ink, 1.0);
-    c.newPath();
-    c.circle(e.x + 1.2, e.y + 0.6, 1.9);
-    c.fill(pal["pupil"]);
-    c.newPath();
-    c.circle(e.x + 0.3, e.y - 1.0, 0.8);
-    c.fill(pal["highlight"]);
+    openEye(c, pal, e, rx, ry, 1.0, {e.x + 1.2, e.y + 0.6}, 1.9, {e.x + 0.3, e.y - 1.0}, 0.8);
     if (p.mouth == Mouth::Roar) c.line(Point{e.x - 4, e.y - 6 + k}, Point{e.x + 4, e.y - 4 - k * 2.0}, ink, 1.6);
   }
   // Mouth.
