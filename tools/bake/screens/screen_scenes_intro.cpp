@@ -11,9 +11,8 @@ namespace {
 constexpr double kGround = 440;
 
 // The great peak rising out of the clouds, a red glow in its cave.
-void scene1(Draw& d) {
+void scene1(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(11);
   fillVertical(d, 0, 0, 800, 600, hex(0x3f7fd0), hex(0xd8ecff));
   glow(d, 660, 80, 170, hex(0xfff6d0, 0.7));
   disc(d, 660, 80, 34, hex(0xfffbe8));
@@ -43,8 +42,7 @@ void scene1(Draw& d) {
 }
 
 // The frostmaw at home, the Sanguinite and its frost-moss behind her.
-void scene2(Draw& d) {
-  Rng rng(12);
+void scene2(Draw& d, Rng& rng) {
   cave(d, rng, hex(0x4a5a88), 200, 300, hex(0xff5060), kGround);
   drawCrystal(d, 200, kGround + 10, 210, 1.0);
   for (int i = 0; i < 7; ++i) drawMoss(d, 40 + i * 115 + rng.range(-20, 20), kGround + 18 + rng.range(0, 20), 55, false);
@@ -52,8 +50,7 @@ void scene2(Draw& d) {
 }
 
 // Babies munching frost-moss, the larder full, the grown-ups nodding off.
-void scene3(Draw& d) {
-  Rng rng(13);
+void scene3(Draw& d, Rng& rng) {
   cave(d, rng, hex(0x4a5480), 400, 200, hex(0xffc080), kGround);
   larder(d, rng, 30, 60, 290, 300, 1.0);
   sleeper(d, 620, kGround + 20, 0.85);
@@ -69,8 +66,7 @@ void scene3(Draw& d) {
 }
 
 // Night: everyone asleep but one mother.
-void scene4(Draw& d) {
-  Rng rng(14);
+void scene4(Draw& d, Rng& rng) {
   peaks(d, rng, Sky::Night, kGround - 20);
   disc(d, 640, 100, 40, hex(0xf6f2dc));
   glow(d, 640, 100, 140, hex(0xf6f2dc, 0.3));
@@ -87,9 +83,8 @@ void scene4(Draw& d) {
 }
 
 // The lowlanders climb, making a racket; their city's lamps glimmer far below.
-void scene5(Draw& d) {
+void scene5(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(15);
   peaks(d, rng, Sky::Dusk, 300);
   // The path up the slope.
   cairo_move_to(cr, -20, 500);
@@ -118,9 +113,8 @@ void scene5(Draw& d) {
 }
 
 // The crystal dug out and carried off; the frost-moss withers.
-void scene6(Draw& d) {
+void scene6(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(16);
   peaks(d, rng, Sky::Grey, kGround - 20);
   cairo_save(cr);
   cairo_translate(cr, 150, kGround - 10);
@@ -142,8 +136,7 @@ void scene6(Draw& d) {
 }
 
 // The larder raided: crumbs, licked jars, a sack on a shoulder.
-void scene7(Draw& d) {
-  Rng rng(17);
+void scene7(Draw& d, Rng& rng) {
   cave(d, rng, hex(0x4a5480), 400, 220, hex(0xffc080), kGround);
   larder(d, rng, 60, 60, 680, 280, 0.12);
   drawThief(d, thief(Kind::Forker, 170, kGround + 20, 0.95, 1, Carry::Jar, Look::Munching, false));
@@ -156,9 +149,8 @@ void scene7(Draw& d) {
 }
 
 // Breakfast time, and no breakfast; footprints lead down the mountain.
-void scene8(Draw& d) {
+void scene8(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(18);
   cave(d, rng, hex(0x4a5480), 700, 260, hex(0xe0f0ff), kGround);
   cairo_save(cr);
   cairo_translate(cr, 700, kGround);
@@ -178,9 +170,8 @@ void scene8(Draw& d) {
 }
 
 // Lost babies in three places: a cavern, a mine and the city.
-void scene9(Draw& d) {
+void scene9(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(19);
   fillVertical(d, 0, 0, 800, 600, hex(0x1a2040), hex(0x3a4a78));
   snowfall(d, rng, 800, 600, 80, 2);
   const double px[3] = {20, 280, 540};
@@ -221,9 +212,8 @@ void dottedFlight(Draw& d, double dash, double gap, double width) {
 }
 
 // The idea: thieves are full of dinner, and babies are not fussy.
-void scene10(Draw& d) {
+void scene10(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(20);
   peaks(d, rng, Sky::Day, kGround - 10);
   drawFrostmaw(d, mom(250, kGround + 24, 1.35, 1, Arms::Up, Face::Happy));
   // The thief held high, kicking.
@@ -247,9 +237,8 @@ void scene10(Draw& d) {
 }
 
 // How it is done: grab (and hop while carrying), roar, throw aimed down at a baby, feed; with the keys.
-void scene11(Draw& d) {
+void scene11(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(21);
   fillVertical(d, 0, 0, 800, 600, hex(0x1f3466), hex(0x5a80c0));
   snowfall(d, rng, 800, 600, 70, 2);
   struct Box {
@@ -322,9 +311,8 @@ void scene11(Draw& d) {
 }
 
 // Off she goes, down toward the caverns, the mines and the city.
-void scene12(Draw& d) {
+void scene12(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(22);
   peaks(d, rng, Sky::Dusk, 330);
   skyline(d, rng, 470, 800, 420, 0.35, false, true);
   skyline(d, rng, 450, 800, 432, 0.3, false, false);
@@ -356,9 +344,10 @@ void scene12(Draw& d) {
 }  // namespace
 
 void drawIntroScene(Draw& d, int k) {
-  using Scene = void (*)(Draw&);
+  using Scene = void (*)(Draw&, Rng&);
   const Scene scenes[] = {scene1, scene2, scene3, scene4, scene5, scene6, scene7, scene8, scene9, scene10, scene11, scene12};
-  scenes[k - 1](d);
+  Rng rng(10 + k);  // each scene's own scatter, seeded by its number
+  scenes[k - 1](d, rng);
   vignette(d, 0.35);
 }
 

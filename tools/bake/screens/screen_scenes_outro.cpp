@@ -25,8 +25,7 @@ void slime(Draw& d, Rng& rng, double x, double y, double w, double h) {
 }
 
 // The last baby burps, the thieves pop out sorry.
-void scene1(Draw& d) {
-  Rng rng(31);
+void scene1(Draw& d, Rng& rng) {
   city(d, rng, kGround - 10, true);
   drawFrostmaw(d, mom(400, kGround + 20, 1.3, 1, Arms::Hug, Face::Happy));
   const double xs[6] = {90, 190, 290, 520, 620, 720};
@@ -40,9 +39,8 @@ void scene1(Draw& d) {
 }
 
 // The crystal hauled back uphill on a sledge.
-void scene2(Draw& d) {
+void scene2(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(32);
   peaks(d, rng, Sky::Day, 320);
   // A steep snowy slope rising to the right.
   cairo_move_to(cr, -10, 600);
@@ -78,8 +76,7 @@ void scene2(Draw& d) {
 }
 
 // Home again: the crystal blazes and the frost-moss springs up.
-void scene3(Draw& d) {
-  Rng rng(33);
+void scene3(Draw& d, Rng& rng) {
   cave(d, rng, hex(0x4a5a88), 400, 280, hex(0xff4050), kGround);
   drawCrystal(d, 400, kGround + 6, 260, 1.0);
   for (int i = 0; i < 12; ++i) {
@@ -93,9 +90,8 @@ void scene3(Draw& d) {
 }
 
 // The larder full to the roof, a new cellar, new shelves, and a flamer kept outside.
-void scene4(Draw& d) {
+void scene4(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(34);
   cave(d, rng, hex(0x4a5480), 400, 200, hex(0xffc080), kGround);
   larder(d, rng, 30, 30, 470, 330, 1.0);
   // The cellar hole, and the miner digging it.
@@ -121,8 +117,7 @@ void scene4(Draw& d) {
 }
 
 // Spring: the grown-ups wake and the babies all talk at once.
-void scene5(Draw& d) {
-  Rng rng(35);
+void scene5(Draw& d, Rng& rng) {
   peaks(d, rng, Sky::Spring, kGround - 20);
   for (int i = 0; i < 14; ++i) {
     double x = rng.range(20, 780), y = kGround + rng.range(0, 40);
@@ -142,9 +137,8 @@ void scene5(Draw& d) {
 }
 
 // A feast for Mom, who falls asleep over her pie.
-void scene6(Draw& d) {
+void scene6(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(36);
   cave(d, rng, hex(0x5a5080), 400, 160, hex(0xffc070), kGround);
   for (int i = 0; i < 5; ++i) {
     cairo_move_to(cr, 60 + i * 170, 20);
@@ -173,9 +167,8 @@ void scene6(Draw& d) {
 }
 
 // The story told again, a little bigger each year.
-void scene7(Draw& d) {
+void scene7(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(37);
   cave(d, rng, hex(0x3a4470), 400, 300, hex(0xff6050), kGround);
   // A wall painting: Mom huge, a thief tiny.
   cairo_save(cr);
@@ -195,8 +188,7 @@ void scene7(Draw& d) {
 }
 
 // The peaks at peace under the aurora, the crystal shining on the summit.
-void scene8(Draw& d) {
-  Rng rng(38);
+void scene8(Draw& d, Rng& rng) {
   peaks(d, rng, Sky::Night, 470);
   lonePeak(d, 400, 300, 200, 600, 600, hex(0x34406c), hex(0xd8e4f8));
   drawCrystal(d, 400, 312, 90, 1.0);
@@ -205,8 +197,7 @@ void scene8(Draw& d) {
 }
 
 // The end: Mom and the babies wave goodbye.
-void scene9(Draw& d) {
-  Rng rng(39);
+void scene9(Draw& d, Rng& rng) {
   peaks(d, rng, Sky::Day, 440);
   drawCrystal(d, 110, 470, 130, 1.0);
   Frostmaw f = mom(400, 540, 1.35, 1, Arms::Wave, Face::Happy);
@@ -223,9 +214,10 @@ void scene9(Draw& d) {
 }  // namespace
 
 void drawOutroScene(Draw& d, int k) {
-  using Scene = void (*)(Draw&);
+  using Scene = void (*)(Draw&, Rng&);
   const Scene scenes[] = {scene1, scene2, scene3, scene4, scene5, scene6, scene7, scene8, scene9};
-  scenes[k - 1](d);
+  Rng rng(30 + k);  // each scene's own scatter, seeded by its number
+  scenes[k - 1](d, rng);
   vignette(d, 0.35);
 }
 
