@@ -153,6 +153,31 @@ void drawHolding(Canvas& c, HumanLook look, const HumanPose& p, HumanLayer tool)
   drawHuman(c, look, p);
 }
 
+// Standing braced for a blow: the feet `spread` apart, the back one stepped `back` further.
+HumanPose braced(const HumanLook& look, double phase, double spread, double back) {
+  HumanPose p = standPose(look, phase, spread);
+  p.footBack = p.footBack + Point{-back, 0};
+  return p;
+}
+
+// Both hands on a haft pointing `a` degrees: the back hand `reach` from the shoulder, `turn`
+// degrees round from the haft, the front hand `span` up it. Returns the haft's direction.
+Point gripHaft(HumanPose& p, Point sh, double a, double reach, double turn, double span) {
+  Point u = polar(1, a);
+  p.handBack = sh + polar(reach, a + turn);
+  p.handFront = p.handBack + u * span;
+  return u;
+}
+
+// Both hands on a haft from `butt` toward `target`, `back` and `front` along it. Returns its
+// direction.
+Point gripToward(HumanPose& p, Point butt, Point target, double back, double front) {
+  Point u = (target - butt) * (1.0 / length(target - butt));
+  p.handFront = butt + u * front;
+  p.handBack = butt + u * back;
+  return u;
+}
+
 // The blur of a swing: `sweep` degrees of arc, `width` deep, behind the head of the tool.
 void swingBlur(Canvas& c, Point butt, Point head, double reach, double sweep, double width, double alpha) {
   double r = length(head - butt) + reach, a = angleOf(head - butt);
@@ -364,8 +389,7 @@ void flamerScared(Canvas& c, const Palette& pal, int cell) {
 
 void flamerAttack(Canvas& c, const Palette& pal, int cell) {
   HumanLook look = flamerLook(pal);
-  HumanPose p = standPose(look, 0.3, 9);
-  p.footBack = p.footBack + Point{-4, 0};
+  HumanPose p = braced(look, 0.3, 9, 4);
   p.lean = 6;
   p.face = Face::Shout;
   Point sh = shoulderOf(look, p);
@@ -437,25 +461,19 @@ void lumberjackPrepare(Canvas& c, const Palette& pal, int cell) {
   HumanLook look = lumberjackLook(pal);
   static const double kHaft[10] = {-50, -80, -105, -125, -145, -155, -135, -100, -70, -45};
   static const double kLean[10] = {4, 2, 0, -4, -8, -10, -4, 4, 10, 14};
-  HumanPose p = standPose(look, 0.2, 11);
-  p.footBack = p.footBack + Point{-4, 0};
+  HumanPose p = braced(look, 0.2, 11, 4);
   p.lean = kLean[cell];
   p.face = cell >= 4 && cell <= 6 ? Face::Strain : Face::Angry;
-  Point sh = shoulderOf(look, p);
   double a = kHaft[cell];  // haft direction, degrees on the picture
-  Point grip = sh + polar(15, a + 60);
-  Point u = polar(1, a);
-  p.handBack = grip;
-  p.handFront = grip + u * 9;
-  lumberjackWithAxe(c, pal, look, p, grip - u * 8, grip + u * 40, a < -90 ? -1 : 1, cell >= 7);
+  Point u = gripHaft(p, shoulderOf(look, p), a, 15, 60, 9);
+  lumberjackWithAxe(c, pal, look, p, p.handBack - u * 8, p.handBack + u * 40, a < -90 ? -1 : 1, cell >= 7);
 }
 
 // Hit and stuck: 0 the swing coming down, 1 to 4 the blade biting the ground ahead, 5 and 6
 // settling, 7 and 8 tugging at it by turns, 9 a last heave.
 void lumberjackHit(Canvas& c, const Palette& pal, int cell) {
   HumanLook look = lumberjackLook(pal);
-  HumanPose p = standPose(look, 0.1, 12);
-  p.footBack = p.footBack + Point{-6, 0};
+  HumanPose p = braced(look, 0.1, 12, 6);
   p.footFront = p.footFront + Point{6, 0};
   Point blade{100, 2};
   if (cell == 0) {
@@ -475,9 +493,7 @@ void lumberjackHit(Canvas& c, const Palette& pal, int cell) {
   p.hip = p.hip + Point{-pull * 0.6, tug ? 3.0 : 6.0};
   p.face = tug ? Face::Strain : Face::Angry;
   Point butt{60 - pull * 0.8, -40 + pull * 0.4};
-  Point u = (blade - butt) * (1.0 / length(blade - butt));
-  p.handFront = butt + u * 10;
-  p.handBack = butt + u * 2;
+  Point u = gripToward(p, butt, blade, 2, 10);
   HumanLook lk = look;
   int bits = cell >= 1 && cell <= 3 ? 4 - cell : 0;
   lk.front = [&pal, blade, bits, cell](Canvas& cc, const HumanLook&, const HumanPose&) {
@@ -543,10 +559,7 @@ HumanLook minerLook(const Palette& pal) {
     c.translate(head.x, head.y);
     c.rotate(pose.lean * 0.5 + pose.headTilt);
     c.newPath();
-    c.moveTo(r * 1.1, -r * 0.9);
-    c.lineTo(r * 4.2, -r * 1.5);
-    c.lineTo(r * 4.2, r * 0.1);
-    c.closePath();
+    c.polygon({{r * 1.1, -r * 0.9}, {r * 4.2, -r * 1.5}, {r * 4.2, r * 0.1}});
     c.fill(Paint::linear(r * 1.1, 0, r * 4.2, 0, {{0, pal["lamp"].withAlpha(0.75)}, {1, pal["lamp"].withAlpha(0.0)}}));
     c.restore();
   };
@@ -566,27 +579,20 @@ void minerWithPick(Canvas& c, const Palette& pal, const HumanLook& look, const H
 // Prepare and hit: 0 raised behind, 1 coming over, 2 striking the ground ahead.
 void minerStrike(Canvas& c, const Palette& pal, int cell) {
   HumanLook look = minerLook(pal);
-  HumanPose p = standPose(look, 0.2, 10);
-  p.footBack = p.footBack + Point{-4, 0};
+  HumanPose p = braced(look, 0.2, 10, 4);
   static const double kHaft[3] = {-140, -60, 40};
   static const double kLean[3] = {-8, 8, 24};
   p.lean = kLean[cell];
   p.face = cell == 0 ? Face::Strain : Face::Shout;
-  Point sh = shoulderOf(look, p);
-  double a = kHaft[cell];
-  Point grip = sh + polar(13, a + 70);
-  Point u = polar(1, a);
-  p.handBack = grip;
-  p.handFront = grip + u * 8;
-  minerWithPick(c, pal, look, p, grip - u * 6, grip + u * 34, cell == 1);
+  Point u = gripHaft(p, shoulderOf(look, p), kHaft[cell], 13, 70, 8);
+  minerWithPick(c, pal, look, p, p.handBack - u * 6, p.handBack + u * 34, cell == 1);
 }
 
 // Stuck: 0 the bite with sparks, 1 and 2 settling, 3 and 4 tugging by turns, 5 pulled free,
 // 6 a stumble back.
 void minerStuck(Canvas& c, const Palette& pal, int cell) {
   HumanLook look = minerLook(pal);
-  HumanPose p = standPose(look, 0.2, 10);
-  p.footBack = p.footBack + Point{-5, 0};
+  HumanPose p = braced(look, 0.2, 10, 5);
   Point tip{78, -2};
   if (cell >= 5) {
     p.lean = cell == 5 ? -6 : -12;
@@ -604,9 +610,7 @@ void minerStuck(Canvas& c, const Palette& pal, int cell) {
   p.hip = p.hip + Point{-pull * 0.5, 4};
   p.face = cell >= 3 ? Face::Strain : Face::Angry;
   Point butt{44 - pull * 0.7, -34 + pull * 0.3};
-  Point u = (tip - butt) * (1.0 / length(tip - butt));
-  p.handFront = butt + u * 8;
-  p.handBack = butt + u * 1;
+  Point u = gripToward(p, butt, tip, 1, 8);
   HumanLook lk = look;
   lk.front = [&pal, tip, cell](Canvas& cc, const HumanLook& l, const HumanPose& pose) {
     l.front ? void() : void();
@@ -661,12 +665,13 @@ HumanLook pluggerLook(const Palette& pal) {
 }
 
 const Armed kPlugger{pluggerLook, Tool::Plunger, "wood", 0, 13};
+// The gun aimed ahead in both hands.
+const Hold kGunAimed = alongHands(8, 16);
 
 // Shooting: 0 the shot with its flash, 1 recoil, 2 back level, 3 a new plunger in, 4 aimed.
 void pluggerShoot(Canvas& c, const Palette& pal, int cell) {
   HumanLook look = pluggerLook(pal);
-  HumanPose p = standPose(look, 0.25, 8);
-  p.footBack = p.footBack + Point{-3, 0};
+  HumanPose p = braced(look, 0.25, 8, 3);
   static const double kRecoil[5] = {5, 3, 1, 0, 0};
   p.lean = cell == 0 ? -6 : 0;
   p.face = Face::Angry;
@@ -746,11 +751,7 @@ HumanLook coolforkerLook(const Palette& pal) {
     c.line(Point{-r * 0.2, -r * 1.15}, Point{r * 0.7, -r * 1.35}, Color(1, 1, 1, 0.5), 1.2);
     c.line(Point{-r * 0.4, -r * 0.2}, Point{r * 0.2, -r * 0.2}, look.ink, 1.6);
     c.newPath();
-    c.moveTo(r * 0.15, -r * 0.42);
-    c.lineTo(r * 1.02, -r * 0.42);
-    c.lineTo(r * 0.92, r * 0.02);
-    c.lineTo(r * 0.25, r * 0.05);
-    c.closePath();
+    c.polygon({{r * 0.15, -r * 0.42}, {r * 1.02, -r * 0.42}, {r * 0.92, r * 0.02}, {r * 0.25, r * 0.05}});
     c.fillAndOutline(Paint::linear(0, -r * 0.42, 0, r * 0.05, {{0, pal["coat-purple"]}, {1, pal["shades"]}}),
                      look.ink, 1.2);
     c.line(Point{r * 0.35, -r * 0.32}, Point{r * 0.55, -r * 0.12}, Color(1, 1, 1, 0.85), 1.1);
@@ -925,7 +926,7 @@ void addEnemyPictures(std::vector<Picture>& pics) {
        40, {-10, -60}, {-24, -94},
        {{"attack_prepareandhit", Grid::strip(3, 180, 146), 40, minerStrike},
         {"attack_stuck", Grid::strip(7, 180, 146), 40, minerStuck}}},
-      {"plugger", 100, 90, 8, 48, &kPlugger, {6, 0, {0, 0}, {12, 17}, {0, 18}, alongHands(8, 16)},
+      {"plugger", 100, 90, 8, 48, &kPlugger, {6, 0, {0, 0}, {12, 17}, {0, 18}, kGunAimed},
        {8, 26, 9, 0.4, 2.0, 16, {0, 0}, Face::Scared, -12, 1, {0, 18}, {-10, 0}, {8, 15}, {0, 0},
         {{From::FrontHand, kSlant * -12}, {From::FrontHand, kSlant * 12}}, true},
        34, {-6, -62}, {-20, -90},
