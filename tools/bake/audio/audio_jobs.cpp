@@ -1,14 +1,12 @@
 // audio_jobs.cpp -- one bake job per sound and per music track the game loads.
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
 #include "audio_encoders.h"
 #include "bake.h"
+#include "draw/text_file.h"
 #include "mastering.h"
 #include "music_renderer.h"
 #include "score.h"
 #include "sound_effects.h"
+#include "sound_tools.h"
 
 namespace {
 
@@ -39,45 +37,49 @@ const TrackJob kTracks[] = {
 
 struct SoundJob {
   const char* path;
-  AudioBuffer (*make)();
-  float volume;   // the volume the game plays it at (the plugger's shot: from close by)
-  double lift;    // decibels over or under the other cues
+  SoundRecipe* make;
+  double seconds;  // its length
+  double fade;     // the last seconds faded to silence
+  float volume;    // the volume the game plays it at (the plugger's shot: from close by)
+  double lift;     // decibels over or under the other cues
+  int channels = 1;
 };
 
+template <int kSlot>
+void dong(AudioBuffer& out, double) {
+  makeDong(out, kSlot);
+}
+
 const SoundJob kSounds[] = {
-    {"sounds/jumpBoing.wav", makeJumpBoing, 1.0f, 0.0},
-    {"sounds/roar.wav", makeRoar, 1.0f, 0.0},
-    {"sounds/throw.wav", makeThrow, 1.0f, 0.0},
-    {"sounds/landOnEnemy.wav", makeLandOnEnemy, 1.0f, 0.0},
-    {"sounds/hurt.wav", makeHurt, 0.3f, -1.0},
-    {"sounds/heal.wav", makeHeal, 0.5f, 0.0},
-    {"sounds/eat.wav", makeEat, 1.0f, 0.0},
-    {"sounds/burp.wav", makeBurp, 1.0f, 0.0},
-    {"sounds/stun.wav", makeStun, 1.0f, 0.0},
-    {"sounds/shot.wav", makeShot, 1.0f, 0.0},
-    {"sounds/swinger.wav", makeSwing, 1.0f, 0.0},
-    {"sounds/miner.wav", makeMinerStrike, 1.0f, 0.0},
-    {"sounds/flamer.wav", makeFlamer, 0.5f, 0.0},
-    {"sounds/shatter.wav", makeShatter, 1.0f, 0.0},
-    {"sounds/portapotty.wav", makePortaPotty, 1.0f, -1.0},
-    {"sounds/fed.wav", makeAllFed, 1.0f, 1.0},
-    {"sounds/pause.wav", makePause, 1.0f, -2.0},
-    {"sounds/cheer.wav", makeCheer, 0.3f, -1.0},
-    {"sounds/dong1.wav", [] { return makeDong(0); }, 1.0f, 0.0},
-    {"sounds/dong2.wav", [] { return makeDong(1); }, 1.0f, 0.0},
-    {"sounds/dong3.wav", [] { return makeDong(2); }, 1.0f, 0.0},
-    {"sounds/dong4.wav", [] { return makeDong(3); }, 1.0f, 0.0},
-    {"sounds/dong5.wav", [] { return makeDong(4); }, 1.0f, 0.0},
-    {"sounds/dong6.wav", [] { return makeDong(5); }, 1.0f, 0.0},
-    {"sounds/dying.wav", makeDying, 1.0f, 2.0},
+    {"sounds/jumpBoing.wav", makeJumpBoing, 0.42, 0.03, 1.0f, 0.0},
+    {"sounds/roar.wav", makeRoar, 0.9, 0.0, 1.0f, 0.0},
+    {"sounds/throw.wav", makeThrow, 0.32, 0.0, 1.0f, 0.0},
+    {"sounds/landOnEnemy.wav", makeLandOnEnemy, 0.36, 0.02, 1.0f, 0.0},
+    {"sounds/hurt.wav", makeHurt, 0.42, 0.02, 0.3f, -1.0},
+    {"sounds/heal.wav", makeHeal, 1.0, 0.15, 0.5f, 0.0},
+    {"sounds/eat.wav", makeEat, 0.56, 0.02, 1.0f, 0.0},
+    {"sounds/burp.wav", makeBurp, 0.5, 0.03, 1.0f, 0.0},
+    {"sounds/stun.wav", makeStun, 0.85, 0.0, 1.0f, 0.0},
+    {"sounds/shot.wav", makeShot, 0.26, 0.0, 1.0f, 0.0},
+    {"sounds/swinger.wav", makeSwing, 0.42, 0.05, 1.0f, 0.0},
+    {"sounds/miner.wav", makeMinerStrike, 0.4, 0.0, 1.0f, 0.0},
+    {"sounds/flamer.wav", makeFlamer, 0.9, 0.0, 0.5f, 0.0},
+    {"sounds/shatter.wav", makeShatter, 0.85, 0.05, 1.0f, 0.0},
+    {"sounds/portapotty.wav", makePortaPotty, 1.35, 0.06, 1.0f, -1.0},
+    {"sounds/fed.wav", makeAllFed, 1.7, 0.3, 1.0f, 1.0},
+    {"sounds/pause.wav", makePause, 0.45, 0.08, 1.0f, -2.0},
+    {"sounds/cheer.wav", makeCheer, 3.5, 0.6, 0.3f, -1.0, 2},
+    {"sounds/dong1.wav", dong<0>, 1.0, 0.2, 1.0f, 0.0},
+    {"sounds/dong2.wav", dong<1>, 1.0, 0.2, 1.0f, 0.0},
+    {"sounds/dong3.wav", dong<2>, 1.0, 0.2, 1.0f, 0.0},
+    {"sounds/dong4.wav", dong<3>, 1.0, 0.2, 1.0f, 0.0},
+    {"sounds/dong5.wav", dong<4>, 1.0, 0.2, 1.0f, 0.0},
+    {"sounds/dong6.wav", dong<5>, 1.0, 0.2, 1.0f, 0.0},
+    {"sounds/dying.wav", makeDying, 2.15, 0.05, 1.0f, 2.0},
 };
 
 std::string readScore(const BakeContext& ctx, const std::string& name) {
-  std::ifstream file(ctx.assetsDir + "/scores/" + name, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read score scores/" + name);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return readTextFile(ctx.assetsDir + "/scores/" + name, "score scores/" + name);
 }
 
 }  // namespace
@@ -93,7 +95,9 @@ void addAudioJobs(std::vector<BakeJob>& jobs) {
   }
   for (const SoundJob& sound : kSounds) {
     jobs.push_back({sound.path, [sound](const BakeContext& ctx) {
-                      AudioBuffer clip = sound.make();
+                      AudioBuffer clip(sound.channels, frameAt(sound.seconds));
+                      sound.make(clip, sound.seconds);
+                      fadeOut(clip, sound.fade);
                       masterSound(clip, kCueDb + sound.lift - toDecibels(sound.volume), kSoundCeilingDb);
                       writeBakedFile(ctx.outDir, sound.path, encodeWav(clip));
                     }});

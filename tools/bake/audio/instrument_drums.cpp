@@ -45,6 +45,21 @@ void metal(std::vector<float>& s, const std::vector<double>& hz, Biquad filter, 
   }
 }
 
+// The drums that are a struck head over a breath of noise.
+struct Skin {
+  int drum;
+  double from, to, fall, ring, level;  // the head
+  Biquad::Kind kind;
+  double hz, q, hissRing, rise, hissLevel;  // the noise
+};
+const Skin kSkins[] = {
+    {Instrument::Kick, 140.0, 48.0, 0.03, 0.4, 0.9, Biquad::LowPass, 2500.0, 0.7, 0.01, 0.0005, 0.15},
+    {Instrument::Snare, 240.0, 180.0, 0.02, 0.1, 0.35, Biquad::BandPass, 3200.0, 0.6, 0.2, 0.001, 0.75},
+    {Instrument::Rim, 900.0, 820.0, 0.01, 0.04, 0.3, Biquad::BandPass, 1800.0, 3.0, 0.03, 0.0005, 0.4},
+    {Instrument::LowTom, 165.0, 110.0, 0.05, 0.45, 0.7, Biquad::LowPass, 1500.0, 0.7, 0.05, 0.0005, 0.12},
+    {Instrument::HighTom, 247.5, 165.0, 0.05, 0.35, 0.7, Biquad::LowPass, 1500.0, 0.7, 0.05, 0.0005, 0.12},
+};
+
 }  // namespace
 
 AudioBuffer Instrument::renderDrum(int drum, double velocity, uint64_t seed) const {
@@ -58,52 +73,40 @@ AudioBuffer Instrument::renderDrum(int drum, double velocity, uint64_t seed) con
   std::vector<float>& s = out.channel(0);
   Random noise(seed);
   const double v = std::pow(std::clamp(velocity, 0.0, 1.0), 1.3);
-  switch (drum) {
-    case Kick:
-      head(s, 140.0, 48.0, 0.03, 0.4, 0.9 * v);
-      hiss(s, noise, Biquad(Biquad::LowPass, 2500.0, 0.7), 0.01, 0.0005, 0.15 * v);
-      break;
-    case Snare:
-      head(s, 240.0, 180.0, 0.02, 0.1, 0.35 * v);
-      hiss(s, noise, Biquad(Biquad::BandPass, 3200.0, 0.6), 0.2, 0.001, 0.75 * v);
-      break;
-    case Rim:
-      head(s, 900.0, 820.0, 0.01, 0.04, 0.3 * v);
-      hiss(s, noise, Biquad(Biquad::BandPass, 1800.0, 3.0), 0.03, 0.0005, 0.4 * v);
-      break;
-    case Clap:
-      for (int burst = 0; burst < 3; ++burst) {
-        size_t at = static_cast<size_t>(burst * 0.011 * kSampleRate);
-        std::vector<float> part(s.size() - at, 0.0f);
-        hiss(part, noise, Biquad(Biquad::BandPass, 1300.0, 1.2), burst == 2 ? 0.25 : 0.02, 0.001, 0.7 * v);
-        for (size_t i = 0; i < part.size(); ++i) s[at + i] += part[i];
-      }
-      break;
-    case Hat:
-    case OpenHat:
-      hiss(s, noise, Biquad(Biquad::HighPass, 5500.0, 0.8), drum == Hat ? 0.05 : 0.4, 0.0005, 0.7 * v);
-      metal(s, {317.0, 448.0, 583.0, 746.0, 891.0}, Biquad(Biquad::HighPass, 6500.0, 0.7),
-            drum == Hat ? 0.04 : 0.35, 0.25 * v);
-      break;
-    case LowTom:
-    case HighTom: {
-      double hz = drum == LowTom ? 110.0 : 165.0;
-      head(s, hz * 1.5, hz, 0.05, drum == LowTom ? 0.45 : 0.35, 0.7 * v);
-      hiss(s, noise, Biquad(Biquad::LowPass, 1500.0, 0.7), 0.05, 0.0005, 0.12 * v);
-      break;
+  const Skin* skin =
+      std::find_if(std::begin(kSkins), std::end(kSkins), [drum](const Skin& k) { return k.drum == drum; });
+  if (skin != std::end(kSkins)) {
+    head(s, skin->from, skin->to, skin->fall, skin->ring, skin->level * v);
+    hiss(s, noise, Biquad(skin->kind, skin->hz, skin->q), skin->hissRing, skin->rise, skin->hissLevel * v);
+  } else {
+    switch (drum) {
+      case Clap:
+        for (int burst = 0; burst < 3; ++burst) {
+          size_t at = static_cast<size_t>(burst * 0.011 * kSampleRate);
+          std::vector<float> part(s.size() - at, 0.0f);
+          hiss(part, noise, Biquad(Biquad::BandPass, 1300.0, 1.2), burst == 2 ? 0.25 : 0.02, 0.001, 0.7 * v);
+          for (size_t i = 0; i < part.size(); ++i) s[at + i] += part[i];
+        }
+        break;
+      case Hat:
+      case OpenHat:
+        hiss(s, noise, Biquad(Biquad::HighPass, 5500.0, 0.8), drum == Hat ? 0.05 : 0.4, 0.0005, 0.7 * v);
+        metal(s, {317.0, 448.0, 583.0, 746.0, 891.0}, Biquad(Biquad::HighPass, 6500.0, 0.7),
+              drum == Hat ? 0.04 : 0.35, 0.25 * v);
+        break;
+      case Crash:
+        hiss(s, noise, Biquad(Biquad::HighPass, 4500.0, 0.7), 1.6, 0.002, 0.35 * v);
+        metal(s, {263.0, 400.0, 421.0, 531.0, 594.0, 811.0}, Biquad(Biquad::HighPass, 5000.0, 0.7), 1.4, 0.25 * v);
+        break;
+      case Clank:  // a pick on rails and stone
+        metal(s, {1210.0, 1730.0, 2390.0, 3170.0}, Biquad(Biquad::BandPass, 2600.0, 1.0), 0.35, 0.5 * v);
+        hiss(s, noise, Biquad(Biquad::LowPass, 1200.0, 0.7), 0.06, 0.0005, 0.3 * v);
+        break;
+      case Shaker:
+      default:
+        hiss(s, noise, Biquad(Biquad::HighPass, 4500.0, 0.7), 0.07, 0.02, 0.6 * v);
+        break;
     }
-    case Crash:
-      hiss(s, noise, Biquad(Biquad::HighPass, 4500.0, 0.7), 1.6, 0.002, 0.35 * v);
-      metal(s, {263.0, 400.0, 421.0, 531.0, 594.0, 811.0}, Biquad(Biquad::HighPass, 5000.0, 0.7), 1.4, 0.25 * v);
-      break;
-    case Clank:  // a pick on rails and stone
-      metal(s, {1210.0, 1730.0, 2390.0, 3170.0}, Biquad(Biquad::BandPass, 2600.0, 1.0), 0.35, 0.5 * v);
-      hiss(s, noise, Biquad(Biquad::LowPass, 1200.0, 0.7), 0.06, 0.0005, 0.3 * v);
-      break;
-    case Shaker:
-    default:
-      hiss(s, noise, Biquad(Biquad::HighPass, 4500.0, 0.7), 0.07, 0.02, 0.6 * v);
-      break;
   }
   // The kit is soft: a low-pass takes the edge off every drum, and off the cymbals' sizzle.
   const bool cymbal = drum == Hat || drum == OpenHat || drum == Crash || drum == Shaker;

@@ -7,20 +7,19 @@ const size_t kCombLengths[8] = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
 const size_t kAllPassLengths[4] = {556, 441, 341, 225};
 const size_t kStereoSpread = 23;  // the right side's lines are a little longer: width
 
+template <typename Delay, size_t N>
+std::vector<Delay> delays(const size_t (&lengths)[N], int side) {
+  std::vector<Delay> out(N);
+  for (size_t i = 0; i < N; ++i) out[i].line.assign(lengths[i] + side * kStereoSpread, 0.0);
+  return out;
+}
+
 }  // namespace
 
 Reverb::Reverb(double room, double damp) : feedback_(0.7 + 0.28 * room), damp_(0.4 * damp) {
   for (int side = 0; side < 2; ++side) {
-    for (size_t length : kCombLengths) {
-      Comb c;
-      c.line.assign(length + side * kStereoSpread, 0.0);
-      combs_[side].push_back(c);
-    }
-    for (size_t length : kAllPassLengths) {
-      AllPass a;
-      a.line.assign(length + side * kStereoSpread, 0.0);
-      allPasses_[side].push_back(a);
-    }
+    combs_[side] = delays<Comb>(kCombLengths, side);
+    allPasses_[side] = delays<AllPass>(kAllPassLengths, side);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "draw/text_file.h"
 #include "instrument.h"
 
 namespace {
@@ -36,14 +37,12 @@ struct Block {  // a pattern or part body, kept until every pattern is known
 
 std::vector<Line> splitLines(const std::string& text) {
   std::vector<Line> lines;
-  std::istringstream in(text);
-  std::string raw;
-  for (int number = 1; std::getline(in, raw); ++number) {
+  forEachLine(text, [&lines](int number, std::string& raw) {
     std::istringstream words(raw);
     Line line{number, {}};
     for (std::string w; words >> w && w[0] != '#';) line.words.push_back(w);
     if (!line.words.empty()) lines.push_back(line);
-  }
+  });
   return lines;
 }
 
@@ -189,6 +188,12 @@ double numberAt(const Line& line, size_t i, const std::string& origin) {
   return value;
 }
 
+// The numbers after the key, in order, into `fields`.
+void numbersInto(const Line& line, const std::string& origin, std::initializer_list<double*> fields) {
+  size_t i = 1;
+  for (double* field : fields) *field = numberAt(line, i++, origin);
+}
+
 }  // namespace
 
 const std::map<std::string, int>& drumPitches() {
@@ -235,15 +240,11 @@ Score Score::parse(const std::string& text, const std::string& origin) {
       if (v < 1 || !nearWhole(v)) fail(origin, line.number, key + " must be a whole number, 1 or more");
       (key == "meter" ? score.meter : score.bars) = static_cast<int>(std::lround(v));
     } else if (key == "reverb") {
-      score.reverbRoom = numberAt(line, 1, origin);
-      score.reverbDamp = numberAt(line, 2, origin);
-      score.reverbLevel = numberAt(line, 3, origin);
+      numbersInto(line, origin, {&score.reverbRoom, &score.reverbDamp, &score.reverbLevel});
       if (score.reverbRoom < 0 || score.reverbRoom > 0.98)
         fail(origin, line.number, "reverb room out of 0..0.98");
     } else if (key == "echo") {
-      score.echoBeats = numberAt(line, 1, origin);
-      score.echoFeedback = numberAt(line, 2, origin);
-      score.echoLevel = numberAt(line, 3, origin);
+      numbersInto(line, origin, {&score.echoBeats, &score.echoFeedback, &score.echoLevel});
       if (score.echoBeats <= 0 || score.echoFeedback < 0 || score.echoFeedback > 0.9)
         fail(origin, line.number, "echo needs a length above 0 and feedback in 0..0.9");
     } else if (key == "instrument") {

@@ -2,32 +2,35 @@
 #pragma once
 #include "audio_buffer.h"
 
+// Writes the sound into `out`, a buffer `length` seconds long that the bake job then fades out.
+using SoundRecipe = void(AudioBuffer& out, double length);
+
 // The player creature.
-AudioBuffer makeJumpBoing();   // a carried jump: a spring's boing, short enough to repeat per jump
-AudioBuffer makeRoar();        // a big furry creature's roar, about the half second it freezes
-AudioBuffer makeThrow();       // a whoosh
-AudioBuffer makeLandOnEnemy(); // a squashing thump and the enemy's squeak
-AudioBuffer makeHurt();        // a thud and an "ow"
-AudioBuffer makeHeal();        // a rising sparkle of bells
-AudioBuffer makeDying();       // a sad falling "wah wah wah waah"
+SoundRecipe makeJumpBoing;     // a carried jump: a spring's boing, short enough to repeat per jump
+SoundRecipe makeRoar;          // a big furry creature's roar, about the half second it freezes
+SoundRecipe makeThrow;         // a whoosh
+SoundRecipe makeLandOnEnemy;   // a squashing thump and the enemy's squeak
+SoundRecipe makeHurt;          // a thud and an "ow"
+SoundRecipe makeHeal;          // a rising sparkle of bells
+SoundRecipe makeDying;         // a sad falling "wah wah wah waah"
 
 // The babies.
-AudioBuffer makeEat();   // three chomps
-AudioBuffer makeBurp();  // a small, satisfied burp
+SoundRecipe makeEat;     // three chomps
+SoundRecipe makeBurp;    // a small, satisfied burp
 
 // The enemies.
-AudioBuffer makeStun();         // a bonk and circling tweets
-AudioBuffer makeShot();         // a pop-gun shot
-AudioBuffer makeSwing();        // the lumberjack's axe sweeping through the air
-AudioBuffer makeMinerStrike();  // a pick striking stone
-AudioBuffer makeFlamer();       // a roaring burst of flame that loops seamlessly
+SoundRecipe makeStun;           // a bonk and circling tweets
+SoundRecipe makeShot;           // a pop-gun shot
+SoundRecipe makeSwing;          // the lumberjack's axe sweeping through the air
+SoundRecipe makeMinerStrike;    // a pick striking stone
+SoundRecipe makeFlamer;         // a roaring burst of flame that loops seamlessly
 
 // The world.
-AudioBuffer makeShatter();     // an ice wall breaking
-AudioBuffer makePortaPotty();  // the latch and the creak of the door, one opening long
+SoundRecipe makeShatter;       // an ice wall breaking
+SoundRecipe makePortaPotty;    // the latch and the creak of the door, one opening long
 
 // The screens.
-AudioBuffer makeAllFed();  // a cheerful jingle when every baby is full
-AudioBuffer makePause();   // two soft falling chimes
-AudioBuffer makeCheer();   // a crowd of babies cheering and clapping, a few seconds long
-AudioBuffer makeDong(int slot);  // the tally's bells, rising with the slot (0 to 5), one second each
+SoundRecipe makeAllFed;    // a cheerful jingle when every baby is full
+SoundRecipe makePause;     // two soft falling chimes
+SoundRecipe makeCheer;     // a crowd of babies cheering and clapping, a few seconds long
+void makeDong(AudioBuffer& out, int slot);  // the tally's bells, rising with the slot (0 to 5), one second each

@@ -7,10 +7,8 @@
 #include "sound_effects.h"
 #include "sound_tools.h"
 
-AudioBuffer makeShatter() {
+void makeShatter(AudioBuffer& out, double length) {
   // Ice giving way: a crash, then shards tinkling down, fewer and softer as they settle.
-  const double length = 0.85;
-  AudioBuffer out = monoSound(length);
   std::vector<float>& s = out.channel(0);
   addNoise(s, 0.0, 0.3, Biquad::HighPass, constant(1800.0), 0.7, strike(0.001, 0.2), 131);
   addNoise(s, 0.0, 0.15, Biquad::LowPass, constant(500.0), 0.7, strike(0.001, 0.12), 132);
@@ -19,19 +17,13 @@ AudioBuffer makeShatter() {
     double at = 0.6 * std::pow(shards.uniform(), 1.8);  // most shards fall early
     double hz = shards.range(2200.0, 7800.0), ring = shards.range(0.03, 0.14);
     double level = 0.35 * (1.0 - at / 0.7) * shards.range(0.4, 1.0);
-    Curve ping = strike(0.0008, ring);
-    addTone(s, at, std::min(ring, length - at), constant(hz), [ping, level](double t) { return level * ping(t); },
-            {0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+    addStruck(s, at, std::min(ring, length - at), constant(hz), level, 0.0008, ring, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
   }
-  fadeOut(out, 0.05);
-  return out;
 }
 
-AudioBuffer makePortaPotty() {
+void makePortaPotty(AudioBuffer& out, double length) {
   // The latch clacks, then the plastic door creaks open: a stick-slip chatter of the hinge, its
   // rate rising and falling, ringing the door's panel.
-  const double length = 1.35;
-  AudioBuffer out = monoSound(length);
   std::vector<float>& s = out.channel(0);
   Curve clack = strike(0.0005, 0.05);
   addTone(s, 0.0, 0.06, constant(1400.0), [clack](double t) { return 0.08 * clack(t); }, {0.0, 0.4});
@@ -54,6 +46,4 @@ AudioBuffer makePortaPotty() {
     for (int k = 0; k < 3; ++k) x += weight[k] * panel[k].process(pulses[i]);
     s[i] += static_cast<float>(x * 2.5);
   }
-  fadeOut(out, 0.06);
-  return out;
 }

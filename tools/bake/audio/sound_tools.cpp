@@ -50,6 +50,12 @@ Curve strike(double attack, double decay) {
   };
 }
 
+void addStruck(std::vector<float>& s, double start, double seconds, const Curve& hz, double level, double attack,
+               double decay, const std::vector<double>& harmonics) {
+  Curve fall = strike(attack, decay);
+  addTone(s, start, seconds, hz, [fall, level](double t) { return level * fall(t); }, harmonics);
+}
+
 Curve swell(double attack, double seconds, double release) {
   return [=](double t) {
     double in = std::min(1.0, t / attack);

@@ -25,6 +25,9 @@ void addNoise(std::vector<float>& s, double start, double seconds, Biquad::Kind 
 Curve constant(double value);
 // A level that rises over `attack` seconds and then falls by 60 dB over `decay`.
 Curve strike(double attack, double decay);
+// A tone struck at `level`, its level following strike(attack, decay).
+void addStruck(std::vector<float>& s, double start, double seconds, const Curve& hz, double level, double attack,
+               double decay, const std::vector<double>& harmonics = {});
 // A level that rises over `attack`, holds, and fades out over the last `release` of `seconds`.
 Curve swell(double attack, double seconds, double release);
 // Moves from `from` to `to` over `seconds`, easing out (fast at first).

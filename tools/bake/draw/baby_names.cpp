@@ -2,9 +2,9 @@
 #include "draw/baby_names.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "draw/text_file.h"
 
 namespace {
 
@@ -22,37 +22,26 @@ bool namesAFile(const std::string& name) {
 
 }  // namespace
 
-BabyNames BabyNames::load(const std::string& assetsDir) {
-  std::string path = assetsDir + "/babies.txt";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), path);
-}
-
 BabyNames BabyNames::parse(const std::string& text, const std::string& sourceName) {
   BabyNames names;
   std::vector<std::string>* section = nullptr;
-  std::istringstream lines(text);
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
+  forEachLine(text, [&](int number, std::string& line) {
     if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
     line = trimmed(line);
-    if (line.empty() || line[0] == '#') continue;
+    if (line.empty() || line[0] == '#') return;
     auto fail = [&](const std::string& why) {
       throw std::runtime_error(sourceName + ":" + std::to_string(number) + ": " + why);
     };
     if (line == "[personal]" || line == "[labels]") {
       section = line == "[personal]" ? &names.personal : &names.labels;
-      continue;
+      return;
     }
     if (line[0] == '[') fail("unknown section " + line);
     if (!section) fail("\"" + line + "\" stands before any section");
     if (!namesAFile(line)) fail("\"" + line + "\" cannot name a file");
     if (std::find(section->begin(), section->end(), line) != section->end()) fail("\"" + line + "\" given twice");
     section->push_back(line);
-  }
+  });
   auto count = [&](const std::vector<std::string>& got, size_t wanted, const char* what) {
     if (got.size() != wanted)
       throw std::runtime_error(sourceName + ": " + what + " needs " + std::to_string(wanted) + " names, not " +

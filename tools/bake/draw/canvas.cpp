@@ -141,6 +141,13 @@ void Canvas::circle(double cx, double cy, double r) {
   cairo_close_path(cr_);
 }
 
+void Canvas::curvePath(Point from, Point c1, Point c2, Point to, bool closed) {
+  newPath();
+  moveTo(from.x, from.y);
+  curveTo(c1.x, c1.y, c2.x, c2.y, to.x, to.y);
+  if (closed) closePath();
+}
+
 void Canvas::ellipse(double cx, double cy, double rx, double ry) {
   cairo_save(cr_);
   cairo_translate(cr_, cx, cy);
@@ -192,9 +199,8 @@ void Canvas::fillPreserve(const Paint& paint) {
   cairo_fill_preserve(cr_);
 }
 void Canvas::stroke(const Color& c, double width) {
-  cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
-  cairo_set_line_width(cr_, width);
-  cairo_stroke(cr_);
+  strokePreserve(c, width);
+  cairo_new_path(cr_);
 }
 void Canvas::strokePreserve(const Color& c, double width) {
   cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);

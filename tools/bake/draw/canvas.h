@@ -67,6 +67,8 @@ class Canvas {
   void ellipse(double cx, double cy, double rx, double ry);
   void arc(double cx, double cy, double r, double fromDegrees, double toDegrees);
   void polygon(const std::vector<Point>& points);
+  // Starts a new path of one curve from `from` to `to`, closed by its chord when `closed`.
+  void curvePath(Point from, Point c1, Point c2, Point to, bool closed);
   // A smooth curve through every point (Catmull-Rom), closed or open.
   void smoothPath(const std::vector<Point>& points, bool closed);
 

@@ -1,27 +1,17 @@
 // palette.cpp -- reading the palette file.
 #include "draw/palette.h"
 
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-Palette Palette::load(const std::string& assetsDir) {
-  std::string path = assetsDir + "/palette.txt";
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), path);
-}
+#include "draw/text_file.h"
 
 Palette Palette::parse(const std::string& text, const std::string& sourceName) {
   Palette p;
-  std::istringstream lines(text);
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
+  forEachLine(text, [&](int number, std::string& line) {
     std::istringstream words(line);
     std::string name, hex, extra;
-    if (!(words >> name) || name[0] == '#') continue;
+    if (!(words >> name) || name[0] == '#') return;
     auto fail = [&](const std::string& why) {
       throw std::runtime_error(sourceName + ":" + std::to_string(number) + ": " + why);
     };
@@ -32,7 +22,7 @@ Palette Palette::parse(const std::string& text, const std::string& sourceName) {
     } catch (const std::invalid_argument& e) {
       fail(e.what());
     }
-  }
+  });
   return p;
 }
 

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "draw/color.h"
+#include "draw/text_file.h"
 
 class Palette {
  public:
   // Reads "<assetsDir>/palette.txt": lines "name #rrggbb[aa]", '#' at the start of a line begins
   // a comment. Throws std::runtime_error naming the file and line on anything malformed.
-  static Palette load(const std::string& assetsDir);
+  static Palette load(const std::string& assetsDir) { return parseTextFile<Palette>(assetsDir + "/palette.txt"); }
   static Palette parse(const std::string& text, const std::string& sourceName);
 
   // Throws std::out_of_range naming the colour when the palette lacks it: a typo in a drawing

@@ -1,6 +1,8 @@
 // screen_draw.cpp -- colours and centred, fitted and gradient text for the screens' pictures.
 #include "screens/screen_draw.h"
 
+#include <cmath>
+
 namespace screens {
 
 Color hex(uint32_t rgb, double alpha) {
@@ -8,6 +10,32 @@ Color hex(uint32_t rgb, double alpha) {
 }
 
 void setColour(Draw& d, const Color& c) { cairo_set_source_rgba(d.cr, c.r, c.g, c.b, c.a); }
+
+void fillAndStroke(Draw& d, const Color& fill, const Color& line, double width) {
+  setColour(d, fill);
+  cairo_fill_preserve(d.cr);
+  strokePath(d, line, width);
+}
+
+void strokePath(Draw& d, const Color& colour, double width) {
+  setColour(d, colour);
+  cairo_set_line_width(d.cr, width);
+  cairo_stroke(d.cr);
+}
+
+void disc(Draw& d, double x, double y, double r, const Color& colour) {
+  cairo_arc(d.cr, x, y, r, 0, 2 * M_PI);
+  setColour(d, colour);
+  cairo_fill(d.cr);
+}
+
+void ellipsePath(Draw& d, double x, double y, double rx, double ry) {
+  cairo_save(d.cr);
+  cairo_translate(d.cr, x, y);
+  cairo_scale(d.cr, rx, ry);
+  cairo_arc(d.cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(d.cr);
+}
 
 const Color& babyColour(const Draw& d, int colour) {
   static const char* const names[6] = {"baby-red", "baby-yellow", "baby-green", "baby-blue", "baby-orange", "baby-pink"};

@@ -25,6 +25,14 @@ Color hex(uint32_t rgb, double alpha = 1.0);
 inline Color mix(const Color& a, const Color& b, double t) { return a.mix(b, t); }
 inline Color withAlpha(const Color& c, double alpha) { return c.withAlpha(alpha); }
 void setColour(Draw& d, const Color& c);
+// Fills the current path with `fill`, then strokes it `width` wide in `line`, and clears it.
+void fillAndStroke(Draw& d, const Color& fill, const Color& line, double width);
+// Strokes the current path `width` wide and clears it.
+void strokePath(Draw& d, const Color& colour, double width);
+// Fills a circle, and whatever the path already holds with it.
+void disc(Draw& d, double x, double y, double r, const Color& colour);
+// Adds an ellipse centred on (x, y) to the path.
+void ellipsePath(Draw& d, double x, double y, double rx, double ry);
 // By colour index: 0 red, 1 yellow, 2 green, 3 blue, 4 orange, 5 pink.
 const Color& babyColour(const Draw& d, int colour);
 

@@ -53,22 +53,15 @@ void limb(Draw& d, double x0, double y0, double cx, double cy, double x1, double
   for (int pass = 0; pass < 2; ++pass) {
     cairo_move_to(cr, x0, y0);
     cairo_curve_to(cr, cx, cy, cx, cy, x1, y1);
-    setColour(d, pass ? c : d["ink"]);
-    cairo_set_line_width(cr, pass ? width : width + 6);
-    cairo_stroke(cr);
+    strokePath(d, pass ? c : d["ink"], pass ? width : width + 6);
   }
 }
 
 void eye(Draw& d, double x, double y, double r, double lookX, double lookY) {
-  cairo_t* cr = d.cr;
   d.canvas.ellipse(x, y, r, r * 1.1);
   flatFill(d, Color(1, 1, 1), r * 0.25);
-  cairo_arc(cr, x + lookX * r * 0.35, y + lookY * r * 0.3, r * 0.55, 0, 2 * M_PI);
-  setColour(d, hex(0x10131f));
-  cairo_fill(cr);
-  cairo_arc(cr, x + lookX * r * 0.35 - r * 0.22, y - r * 0.28, r * 0.2, 0, 2 * M_PI);
-  setColour(d, {1, 1, 1, 1});
-  cairo_fill(cr);
+  disc(d, x + lookX * r * 0.35, y + lookY * r * 0.3, r * 0.55, hex(0x10131f));
+  disc(d, x + lookX * r * 0.35 - r * 0.22, y - r * 0.28, r * 0.2, {1, 1, 1, 1});
 }
 
 // A closed eye: `up` curves like a happy squint, otherwise like sleep.
@@ -145,9 +138,7 @@ void drawFrostmaw(Draw& d, const Frostmaw& f) {
     for (int t = 0; t < 3; ++t) {
       cairo_move_to(cr, s * 36 + 26 + t * 6, -22 + t * 3);
       cairo_line_to(cr, s * 36 + 30 + t * 6, -8 + t * 2);
-      setColour(d, withAlpha(d["ink"], 0.7));
-      cairo_set_line_width(cr, 2.5);
-      cairo_stroke(cr);
+      strokePath(d, withAlpha(d["ink"], 0.7), 2.5);
     }
   }
   // The far arm goes behind the body unless it reaches forward.
@@ -165,9 +156,7 @@ void drawFrostmaw(Draw& d, const Frostmaw& f) {
   // Strap of the pouch, over the shoulder.
   cairo_move_to(cr, -46, -150);
   cairo_curve_to(cr, -10, -120, 30, -95, 58, -60);
-  setColour(d, hex(0x6b4a2b));
-  cairo_set_line_width(cr, 11);
-  cairo_stroke(cr);
+  strokePath(d, hex(0x6b4a2b), 11);
 
   // Pouch: a burlap sack hanging on the belly, babies peeking when full.
   if (f.pouchFull) {
@@ -207,13 +196,9 @@ void drawFrostmaw(Draw& d, const Frostmaw& f) {
   cairo_restore(cr);
   cairo_move_to(cr, -34, -76);
   cairo_curve_to(cr, -8, -66, 30, -66, 56, -78);
-  setColour(d, hex(0x6b4a2b));
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  strokePath(d, hex(0x6b4a2b), 5);
   for (int i = 0; i < 5; ++i) {
-    cairo_arc(cr, -24 + i * 18, -71 + (i == 0 || i == 4 ? -2 : 1), 2.2, 0, 2 * M_PI);
-    setColour(d, hex(0x3d2a18));
-    cairo_fill(cr);
+    disc(d, -24 + i * 18, -71 + (i == 0 || i == 4 ? -2 : 1), 2.2, hex(0x3d2a18));
   }
 
   // Head.
@@ -265,9 +250,7 @@ void drawFrostmaw(Draw& d, const Frostmaw& f) {
     case Face::Worried:
       cairo_move_to(cr, 4, -146);
       cairo_curve_to(cr, 9, -151, 14, -143, 22, -148);
-      setColour(d, {1, 1, 1, 0.9});
-      cairo_set_line_width(cr, 2.5);
-      cairo_stroke(cr);
+      strokePath(d, {1, 1, 1, 0.9}, 2.5);
       break;
     case Face::Sleep: smile(d, 13, -149, 10, 2, {1, 1, 1, 0.8}, 2.5); break;
     default: smile(d, 13, -151, 20, 8, {1, 1, 1, 0.95}, 3); break;
@@ -281,9 +264,7 @@ void drawFrostmaw(Draw& d, const Frostmaw& f) {
   limb(d, 56, -126, (rx + 56) / 2 + 16, (ry - 126) / 2, rx, ry, 30, d["fur"]);
   hand(d, rx, ry, 16, d["fur"]);
   for (int c = -1; c <= 1; ++c) {
-    cairo_arc(cr, rx + 13 + c * 0.0, ry + c * 7, 2.4, 0, 2 * M_PI);
-    setColour(d, d["ink"]);
-    cairo_fill(cr);
+    disc(d, rx + 13 + c * 0.0, ry + c * 7, 2.4, d["ink"]);
   }
   cairo_restore(cr);
 }
@@ -342,9 +323,7 @@ void pitchfork(Draw& d, double x, double y0, double y1) {
   cairo_set_line_width(cr, 6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke_preserve(cr);
-  setColour(d, hex(0xc9d2dc));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  strokePath(d, hex(0xc9d2dc), 3);
 }
 
 void axe(Draw& d, double x, double y0, double y1) {
@@ -433,9 +412,7 @@ void drawThief(Draw& d, const Thief& t) {
         cairo_move_to(cr, s * 12, -104);
         cairo_line_to(cr, s * 14, -128);
       }
-      setColour(d, look.pants);
-      cairo_set_line_width(cr, 6);
-      cairo_stroke(cr);
+      strokePath(d, look.pants, 6);
       break;
     case Kind::Lumberjack:
       cairo_save(cr);
@@ -492,22 +469,16 @@ void drawThief(Draw& d, const Thief& t) {
     flatFill(d, hex(0x0a0a0a), 0);
     cairo_move_to(cr, -14, -4);
     cairo_line_to(cr, 4, -4);
-    setColour(d, hex(0x0a0a0a));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    strokePath(d, hex(0x0a0a0a), 3);
     cairo_move_to(cr, 8, -6);
     cairo_line_to(cr, 12, -6);
-    setColour(d, {1, 1, 1, 0.7});
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    strokePath(d, {1, 1, 1, 0.7}, 2);
   } else if (t.look == Look::Scared) {
     eye(d, 7, -4, 5, 0.5, 0);
     eye(d, 18, -4, 5, 0.5, 0);
   } else {
     for (int i = 0; i < 2; ++i) {
-      cairo_arc(cr, 7 + i * 11, -3, 2.6, 0, 2 * M_PI);
-      setColour(d, d["ink"]);
-      cairo_fill(cr);
+      disc(d, 7 + i * 11, -3, 2.6, d["ink"]);
     }
   }
   if (t.look == Look::Sorry) {
@@ -515,9 +486,7 @@ void drawThief(Draw& d, const Thief& t) {
       cairo_move_to(cr, 3 + i * 11, -12 + i * 3);
       cairo_line_to(cr, 11 + i * 11, -9 - i * 3);
     }
-    setColour(d, d["ink"]);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    strokePath(d, d["ink"], 2);
   }
   cairo_arc(cr, 22, 3, 4.5, 0, 2 * M_PI);
   flatFill(d, mix(look.skin, hex(0xd05050), 0.25), 1.5);
@@ -526,9 +495,7 @@ void drawThief(Draw& d, const Thief& t) {
     case Look::Sorry:
       cairo_move_to(cr, 7, 13);
       cairo_curve_to(cr, 11, 9, 16, 9, 19, 13);
-      setColour(d, d["ink"]);
-      cairo_set_line_width(cr, 2.2);
-      cairo_stroke(cr);
+      strokePath(d, d["ink"], 2.2);
       break;
     case Look::Scared:
       d.canvas.ellipse(13, 12, 4, 5);
@@ -541,9 +508,7 @@ void drawThief(Draw& d, const Thief& t) {
       d.canvas.ellipse(16, 10, 7, 5);
       flatFill(d, mix(look.skin, hex(0xff8080), 0.3), 1.5);
       for (int i = 0; i < 3; ++i) {
-        cairo_arc(cr, 24 + i * 5, 18 + (i % 2) * 4, 1.8, 0, 2 * M_PI);
-        setColour(d, hex(0x7fe0c0));
-        cairo_fill(cr);
+        disc(d, 24 + i * 5, 18 + (i % 2) * 4, 1.8, hex(0x7fe0c0));
       }
       break;
   }
@@ -728,14 +693,10 @@ void drawSack(Draw& d, double x, double y, double size, double tilt) {
   flatFill(d, d["pouch-light"], 3);
   cairo_move_to(cr, -16, -80);
   cairo_line_to(cr, 16, -80);
-  setColour(d, hex(0x6b4a2b));
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  strokePath(d, hex(0x6b4a2b), 6);
   cairo_move_to(cr, -20, -40);
   cairo_curve_to(cr, -10, -46, 4, -34, 16, -42);
-  setColour(d, {0.3, 0.2, 0.1, 0.35});
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  strokePath(d, {0.3, 0.2, 0.1, 0.35}, 2);
   cairo_restore(cr);
 }
 
@@ -755,9 +716,7 @@ void drawJar(Draw& d, double x, double y, double size, bool empty) {
     glow(d, -6, -40, 30, hex(0xa0ffe0, 0.5));
   }
   d.canvas.roundedRect(-32, -86, 64, 86, 16);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 3.5);
-  cairo_stroke(cr);
+  strokePath(d, d["ink"], 3.5);
   d.canvas.roundedRect(-36, -100, 72, 18, 5);
   flatFill(d, hex(0xc0302a), 3);
   cairo_move_to(cr, -20, -74);
@@ -788,9 +747,7 @@ void drawMoss(Draw& d, double x, double y, double size, bool withered) {
     cairo_close_path(cr);
     flatFill(d, mix(leaf, {1, 1, 1, 1}, (i + 3) * 0.04), 2.5);
     if (!withered) {
-      cairo_arc(cr, tipX, tipY, 5, 0, 2 * M_PI);
-      setColour(d, hex(0xd8fff0));
-      cairo_fill(cr);
+      disc(d, tipX, tipY, 5, hex(0xd8fff0));
     }
   }
   cairo_restore(cr);

@@ -5,6 +5,7 @@
 #include "screens/screen_figures.h"
 #include "screens/screen_paint.h"
 #include "screens/screen_pictures.h"
+#include "screens/screen_scenery.h"
 
 namespace screens {
 namespace {
@@ -48,13 +49,9 @@ void peaksBackdrop(Draw& d, Rng& rng, double groundY) {
   for (int i = 0; i < 3; ++i) {
     cairo_move_to(cr, -20, 150 + i * 30);
     cairo_curve_to(cr, 200, 60 + i * 40, 500, 230 - i * 20, 820, 110 + i * 25);
-    cairo_set_line_width(cr, 36 - i * 8);
-    setColour(d, i == 1 ? hex(0x7affc8, 0.12) : hex(0x60d0ff, 0.1));
-    cairo_stroke(cr);
+    strokePath(d, i == 1 ? hex(0x7affc8, 0.12) : hex(0x60d0ff, 0.1), 36 - i * 8);
   }
-  cairo_arc(cr, 660, 90, 34, 0, 2 * M_PI);
-  setColour(d, hex(0xf4f1e0));
-  cairo_fill(cr);
+  disc(d, 660, 90, 34, hex(0xf4f1e0));
   glow(d, 660, 90, 110, hex(0xf4f1e0, 0.25));
   mountainRange(d, rng, 800, groundY - 90, 200, 600, 5, hex(0x4a5d8a), hex(0xdfe8f8));
   mountainRange(d, rng, 800, groundY - 20, 150, 600, 4, hex(0x33446e), d["snow"]);
@@ -68,14 +65,7 @@ void titlePicture(Draw& d) {
   pineTree(d, 40, 500, 150, hex(0x2f5a4a));
   pineTree(d, 765, 520, 170, hex(0x2f5a4a));
   drawCrystal(d, 110, 505, 150, 1.0);
-  Frostmaw f;
-  f.x = 660;
-  f.y = 578;
-  f.scale = 1.45;
-  f.dir = -1;
-  f.arms = Arms::Wave;
-  f.face = Face::Smile;
-  drawFrostmaw(d, f);
+  drawFrostmaw(d, mom(660, 578, 1.45, -1, Arms::Wave, Face::Smile));
   snowfall(d, rng, 800, 600, 120, 2.6);
 
   TextStyle t = textStyle(d, 118);
@@ -90,11 +80,7 @@ void titlePicture(Draw& d) {
     cairo_line_to(cr, x + 4, 166);
     cairo_line_to(cr, x, 166 + len);
     cairo_close_path(cr);
-    setColour(d, hex(0xdff3ff, 0.9));
-    cairo_fill_preserve(cr);
-    setColour(d, withAlpha(d["ink"], 0.6));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    fillAndStroke(d, hex(0xdff3ff, 0.9), withAlpha(d["ink"], 0.6), 1.2);
   }
   centredText(d, "Feed the babies. Fear the roar.", textStyle(d, 22, hex(0xdff0ff)), 400, 205);
 }
@@ -145,9 +131,7 @@ void keyCard(Draw& d, double x, double y, double w, double h) {
   d.canvas.roundedRect(x, y, w, h, 22);
   d.canvas.fillAndOutline(Paint::linear(0, y, 0, y + h, {{0, hex(0x2d5f96)}, {1, hex(0x142a50)}}), d["ink"], 3);
   d.canvas.roundedRect(x + 4, y + 4, w - 8, h - 8, 19);
-  setColour(d, hex(0xbfe0ff, 0.6));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  strokePath(d, hex(0xbfe0ff, 0.6), 2);
   frostyText(d, "Keys", textStyle(d, 30), x + w / 2, y + 30, hex(0xffffff), hex(0xa8dcff));
   const double cap = 30, left = x + 18;
   const TextStyle words = textStyle(d, 19, hex(0xf2f8ff));
@@ -164,9 +148,7 @@ void keyCard(Draw& d, double x, double y, double w, double h) {
   row += 34;
   cairo_move_to(cr, x + 16, row);
   cairo_line_to(cr, x + w - 16, row);
-  setColour(d, hex(0xbfe0ff, 0.5));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  strokePath(d, hex(0xbfe0ff, 0.5), 2);
   row += 22;
   const TextStyle lead = textStyle(d, 19, hex(0xffe14a));
   say("With a thief you hop;", left - 8, row, lead);
@@ -201,11 +183,7 @@ void deathPanel(Draw& d) {
     cairo_move_to(cr, x, y + 14);
     cairo_curve_to(cr, x - 26, y - 4, x - 12, y - 22, x, y - 8);
     cairo_curve_to(cr, x + 12, y - 22, x + 26, y - 4, x, y + 14);
-    setColour(d, hex(0xd8344a));
-    cairo_fill_preserve(cr);
-    setColour(d, d["ink"]);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    fillAndStroke(d, hex(0xd8344a), d["ink"], 2.5);
     cairo_move_to(cr, x - 1, y - 8);
     cairo_line_to(cr, x + 4, y);
     cairo_line_to(cr, x - 3, y + 5);
@@ -221,13 +199,7 @@ void starvePanel(Draw& d) {
   menuPanel(d, kStarveW, kStarveH, hex(0x8fd0a0), hex(0x1f5a4a), 106, lines, 2);
   frostyText(d, "Oh no!", textStyle(d, 50), 240, 64, hex(0xffffff), hex(0xb0f0c0));
   centredText(d, "A baby went hungry.", textStyle(d, 28), 240, 130);
-  Baby b;
-  b.x = 408;
-  b.y = 404;
-  b.scale = 0.8;
-  b.colour = 2;
-  b.mood = Mood::Crying;
-  drawBaby(d, b);
+  drawBaby(d, baby(408, 404, 0.8, 2, Mood::Crying));
 }
 
 // Drawn pointing up: the screen turns it 270 degrees, which makes it point right at the text.
@@ -306,11 +278,7 @@ void stageLabel(Draw& d, int stage, bool chosen) {
   d.canvas.fillAndOutline(Paint::linear(0, 0, 0, kLabelH, {{0, hex(0x5c9edb)}, {1, hex(0x1f4080)}}), d["ink"], 3);
   // The stage number on a round badge, a crystal red when chosen.
   cairo_arc(cr, 52, 48, 32, 0, 2 * M_PI);
-  setColour(d, chosen ? hex(0xd8203a) : hex(0x2d4f86));
-  cairo_fill_preserve(cr);
-  setColour(d, chosen ? kYellowText : hex(0xdfefff));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  fillAndStroke(d, chosen ? hex(0xd8203a) : hex(0x2d4f86), chosen ? kYellowText : hex(0xdfefff), 4);
   centredText(d, std::to_string(stage), textStyle(d, 40, text), 52, 48);
   // The best time is written over the inset at (kTimeX, kTimeY) by the screen.
   d.canvas.roundedRect(kTimeBoxX, kTimeBoxY, kTimeBoxW, kTimeBoxH, 8);

@@ -51,7 +51,6 @@ void sparkle(Draw& d, double x, double y, double r, Color c) {
 }
 
 void starField(Draw& d, Rng& rng, double w, double h, int count) {
-  cairo_t* cr = d.cr;
   for (int i = 0; i < count; ++i) {
     double x = rng.range(0, w), y = rng.range(0, h);
     double r = rng.range(0.6, 1.8);
@@ -59,21 +58,16 @@ void starField(Draw& d, Rng& rng, double w, double h, int count) {
     if (r > 1.6) {
       sparkle(d, x, y, r * 2.5, {1, 1, 0.95, a});
     } else {
-      cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-      setColour(d, {1, 1, 0.95, a});
-      cairo_fill(cr);
+      disc(d, x, y, r, {1, 1, 0.95, a});
     }
   }
 }
 
 void snowfall(Draw& d, Rng& rng, double w, double h, int count, double maxRadius) {
-  cairo_t* cr = d.cr;
   for (int i = 0; i < count; ++i) {
     double x = rng.range(0, w), y = rng.range(0, h);
     double r = rng.range(0.8, maxRadius);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    setColour(d, {1, 1, 1, rng.range(0.45, 0.9)});
-    cairo_fill(cr);
+    disc(d, x, y, r, {1, 1, 1, rng.range(0.45, 0.9)});
   }
 }
 
@@ -190,9 +184,7 @@ void iceRim(Draw& d) {
   setColour(d, hex(0xe8f6ff, 0.9));
   cairo_set_line_width(cr, 5);
   cairo_stroke_preserve(cr);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  strokePath(d, d["ink"], 2);
 }
 
 void icePanel(Draw& d, double x, double y, double w, double h, double radius, Color top, Color bottom) {
@@ -219,11 +211,7 @@ void icePanel(Draw& d, double x, double y, double w, double h, double radius, Co
   cairo_line_to(cr, x + w - radius * 0.4, y + 3);
   cairo_curve_to(cr, x + w * 0.6, y + 9, x + w * 0.4, y + 9, x + radius * 0.4, y + 3);
   cairo_close_path(cr);
-  setColour(d, d["snow"]);
-  cairo_fill_preserve(cr);
-  setColour(d, withAlpha(d["ink"], 0.6));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  fillAndStroke(d, d["snow"], withAlpha(d["ink"], 0.6), 1.5);
   for (int i = 1; i < lumps; i += 2) {
     double ix = x + radius * 0.4 + (w - radius * 0.8) * (i + 0.3) / lumps;
     double len = 10 + (i * 7) % 12;

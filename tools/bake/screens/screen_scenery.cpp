@@ -47,16 +47,12 @@ void peaks(Draw& d, Rng& rng, Sky sky, double groundY) {
     for (int i = 0; i < 2; ++i) {
       cairo_move_to(cr, -20, 120 + i * 40);
       cairo_curve_to(cr, 240, 40 + i * 30, 520, 200 - i * 30, 820, 90 + i * 30);
-      cairo_set_line_width(cr, 40 - i * 14);
-      setColour(d, i ? hex(0x80ffd0, 0.12) : hex(0x60c8ff, 0.1));
-      cairo_stroke(cr);
+      strokePath(d, i ? hex(0x80ffd0, 0.12) : hex(0x60c8ff, 0.1), 40 - i * 14);
     }
   }
   if (sky == Sky::Day || sky == Sky::Spring) {
     glow(d, 120, 90, 160, hex(0xfff8d0, 0.7));
-    cairo_arc(cr, 120, 90, 36, 0, 2 * M_PI);
-    setColour(d, hex(0xfffbe8));
-    cairo_fill(cr);
+    disc(d, 120, 90, 36, hex(0xfffbe8));
   }
   if (sky == Sky::Dusk) glow(d, 620, groundY - 40, 300, hex(0xffc080, 0.5));
   mountainRange(d, rng, 800, groundY - 60, 230, 600, 5, far, mix(cap, far, 0.15));
@@ -85,11 +81,8 @@ void cave(Draw& d, Rng& rng, Color rock, double lightX, double lightY, Color lig
     }
     cairo_close_path(cr);
     double lift = rng.range(-0.12, 0.12);
-    setColour(d, mix(mix(rock, {0, 0, 0, 1}, 0.35), lift > 0 ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1}, std::fabs(lift)));
-    cairo_fill_preserve(cr);
-    setColour(d, {0, 0, 0.05, 0.3});
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    Color face = mix(mix(rock, {0, 0, 0, 1}, 0.35), lift > 0 ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1}, std::fabs(lift));
+    fillAndStroke(d, face, {0, 0, 0.05, 0.3}, 2);
   }
   glow(d, lightX, lightY, 420, withAlpha(light, 0.45));
   // Icicle stalactites along the ceiling.
@@ -105,9 +98,7 @@ void cave(Draw& d, Rng& rng, Color rock, double lightX, double lightY, Color lig
   fillVertical(d, 0, floorY, 800, 600 - floorY, mix(rock, {1, 1, 1, 1}, 0.25), mix(rock, {0, 0, 0, 1}, 0.3));
   cairo_move_to(cr, 0, floorY);
   cairo_line_to(cr, 800, floorY);
-  setColour(d, {0, 0, 0, 0.3});
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  strokePath(d, {0, 0, 0, 0.3}, 3);
 }
 
 void skyline(Draw& d, Rng& rng, double x0, double x1, double groundY, double scale, bool night, bool far) {
@@ -118,11 +109,7 @@ void skyline(Draw& d, Rng& rng, double x0, double x1, double groundY, double sca
     Color wall = far ? hex(0x6a5a70) : hex(0x4a3a48);
     if (night) wall = mix(wall, hex(0x101020), 0.4);
     cairo_rectangle(cr, x, groundY - h, w, h);
-    setColour(d, wall);
-    cairo_fill_preserve(cr);
-    setColour(d, withAlpha(d["ink"], 0.6));
-    cairo_set_line_width(cr, 2 * scale);
-    cairo_stroke(cr);
+    fillAndStroke(d, wall, withAlpha(d["ink"], 0.6), 2 * scale);
     // Snow on the roof.
     cairo_rectangle(cr, x - 3 * scale, groundY - h - 6 * scale, w + 6 * scale, 8 * scale);
     setColour(d, hex(0xd0d4dc));
@@ -158,9 +145,7 @@ void city(Draw& d, Rng& rng, double groundY, bool night) {
     setColour(d, hex(0x202028));
     cairo_fill(cr);
     glow(d, lx, groundY - 124, 70, hex(0xffe090, 0.6));
-    cairo_arc(cr, lx, groundY - 124, 9, 0, 2 * M_PI);
-    setColour(d, hex(0xfff0c0));
-    cairo_fill(cr);
+    disc(d, lx, groundY - 124, 9, hex(0xfff0c0));
   }
 }
 
@@ -172,22 +157,14 @@ void mine(Draw& d, Rng& rng, double floorY) {
     cairo_rectangle(cr, x, 60, 22, floorY - 60);
     cairo_rectangle(cr, x + 180, 60, 22, floorY - 60);
     cairo_rectangle(cr, x - 10, 50, 222, 22);
-    setColour(d, hex(0x7a5030));
-    cairo_fill_preserve(cr);
-    setColour(d, d["ink"]);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    fillAndStroke(d, hex(0x7a5030), d["ink"], 2.5);
     glow(d, x + 100, 96, 60, hex(0xffd080, 0.6));
-    cairo_arc(cr, x + 100, 96, 8, 0, 2 * M_PI);
-    setColour(d, hex(0xfff0b0));
-    cairo_fill(cr);
+    disc(d, x + 100, 96, 8, hex(0xfff0b0));
   }
   for (int r = 0; r < 2; ++r) {
     cairo_move_to(cr, 0, floorY + 20 + r * 26);
     cairo_line_to(cr, 800, floorY + 20 + r * 26);
-    setColour(d, hex(0x8a8a90));
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    strokePath(d, hex(0x8a8a90), 5);
   }
   for (int x = 10; x < 800; x += 40) {
     cairo_rectangle(cr, x, floorY + 14, 12, 40);
@@ -214,11 +191,7 @@ void larder(Draw& d, Rng& rng, double x, double y, double w, double h, double st
         drawJar(d, ix, sy - 4, 46, false);
     }
     cairo_rectangle(cr, x - 6, sy - 6, w + 12, 12);
-    setColour(d, hex(0x9a6a3a));
-    cairo_fill_preserve(cr);
-    setColour(d, d["ink"]);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    fillAndStroke(d, hex(0x9a6a3a), d["ink"], 2.5);
   }
   cairo_rectangle(cr, x - 8, y, 12, h);
   cairo_rectangle(cr, x + w - 4, y, 12, h);
@@ -245,13 +218,10 @@ void lonePeak(Draw& d, double apexX, double apexY, double leftX, double rightX, 
 }
 
 void cloudBank(Draw& d, Rng& rng, double y, double height, Color colour) {
-  cairo_t* cr = d.cr;
   for (int i = 0; i < 26; ++i) {
     double x = rng.range(-60, 860), cy = y + rng.range(0, height);
     double r = rng.range(40, 80);
-    cairo_arc(cr, x, cy, r, 0, 2 * M_PI);
-    setColour(d, mix(colour, {0.6, 0.7, 0.9, 1}, rng.range(0, 0.25)));
-    cairo_fill(cr);
+    disc(d, x, cy, r, mix(colour, {0.6, 0.7, 0.9, 1}, rng.range(0, 0.25)));
   }
   fillVertical(d, 0, y + height * 0.6, 800, 600 - y - height * 0.6, colour, mix(colour, {0.6, 0.7, 0.9, 1}, 0.3));
 }
@@ -279,11 +249,7 @@ void talk(Draw& d, double x, double y, double w, double h, double tipX, double t
   setColour(d, {1, 1, 1, 1});
   cairo_fill(cr);
   d.canvas.roundedRect(x, y, w, h, std::min(h / 2, 24.0));
-  setColour(d, {1, 1, 1, 1});
-  cairo_fill_preserve(cr);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  fillAndStroke(d, {1, 1, 1, 1}, d["ink"], 3);
   cairo_move_to(cr, bx - 12, cy);
   cairo_line_to(cr, bx + 12, cy);
   cairo_line_to(cr, bx, cy + h * 0.3);
@@ -312,9 +278,7 @@ void motionLines(Draw& d, double x, double y, double length, double angle, int c
     double l = length * (i % 2 ? 0.7 : 1.0);
     cairo_move_to(cr, x + ox, y + oy);
     cairo_line_to(cr, x + ox - std::cos(angle) * l, y + oy - std::sin(angle) * l);
-    setColour(d, {1, 1, 1, 0.85});
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    strokePath(d, {1, 1, 1, 0.85}, 4);
   }
 }
 
@@ -325,11 +289,7 @@ void footprints(Draw& d, double x0, double y0, double x1, double y1, int count) 
     double x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t;
     double side = (i % 2 ? 6 : -6) * (1 - t * 0.5);
     double s = 1 - t * 0.6;
-    cairo_save(cr);
-    cairo_translate(cr, x, y + side);
-    cairo_scale(cr, 10 * s, 6 * s);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipsePath(d, x, y + side, 10 * s, 6 * s);
     setColour(d, hex(0x2a3450, 0.6));
     cairo_fill(cr);
   }
@@ -343,20 +303,12 @@ void vignette(Draw& d, double strength) {
 void panel(Draw& d, double x, double y, double w, double h, int badge) {
   cairo_t* cr = d.cr;
   d.canvas.roundedRect(x, y, w, h, 14);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  strokePath(d, d["ink"], 5);
   d.canvas.roundedRect(x, y, w, h, 14);
-  setColour(d, {1, 1, 1, 0.85});
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  strokePath(d, {1, 1, 1, 0.85}, 2);
   if (badge > 0) {
     cairo_arc(cr, x + 22, y + 22, 17, 0, 2 * M_PI);
-    setColour(d, d["sang"]);
-    cairo_fill_preserve(cr);
-    setColour(d, {1, 1, 1, 1});
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    fillAndStroke(d, d["sang"], {1, 1, 1, 1}, 3);
     TextStyle s = textStyle(d, 20);
     s.outlineWidth = 0;
     centredText(d, std::to_string(badge), s, x + 22, y + 22);
@@ -371,28 +323,17 @@ void spikes(Draw& d, double x, double y, double w) {
     cairo_line_to(cr, x + i * 20 + 10, y - 30);
     cairo_line_to(cr, x + i * 20 + 20, y);
     cairo_close_path(cr);
-    setColour(d, hex(0xc8d8ea));
-    cairo_fill_preserve(cr);
-    setColour(d, d["ink"]);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    fillAndStroke(d, hex(0xc8d8ea), d["ink"], 2);
   }
 }
 
 void steamVent(Draw& d, double x, double y, double height) {
-  cairo_t* cr = d.cr;
   for (int i = 0; i < 7; ++i) {
     double t = i / 6.0;
-    cairo_arc(cr, x + std::sin(i * 1.7) * 10 * t, y - height * t, 12 + t * 22, 0, 2 * M_PI);
-    setColour(d, {1, 1, 1, 0.75 - t * 0.5});
-    cairo_fill(cr);
+    disc(d, x + std::sin(i * 1.7) * 10 * t, y - height * t, 12 + t * 22, {1, 1, 1, 0.75 - t * 0.5});
   }
   d.canvas.roundedRect(x - 22, y - 10, 44, 16, 5);
-  setColour(d, hex(0x5a6070));
-  cairo_fill_preserve(cr);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
+  fillAndStroke(d, hex(0x5a6070), d["ink"], 2.5);
 }
 
 }  // namespace screens

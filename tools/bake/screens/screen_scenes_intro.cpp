@@ -11,14 +11,11 @@ namespace {
 constexpr double kGround = 440;
 
 // The great peak rising out of the clouds, a red glow in its cave.
-void scene1(Draw& d) {
+void scene1(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(11);
   fillVertical(d, 0, 0, 800, 600, hex(0x3f7fd0), hex(0xd8ecff));
   glow(d, 660, 80, 170, hex(0xfff6d0, 0.7));
-  cairo_arc(cr, 660, 80, 34, 0, 2 * M_PI);
-  setColour(d, hex(0xfffbe8));
-  cairo_fill(cr);
+  disc(d, 660, 80, 34, hex(0xfffbe8));
   mountainRange(d, rng, 800, 380, 220, 600, 6, hex(0x8aa4cc), hex(0xeef4ff));
   cloudBank(d, rng, 330, 90, hex(0xf4f8ff));
   lonePeak(d, 400, 70, 120, 700, 600, hex(0x5a6f9c), d["snow"]);
@@ -40,15 +37,12 @@ void scene1(Draw& d) {
     cairo_move_to(cr, x - 12, y);
     cairo_curve_to(cr, x - 6, y - 6, x - 2, y - 6, x, y);
     cairo_curve_to(cr, x + 2, y - 6, x + 6, y - 6, x + 12, y);
-    setColour(d, withAlpha(d["ink"], 0.7));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    strokePath(d, withAlpha(d["ink"], 0.7), 2.5);
   }
 }
 
 // The frostmaw at home, the Sanguinite and its frost-moss behind her.
-void scene2(Draw& d) {
-  Rng rng(12);
+void scene2(Draw& d, Rng& rng) {
   cave(d, rng, hex(0x4a5a88), 200, 300, hex(0xff5060), kGround);
   drawCrystal(d, 200, kGround + 10, 210, 1.0);
   for (int i = 0; i < 7; ++i) drawMoss(d, 40 + i * 115 + rng.range(-20, 20), kGround + 18 + rng.range(0, 20), 55, false);
@@ -56,8 +50,7 @@ void scene2(Draw& d) {
 }
 
 // Babies munching frost-moss, the larder full, the grown-ups nodding off.
-void scene3(Draw& d) {
-  Rng rng(13);
+void scene3(Draw& d, Rng& rng) {
   cave(d, rng, hex(0x4a5480), 400, 200, hex(0xffc080), kGround);
   larder(d, rng, 30, 60, 290, 300, 1.0);
   sleeper(d, 620, kGround + 20, 0.85);
@@ -73,13 +66,9 @@ void scene3(Draw& d) {
 }
 
 // Night: everyone asleep but one mother.
-void scene4(Draw& d) {
-  cairo_t* cr = d.cr;
-  Rng rng(14);
+void scene4(Draw& d, Rng& rng) {
   peaks(d, rng, Sky::Night, kGround - 20);
-  cairo_arc(cr, 640, 100, 40, 0, 2 * M_PI);
-  setColour(d, hex(0xf6f2dc));
-  cairo_fill(cr);
+  disc(d, 640, 100, 40, hex(0xf6f2dc));
   glow(d, 640, 100, 140, hex(0xf6f2dc, 0.3));
   sleeper(d, 110, kGround - 10, 0.6);
   sleeper(d, 700, kGround - 6, 0.62);
@@ -94,9 +83,8 @@ void scene4(Draw& d) {
 }
 
 // The lowlanders climb, making a racket; their city's lamps glimmer far below.
-void scene5(Draw& d) {
+void scene5(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(15);
   peaks(d, rng, Sky::Dusk, 300);
   // The path up the slope.
   cairo_move_to(cr, -20, 500);
@@ -116,26 +104,17 @@ void scene5(Draw& d) {
   centredText(d, "Hup! Hup!", comic(d, 24, hex(0xffffff)), 560, 90);
   // What they have in mind: the crystal, outshining their lamps.
   cairo_arc(cr, 740, 70, 46, 0, 2 * M_PI);
-  setColour(d, {1, 1, 1, 0.95});
-  cairo_fill_preserve(cr);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  fillAndStroke(d, {1, 1, 1, 0.95}, d["ink"], 3);
   for (int i = 0; i < 3; ++i) {
     cairo_arc(cr, 700 - i * 16, 130 + i * 14, 8 - i * 2, 0, 2 * M_PI);
-    setColour(d, {1, 1, 1, 0.95});
-    cairo_fill_preserve(cr);
-    setColour(d, d["ink"]);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    fillAndStroke(d, {1, 1, 1, 0.95}, d["ink"], 2);
   }
   drawCrystal(d, 740, 98, 50, 0.6);
 }
 
 // The crystal dug out and carried off; the frost-moss withers.
-void scene6(Draw& d) {
+void scene6(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(16);
   peaks(d, rng, Sky::Grey, kGround - 20);
   cairo_save(cr);
   cairo_translate(cr, 150, kGround - 10);
@@ -148,9 +127,7 @@ void scene6(Draw& d) {
   for (int i = 0; i < 9; ++i) {
     double a = M_PI + rng.range(0.2, 2.9);
     double r = rng.range(20, 60);
-    cairo_arc(cr, 150 + std::cos(a) * 130, kGround - 30 + std::sin(a) * r, rng.range(5, 12), 0, 2 * M_PI);
-    setColour(d, hex(0x6a6470));
-    cairo_fill(cr);
+    disc(d, 150 + std::cos(a) * 130, kGround - 30 + std::sin(a) * r, rng.range(5, 12), hex(0x6a6470));
   }
   drawThief(d, thief(Kind::Miner, 210, kGround + 10, 1.0, -1, Carry::Tool, Look::Grin, true));
   drawThief(d, thief(Kind::Lumberjack, 470, kGround + 20, 0.95, 1, Carry::Crystal, Look::Grin, true));
@@ -159,8 +136,7 @@ void scene6(Draw& d) {
 }
 
 // The larder raided: crumbs, licked jars, a sack on a shoulder.
-void scene7(Draw& d) {
-  Rng rng(17);
+void scene7(Draw& d, Rng& rng) {
   cave(d, rng, hex(0x4a5480), 400, 220, hex(0xffc080), kGround);
   larder(d, rng, 60, 60, 680, 280, 0.12);
   drawThief(d, thief(Kind::Forker, 170, kGround + 20, 0.95, 1, Carry::Jar, Look::Munching, false));
@@ -173,9 +149,8 @@ void scene7(Draw& d) {
 }
 
 // Breakfast time, and no breakfast; footprints lead down the mountain.
-void scene8(Draw& d) {
+void scene8(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(18);
   cave(d, rng, hex(0x4a5480), 700, 260, hex(0xe0f0ff), kGround);
   cairo_save(cr);
   cairo_translate(cr, 700, kGround);
@@ -195,9 +170,8 @@ void scene8(Draw& d) {
 }
 
 // Lost babies in three places: a cavern, a mine and the city.
-void scene9(Draw& d) {
+void scene9(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(19);
   fillVertical(d, 0, 0, 800, 600, hex(0x1a2040), hex(0x3a4a78));
   snowfall(d, rng, 800, 600, 80, 2);
   const double px[3] = {20, 280, 540};
@@ -238,9 +212,8 @@ void dottedFlight(Draw& d, double dash, double gap, double width) {
 }
 
 // The idea: thieves are full of dinner, and babies are not fussy.
-void scene10(Draw& d) {
+void scene10(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(20);
   peaks(d, rng, Sky::Day, kGround - 10);
   drawFrostmaw(d, mom(250, kGround + 24, 1.35, 1, Arms::Up, Face::Happy));
   // The thief held high, kicking.
@@ -264,9 +237,8 @@ void scene10(Draw& d) {
 }
 
 // How it is done: grab (and hop while carrying), roar, throw aimed down at a baby, feed; with the keys.
-void scene11(Draw& d) {
+void scene11(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(21);
   fillVertical(d, 0, 0, 800, 600, hex(0x1f3466), hex(0x5a80c0));
   snowfall(d, rng, 800, 600, 70, 2);
   struct Box {
@@ -298,9 +270,7 @@ void scene11(Draw& d) {
         keyCap(d, "RETURN", 236, 24, 28);
         for (int k = 0; k < 3; ++k) {
           cairo_arc(cr, 150, h - 110, 30 + k * 16, -0.5, 0.5);
-          setColour(d, {1, 1, 1, 0.9});
-          cairo_set_line_width(cr, 4);
-          cairo_stroke(cr);
+          strokePath(d, {1, 1, 1, 0.9}, 4);
         }
         break;
       case 2: {
@@ -325,9 +295,7 @@ void scene11(Draw& d) {
         drawCrystal(d, 280, h - 30, 90, 1.0);
         cairo_move_to(cr, 160, h - 70);
         cairo_line_to(cr, 215, h - 70);
-        setColour(d, {1, 1, 1, 0.95});
-        cairo_set_line_width(cr, 8);
-        cairo_stroke(cr);
+        strokePath(d, {1, 1, 1, 0.95}, 8);
         cairo_move_to(cr, 215, h - 86);
         cairo_line_to(cr, 238, h - 70);
         cairo_line_to(cr, 215, h - 54);
@@ -343,9 +311,8 @@ void scene11(Draw& d) {
 }
 
 // Off she goes, down toward the caverns, the mines and the city.
-void scene12(Draw& d) {
+void scene12(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(22);
   peaks(d, rng, Sky::Dusk, 330);
   skyline(d, rng, 470, 800, 420, 0.35, false, true);
   skyline(d, rng, 450, 800, 432, 0.3, false, false);
@@ -358,11 +325,7 @@ void scene12(Draw& d) {
   cairo_curve_to(cr, 150, 400, 300, 410, 420, 470);
   cairo_line_to(cr, 520, 600);
   cairo_close_path(cr);
-  setColour(d, d["snow"]);
-  cairo_fill_preserve(cr);
-  setColour(d, withAlpha(d["ink"], 0.5));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  fillAndStroke(d, d["snow"], withAlpha(d["ink"], 0.5), 2);
   drawFrostmaw(d, mom(210, 428, 1.4, 1, Arms::Down, Face::Determined));
   // A signpost pointing the way.
   cairo_rectangle(cr, 380, 330, 10, 120);
@@ -374,20 +337,17 @@ void scene12(Draw& d) {
   cairo_line_to(cr, 470, 374);
   cairo_line_to(cr, 330, 374);
   cairo_close_path(cr);
-  setColour(d, hex(0x9a6a3a));
-  cairo_fill_preserve(cr);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  fillAndStroke(d, hex(0x9a6a3a), d["ink"], 3);
   centredText(d, "Babies", comic(d, 22, hex(0xffffff)), 405, 352);
 }
 
 }  // namespace
 
 void drawIntroScene(Draw& d, int k) {
-  using Scene = void (*)(Draw&);
+  using Scene = void (*)(Draw&, Rng&);
   const Scene scenes[] = {scene1, scene2, scene3, scene4, scene5, scene6, scene7, scene8, scene9, scene10, scene11, scene12};
-  scenes[k - 1](d);
+  Rng rng(10 + k);  // each scene's own scatter, seeded by its number
+  scenes[k - 1](d, rng);
   vignette(d, 0.35);
 }
 

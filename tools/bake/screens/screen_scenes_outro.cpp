@@ -25,8 +25,7 @@ void slime(Draw& d, Rng& rng, double x, double y, double w, double h) {
 }
 
 // The last baby burps, the thieves pop out sorry.
-void scene1(Draw& d) {
-  Rng rng(31);
+void scene1(Draw& d, Rng& rng) {
   city(d, rng, kGround - 10, true);
   drawFrostmaw(d, mom(400, kGround + 20, 1.3, 1, Arms::Hug, Face::Happy));
   const double xs[6] = {90, 190, 290, 520, 620, 720};
@@ -40,9 +39,8 @@ void scene1(Draw& d) {
 }
 
 // The crystal hauled back uphill on a sledge.
-void scene2(Draw& d) {
+void scene2(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(32);
   peaks(d, rng, Sky::Day, 320);
   // A steep snowy slope rising to the right.
   cairo_move_to(cr, -10, 600);
@@ -50,29 +48,19 @@ void scene2(Draw& d) {
   cairo_line_to(cr, 810, 300);
   cairo_line_to(cr, 810, 600);
   cairo_close_path(cr);
-  setColour(d, d["snow"]);
-  cairo_fill_preserve(cr);
-  setColour(d, withAlpha(d["ink"], 0.4));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  fillAndStroke(d, d["snow"], withAlpha(d["ink"], 0.4), 2);
   const double slope = -220.0 / 820.0;
   auto groundAt = [&](double x) { return 520 + (x + 10) * slope; };
   cairo_save(cr);
   cairo_translate(cr, 200, groundAt(200));
   cairo_rotate(cr, std::atan(slope));
   d.canvas.roundedRect(-90, -20, 180, 18, 8);
-  setColour(d, hex(0x8a5a2a));
-  cairo_fill_preserve(cr);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  fillAndStroke(d, hex(0x8a5a2a), d["ink"], 3);
   drawCrystal(d, 0, -18, 170, 1.0);
   cairo_restore(cr);
   cairo_move_to(cr, 280, groundAt(280) - 14);
   cairo_line_to(cr, 640, groundAt(640) - 90);
-  setColour(d, hex(0x6a4a2a));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  strokePath(d, hex(0x6a4a2a), 4);
   const Kind pullers[4] = {Kind::Miner, Kind::Lumberjack, Kind::Flamer, Kind::Forker};
   for (int i = 0; i < 4; ++i) {
     double x = 360 + i * 100;
@@ -88,8 +76,7 @@ void scene2(Draw& d) {
 }
 
 // Home again: the crystal blazes and the frost-moss springs up.
-void scene3(Draw& d) {
-  Rng rng(33);
+void scene3(Draw& d, Rng& rng) {
   cave(d, rng, hex(0x4a5a88), 400, 280, hex(0xff4050), kGround);
   drawCrystal(d, 400, kGround + 6, 260, 1.0);
   for (int i = 0; i < 12; ++i) {
@@ -103,27 +90,18 @@ void scene3(Draw& d) {
 }
 
 // The larder full to the roof, a new cellar, new shelves, and a flamer kept outside.
-void scene4(Draw& d) {
+void scene4(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(34);
   cave(d, rng, hex(0x4a5480), 400, 200, hex(0xffc080), kGround);
   larder(d, rng, 30, 30, 470, 330, 1.0);
   // The cellar hole, and the miner digging it.
-  cairo_save(cr);
-  cairo_translate(cr, 600, kGround + 40);
-  cairo_scale(cr, 80, 22);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  ellipsePath(d, 600, kGround + 40, 80, 22);
   setColour(d, hex(0x140c10));
   cairo_fill(cr);
   drawThief(d, thief(Kind::Miner, 640, kGround + 36, 0.85, -1, Carry::Tool, Look::Grin, false));
   drawThief(d, thief(Kind::Lumberjack, 530, kGround + 30, 0.85, -1, Carry::Tool, Look::Grin, false));
   // Far off in the cave's mouth, a flamer with a sign.
-  cairo_save(cr);
-  cairo_translate(cr, 745, 150);
-  cairo_scale(cr, 50, 90);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  ellipsePath(d, 745, 150, 50, 90);
   setColour(d, hex(0xcfe4ff));
   cairo_fill(cr);
   drawThief(d, thief(Kind::Flamer, 745, 232, 0.4, -1, Carry::Tool, Look::Sorry, false));
@@ -131,11 +109,7 @@ void scene4(Draw& d) {
   setColour(d, hex(0x6a4a2a));
   cairo_fill(cr);
   d.canvas.roundedRect(560, 160, 84, 36, 6);
-  setColour(d, hex(0xfff4d8));
-  cairo_fill_preserve(cr);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
+  fillAndStroke(d, hex(0xfff4d8), d["ink"], 2.5);
   TextStyle sign = textStyle(d, 14, hex(0xc0202a));
   sign.outlineWidth = 0;
   sign.wrapWidth = 80;
@@ -143,15 +117,11 @@ void scene4(Draw& d) {
 }
 
 // Spring: the grown-ups wake and the babies all talk at once.
-void scene5(Draw& d) {
-  cairo_t* cr = d.cr;
-  Rng rng(35);
+void scene5(Draw& d, Rng& rng) {
   peaks(d, rng, Sky::Spring, kGround - 20);
   for (int i = 0; i < 14; ++i) {
     double x = rng.range(20, 780), y = kGround + rng.range(0, 40);
-    cairo_arc(cr, x, y, 5, 0, 2 * M_PI);
-    setColour(d, i % 2 ? hex(0xffd0e8) : hex(0xfff6a0));
-    cairo_fill(cr);
+    disc(d, x, y, 5, i % 2 ? hex(0xffd0e8) : hex(0xfff6a0));
   }
   drawFrostmaw(d, mom(110, kGround + 10, 1.0, 1, Arms::Up, Face::Open));
   drawFrostmaw(d, mom(690, kGround + 10, 1.0, -1, Arms::Up, Face::Open));
@@ -167,27 +137,20 @@ void scene5(Draw& d) {
 }
 
 // A feast for Mom, who falls asleep over her pie.
-void scene6(Draw& d) {
+void scene6(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(36);
   cave(d, rng, hex(0x5a5080), 400, 160, hex(0xffc070), kGround);
   for (int i = 0; i < 5; ++i) {
     cairo_move_to(cr, 60 + i * 170, 20);
     cairo_curve_to(cr, 100 + i * 170, 60, 140 + i * 170, 60, 180 + i * 170, 20);
-    setColour(d, i % 2 ? hex(0xff5a6a) : hex(0xffd23a));
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    strokePath(d, i % 2 ? hex(0xff5a6a) : hex(0xffd23a), 5);
   }
   drawFrostmaw(d, mom(650, kGround - 10, 1.2, -1, Arms::Hug, Face::Sleep));
   zzz(d, 560, 150, 30);
   // Babies sitting behind the table, then the table and its pies.
   for (int i = 0; i < 6; ++i) drawBaby(d, baby(82 + i * 88, kGround - 58, 0.9, i, i % 2 ? Mood::Full : Mood::Cheering));
   d.canvas.roundedRect(40, kGround - 60, 520, 30, 8);
-  setColour(d, hex(0x9a6a3a));
-  cairo_fill_preserve(cr);
-  setColour(d, d["ink"]);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  fillAndStroke(d, hex(0x9a6a3a), d["ink"], 3);
   for (int i = 0; i < 4; ++i) {
     double x = 100 + i * 130, y = kGround - 62;
     cairo_save(cr);
@@ -196,11 +159,7 @@ void scene6(Draw& d) {
     cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
     cairo_close_path(cr);
     cairo_restore(cr);
-    setColour(d, hex(0xe0a050));
-    cairo_fill_preserve(cr);
-    setColour(d, d["ink"]);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    fillAndStroke(d, hex(0xe0a050), d["ink"], 2.5);
     glow(d, x, y - 8, 26, hex(0x80ffd8, 0.5));
   }
   // The farmer who owes them a dinner stands back at the edge, out of the babies' way.
@@ -208,9 +167,8 @@ void scene6(Draw& d) {
 }
 
 // The story told again, a little bigger each year.
-void scene7(Draw& d) {
+void scene7(Draw& d, Rng& rng) {
   cairo_t* cr = d.cr;
-  Rng rng(37);
   cave(d, rng, hex(0x3a4470), 400, 300, hex(0xff6050), kGround);
   // A wall painting: Mom huge, a thief tiny.
   cairo_save(cr);
@@ -230,8 +188,7 @@ void scene7(Draw& d) {
 }
 
 // The peaks at peace under the aurora, the crystal shining on the summit.
-void scene8(Draw& d) {
-  Rng rng(38);
+void scene8(Draw& d, Rng& rng) {
   peaks(d, rng, Sky::Night, 470);
   lonePeak(d, 400, 300, 200, 600, 600, hex(0x34406c), hex(0xd8e4f8));
   drawCrystal(d, 400, 312, 90, 1.0);
@@ -240,8 +197,7 @@ void scene8(Draw& d) {
 }
 
 // The end: Mom and the babies wave goodbye.
-void scene9(Draw& d) {
-  Rng rng(39);
+void scene9(Draw& d, Rng& rng) {
   peaks(d, rng, Sky::Day, 440);
   drawCrystal(d, 110, 470, 130, 1.0);
   Frostmaw f = mom(400, 540, 1.35, 1, Arms::Wave, Face::Happy);
@@ -258,9 +214,10 @@ void scene9(Draw& d) {
 }  // namespace
 
 void drawOutroScene(Draw& d, int k) {
-  using Scene = void (*)(Draw&);
+  using Scene = void (*)(Draw&, Rng&);
   const Scene scenes[] = {scene1, scene2, scene3, scene4, scene5, scene6, scene7, scene8, scene9};
-  scenes[k - 1](d);
+  Rng rng(30 + k);  // each scene's own scatter, seeded by its number
+  scenes[k - 1](d, rng);
   vignette(d, 0.35);
 }
 

@@ -77,9 +77,7 @@ void marqueeRect(Draw& d, Color colour) {
   d.canvas.fill(Paint::linear(0, 0, kRectW, 0, {{0, Color(1, 1, 1, 0)}, {0.35, Color(1, 1, 1, 0.22)}, {1, Color(1, 1, 1, 0)}}));
   snowflake(d, kRectW / 2.0, kBandH / 2, 11, {1, 1, 1, 0.45}, 2.2);
   cairo_rectangle(cr, 1.5, 1.5, kRectW - 3, kBandH - 3);
-  setColour(d, {1, 1, 1, 0.55});
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  strokePath(d, {1, 1, 1, 0.55}, 3);
 }
 
 // A pale disc of the baby's colour, so its face of the full colour stands out on it.
@@ -104,9 +102,7 @@ void dialFrame(Draw& d) {
     cairo_move_to(cr, c + std::cos(a) * (inner + 2), c + std::sin(a) * (inner + 2));
     cairo_line_to(cr, c + std::cos(a) * (outer - 3), c + std::sin(a) * (outer - 3));
   }
-  setColour(d, withAlpha(d["ink"], 0.7));
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
+  strokePath(d, withAlpha(d["ink"], 0.7), 2.5);
   sparkle(d, c - outer * 0.62, c - outer * 0.62, 7, {1, 1, 1, 0.95});
 }
 
@@ -173,20 +169,15 @@ void nameLabel(Draw& d, const std::string& name, int colour) {
   setColour(d, d["ink"]);
   cairo_set_line_width(cr, 7);
   cairo_stroke_preserve(cr);
-  setColour(d, babyColour(d, colour).lighter(0.15));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  strokePath(d, babyColour(d, colour).lighter(0.15), 4);
   TextStyle s = fitText(d, name, textStyle(d, 26), kNameW - 26, kNameH - 10);
   centredText(d, name, s, kNameW / 2.0, kNameH / 2.0);
 }
 
 void highlight(Draw& d) {
-  cairo_t* cr = d.cr;
   for (int i = 0; i < 8; ++i) {
     d.canvas.roundedRect(2 + i * 1.5, 2 + i * 1.5, 376 - i * 3, 136 - i * 3, 22);
-    setColour(d, hex(0xfff0a0, 0.1 + i * 0.02));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    strokePath(d, hex(0xfff0a0, 0.1 + i * 0.02), 3);
   }
 }
 

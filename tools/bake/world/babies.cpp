@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "world/baby_look.h"
+#include "world/eye.h"
 #include "world/fur.h"
 #include "world/geometry.h"
 #include "world/shading.h"
@@ -30,16 +31,11 @@ void drawMouth(Canvas& c, const Palette& pal, const BabyLook& look, BabyMouth m)
   Point at{17, -33};
   switch (m) {
     case BabyMouth::Smile:
-      c.newPath();
-      c.moveTo(at.x - 6, at.y - 1);
-      c.curveTo(at.x - 3, at.y + 4, at.x + 3, at.y + 4, at.x + 6, at.y - 1.5);
+      c.curvePath({at.x - 6, at.y - 1}, {at.x - 3, at.y + 4}, {at.x + 3, at.y + 4}, {at.x + 6, at.y - 1.5}, false);
       c.stroke(ink, 1.6);
       break;
     case BabyMouth::Grin:
-      c.newPath();
-      c.moveTo(at.x - 8, at.y - 3);
-      c.curveTo(at.x - 4, at.y + 8, at.x + 5, at.y + 8, at.x + 8, at.y - 3.5);
-      c.closePath();
+      c.curvePath({at.x - 8, at.y - 3}, {at.x - 4, at.y + 8}, {at.x + 5, at.y + 8}, {at.x + 8, at.y - 3.5}, true);
       c.fillAndOutline(pal["mouth"], ink, 1.4);
       c.newPath();
       c.ellipse(at.x, at.y + 3.5, 4, 1.6);
@@ -110,22 +106,13 @@ void drawEyes(Canvas& c, const Palette& pal, BabyEyes e, bool tears) {
     Point at{6.0 + k * 15, -52.0 - k * 0.5};
     double rx = k ? 6.2 : 5.4, ry = 7.2;
     if (e == BabyEyes::Shut || e == BabyEyes::Squint) {
-      c.newPath();
-      c.moveTo(at.x - rx, at.y + (e == BabyEyes::Squint ? 1 : 0));
-      c.curveTo(at.x - rx * 0.4, at.y - 4, at.x + rx * 0.4, at.y - 4, at.x + rx, at.y + (e == BabyEyes::Squint ? 1 : 0));
+      c.curvePath({at.x - rx, at.y + (e == BabyEyes::Squint ? 1 : 0)}, {at.x - rx * 0.4, at.y - 4},
+                  {at.x + rx * 0.4, at.y - 4}, {at.x + rx, at.y + (e == BabyEyes::Squint ? 1 : 0)}, false);
       c.stroke(ink, 2.0);
       continue;
     }
-    c.newPath();
-    c.ellipse(at.x, at.y, rx, ry);
-    c.fillAndOutline(pal["eye"], ink, 1.4);
     double up = e == BabyEyes::Up ? -2.8 : 0;
-    c.newPath();
-    c.circle(at.x + 1.8, at.y + 1 + up, 3.6);
-    c.fill(pal["pupil"]);
-    c.newPath();
-    c.circle(at.x + 0.6, at.y - 1.2 + up, 1.3);
-    c.fill(pal["highlight"]);
+    openEye(c, pal, at, rx, ry, 1.4, {at.x + 1.8, at.y + 1 + up}, 3.6, {at.x + 0.6, at.y - 1.2 + up}, 1.3);
   }
   if (!tears) return;
   for (int k = 0; k < 2; ++k) {
@@ -169,20 +156,13 @@ void drawFluffBaby(Canvas& c, const Palette& pal, const BabyPose& p, const BabyL
   std::vector<Point> body = {{2, -78}, {22, -71}, {32, -50}, {30, -25}, {16, -9},
                              {-12, -9}, {-27, -24}, {-30, -48}, {-20, -70}};
   for (Point& q : body) q.y -= p.bob;
-  std::vector<Point> tufts = fur::tufted(body, 6.5, 3.2, 1.0, seed);
-  c.newPath();
-  c.polygon(tufts);
-  c.fillPreserve(shade::lit(look.fur, -30, -78 - p.bob, 62, 70, 0.9));
-  c.save();
-  c.clipPath();
-  fur::strands(c, -30, -80 - p.bob, 62, 72, 0.5, look.shade, seed + 3);
-  c.newPath();
-  c.ellipse(14, -46 - p.bob, 16, 22);  // the lighter face patch
-  c.fill(look.face.mix(pal["baby-fur"], 0.55));
-  c.restore();
-  c.newPath();
-  c.polygon(tufts);
-  c.stroke(pal["ink"], shade::kInk);
+  fur::body(c, fur::tufted(body, 6.5, 3.2, 1.0, seed), shade::lit(look.fur, -30, -78 - p.bob, 62, 70, 0.9),
+            pal["ink"], [&] {
+              fur::strands(c, -30, -80 - p.bob, 62, 72, 0.5, look.shade, seed + 3);
+              c.newPath();
+              c.ellipse(14, -46 - p.bob, 16, 22);  // the lighter face patch
+              c.fill(look.face.mix(pal["baby-fur"], 0.55));
+            });
 
   c.save();
   c.translate(0, -p.bob);

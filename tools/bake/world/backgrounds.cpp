@@ -6,6 +6,7 @@
 // slides 180 pixels, about a seventh of a 1,400-tall level's travel and a sixteenth of a 3,000-tall
 // one's. The ranges and rows are hazed by distance, so the slide reads as depth.
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "draw/rng.h"
@@ -20,6 +21,16 @@ constexpr int kOutW = 2400, kOutH = 780;
 constexpr double kH = 900, kUnit = kOutH / kH, kW = kOutW / kUnit;
 // Trees, stones and lamps are counted per 1200 units of width, so they keep their spacing.
 int across(int count) { return static_cast<int>(count * kW / 1200); }
+
+// `count` round specks scattered over the rows y0 to y1, each in the colour `colour` gives.
+void specks(Canvas& c, Rng& rng, int count, double y0, double y1, double r0, double r1,
+            const std::function<Color()>& colour) {
+  for (int i = 0; i < count; ++i) {
+    c.newPath();
+    c.circle(rng.range(0, kW), rng.range(y0, y1), rng.range(r0, r1));
+    c.fill(colour());
+  }
+}
 constexpr int kRidgePoints = static_cast<int>(kW / 5);
 
 // A ridge line: the sum of a few seeded waves, sharpened into peaks.
@@ -41,12 +52,17 @@ std::vector<Point> ridge(unsigned seed, double base, double height, double rough
   return pts;
 }
 
-void fillBelow(Canvas& c, const std::vector<Point>& line, const Paint& paint) {
+// The ground under `line`, down past the picture's foot.
+void pathBelow(Canvas& c, const std::vector<Point>& line) {
   c.newPath();
   c.moveTo(line.front().x, kH + 2);
   for (const Point& p : line) c.lineTo(p.x, p.y);
   c.lineTo(line.back().x, kH + 2);
   c.closePath();
+}
+
+void fillBelow(Canvas& c, const std::vector<Point>& line, const Paint& paint) {
+  pathBelow(c, line);
   c.fill(paint);
 }
 
@@ -57,11 +73,7 @@ void range(Canvas& c, const Palette& pal, unsigned seed, double base, double hei
   std::vector<Point> line = ridge(seed, base, height, 0.45);
   fillBelow(c, line, shade::vertical(rock.lighter(0.1), rock.darker(0.15), base - height * 1.6, base + 120));
   c.save();
-  c.newPath();
-  c.moveTo(line.front().x, kH + 2);
-  for (const Point& p : line) c.lineTo(p.x, p.y);
-  c.lineTo(line.back().x, kH + 2);
-  c.closePath();
+  pathBelow(c, line);
   c.clipPath();
   // Snow caps: a band under the crest, deepest on the peaks.
   c.newPath();
@@ -250,21 +262,13 @@ void mineCavern(Canvas& c, const Palette& pal) {
   for (int k = 0; k < 2; ++k) c.line(Point{0, 838.0 + k * 28}, Point{kW, 838.0 + k * 28}, pal["steel"], 2);
   // Dust in the lamplight.
   Rng dust(9);
-  for (int i = 0; i < across(120); ++i) {
-    c.newPath();
-    c.circle(dust.range(0, kW), dust.range(100, 800), dust.range(0.6, 1.6));
-    c.fill(pal["lamp"].withAlpha(0.25));
-  }
+  specks(c, dust, across(120), 100, 800, 0.6, 1.6, [&pal] { return pal["lamp"].withAlpha(0.25); });
 }
 
 void cityDusk(Canvas& c, const Palette& pal) {
   c.fillAll(Paint::linear(0, 0, 0, 700, {{0, pal["sky-dusk-top"]}, {0.55, pal["sky-dusk-mid"]}, {1, pal["sky-dusk-low"]}}));
   Rng stars(2);
-  for (int i = 0; i < across(90); ++i) {
-    c.newPath();
-    c.circle(stars.range(0, kW), stars.range(0, 300), stars.range(0.6, 1.5));
-    c.fill(pal["snow"].withAlpha(stars.range(0.4, 0.9)));
-  }
+  specks(c, stars, across(90), 0, 300, 0.6, 1.5, [&] { return pal["snow"].withAlpha(stars.range(0.4, 0.9)); });
   c.newPath();
   c.circle(930, 150, 60);
   c.fill(Paint::radial(930, 150, 40, 930, 150, 120, {{0, pal["snow"].withAlpha(0.35)}, {1, pal["snow"].withAlpha(0)}}));

@@ -417,9 +417,8 @@ void cloudPiece(Canvas& c, const Palette& pal, int piece, double yOff) {
   c.stroke(ink, 2);
   if (piece != 1) {
     double x = piece == 0 ? x0 : x1;
-    c.newPath();
-    c.moveTo(x, 32 + yOff);
-    c.curveTo(x, 37 + yOff, x + (piece == 0 ? 10 : -10), 38 + yOff, x + (piece == 0 ? 20 : -20), 38 + yOff);
+    c.curvePath({x, 32 + yOff}, {x, 37 + yOff},
+                {x + (piece == 0 ? 10 : -10), 38 + yOff}, {x + (piece == 0 ? 20 : -20), 38 + yOff}, false);
     c.stroke(ink, 2);
   }
   c.line(Point{piece == 0 ? x0 + 18 : -4, 38 + yOff}, Point{piece == 2 ? x1 - 18 : 84, 38 + yOff}, ink, 2);

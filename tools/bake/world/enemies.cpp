@@ -132,6 +132,129 @@ HumanLook dressed(const Palette& pal, const Build& b, const Clothes& k) {
   return l;
 }
 
+// Hair showing behind the head: an ellipse given in head radii.
+HumanLayer hairBehind(const Palette& pal, const char* colour, double x, double y, double rx, double ry) {
+  return [&pal, colour, x, y, rx, ry](Canvas& c, const HumanLook& look, const HumanPose&) {
+    double r = look.headRadius;
+    c.newPath();
+    c.ellipse(r * x, r * y, r * rx, r * ry);
+    c.fillAndOutline(pal[colour], look.ink, shade::kFineInk);
+  };
+}
+
+// A hat's crown: one curve over the head closed by its chord, in head radii; the caller fills it.
+void crownPath(Canvas& c, double r, Point from, Point c1, Point c2, Point to) {
+  c.curvePath({r * from.x, r * from.y}, {r * c1.x, r * c1.y}, {r * c2.x, r * c2.y}, {r * to.x, r * to.y}, true);
+}
+
+// The figure with `tool` in its hands, drawn under the front arm.
+void drawHolding(Canvas& c, HumanLook look, const HumanPose& p, HumanLayer tool) {
+  look.tool = std::move(tool);
+  drawHuman(c, look, p);
+}
+
+// Standing braced for a blow: the feet `spread` apart, the back one stepped `back` further.
+HumanPose braced(const HumanLook& look, double phase, double spread, double back) {
+  HumanPose p = standPose(look, phase, spread);
+  p.footBack = p.footBack + Point{-back, 0};
+  return p;
+}
+
+// Both hands on a haft pointing `a` degrees: the back hand `reach` from the shoulder, `turn`
+// degrees round from the haft, the front hand `span` up it. Returns the haft's direction.
+Point gripHaft(HumanPose& p, Point sh, double a, double reach, double turn, double span) {
+  Point u = polar(1, a);
+  p.handBack = sh + polar(reach, a + turn);
+  p.handFront = p.handBack + u * span;
+  return u;
+}
+
+// Both hands on a haft from `butt` toward `target`, `back` and `front` along it. Returns its
+// direction.
+Point gripToward(HumanPose& p, Point butt, Point target, double back, double front) {
+  Point u = (target - butt) * (1.0 / length(target - butt));
+  p.handFront = butt + u * front;
+  p.handBack = butt + u * back;
+  return u;
+}
+
+// The blur of a swing: `sweep` degrees of arc, `width` deep, behind the head of the tool.
+void swingBlur(Canvas& c, Point butt, Point head, double reach, double sweep, double width, double alpha) {
+  double r = length(head - butt) + reach, a = angleOf(head - butt);
+  c.newPath();
+  c.arc(butt.x, butt.y, r, a - sweep, a);
+  c.arc(butt.x, butt.y, r - width, a, a - sweep);
+  c.closePath();
+  c.fill(Paint::radial(butt.x, butt.y, r - (width + 2), butt.x, butt.y, r,
+                       {{0, Color(1, 1, 1, 0)}, {0.5, Color(1, 1, 1, alpha)}, {1, Color(1, 1, 1, 0)}}));
+}
+
+enum class Tool { Fork, Nozzle, Axe, Pick, Plunger };
+
+// A kind's tool between two points.
+void drawTool(Canvas& c, const Palette& pal, Tool tool, Point a, Point b, const Color& shaft, double size) {
+  switch (tool) {
+    case Tool::Fork: props::pitchfork(c, pal, a, b, shaft); break;
+    case Tool::Nozzle: props::nozzle(c, pal, a, b); break;
+    case Tool::Axe: props::axe(c, pal, a, b, 1, size); break;
+    case Tool::Pick: props::pick(c, pal, a, b, size); break;
+    case Tool::Plunger: props::plungerGun(c, pal, a, b, true); break;
+  }
+}
+
+// Who a kind is and what it carries: the tumbling and the carried pictures draw the shaft plain
+// and the tool at one size; in the kind's own poses the shaft takes `shine` and the tool `size`.
+struct Armed {
+  HumanLook (*look)(const Palette&);
+  Tool tool;
+  const char* shaft;  // palette name
+  double shine;
+  double size;
+};
+
+// One end of a held tool: `off` from a point of the figure, or `off.x` along the line of the
+// hands, behind the back one or past the front one.
+enum class From { Floor, UnderFrontHand, FrontHand, BackHand, Shoulder, BehindBackHand, PastFrontHand };
+struct End {
+  From from;
+  Point off;
+};
+struct Hold {
+  End butt, head;
+};
+
+// The tool ahead in both hands, `behind` past the back one and `ahead` past the front one.
+constexpr Hold alongHands(double behind, double ahead) {
+  return {{From::BehindBackHand, {behind, 0}}, {From::PastFrontHand, {ahead, 0}}};
+}
+
+Point endOf(const End& e, const HumanPose& p, Point sh) {
+  Point u = (p.handFront - p.handBack) * (1.0 / length(p.handFront - p.handBack));
+  switch (e.from) {
+    case From::Floor: return e.off;
+    case From::UnderFrontHand: return Point{p.handFront.x, 0} + e.off;
+    case From::FrontHand: return p.handFront + e.off;
+    case From::BackHand: return p.handBack + e.off;
+    case From::Shoulder: return sh + e.off;
+    case From::BehindBackHand: return p.handBack - u * e.off.x;
+    case From::PastFrontHand: return p.handFront + u * e.off.x;
+  }
+  return e.off;
+}
+
+void flamerHose(Canvas& c, const Palette& pal, const HumanLook& look, const HumanPose& pose, Point grip);
+
+// The kind's tool held as `hold` says; the flamer's hose runs from its tank to the back hand.
+void drawArmed(Canvas& c, const Palette& pal, const Armed& a, const HumanLook& look, const HumanPose& p,
+               const Hold& hold) {
+  Point sh = shoulderOf(look, p);
+  Point butt = endOf(hold.butt, p, sh), head = endOf(hold.head, p, sh);
+  drawHolding(c, look, p, [&pal, &a, butt, head](Canvas& cc, const HumanLook& lk, const HumanPose& pose) {
+    if (a.tool == Tool::Nozzle) flamerHose(cc, pal, lk, pose, pose.handBack);
+    drawTool(cc, pal, a.tool, butt, head, pal[a.shaft].lighter(a.shine), a.size);
+  });
+}
+
 // ---------------------------------------------------------------------------------------------
 // Forker: a farmer in overalls and a straw hat, charging with a pitchfork. Box 60 x 86.
 
@@ -154,12 +277,7 @@ HumanLook forkerLook(const Palette& pal) {
     c.line(Point{-12, -L * 0.42}, Point{12, -L * 0.42}, look.ink, 1.2);
     for (int i = 0; i < 3; ++i) c.line(Point{-9 + i * 4.0, -L}, Point{-9 + i * 4.0, -L * 0.5}, look.shirt.darker(0.35), 1);
   };
-  l.headBack = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
-    double r = look.headRadius;
-    c.newPath();
-    c.ellipse(-r * 0.35, r * 0.05, r * 0.75, r * 0.8);
-    c.fillAndOutline(pal["hair-ginger"], look.ink, shade::kFineInk);
-  };
+  l.headBack = hairBehind(pal, "hair-ginger", -0.35, 0.05, 0.75, 0.8);
   l.headFront = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
     double r = look.headRadius;
     Color straw = pal["straw"];
@@ -167,10 +285,7 @@ HumanLook forkerLook(const Palette& pal) {
     c.newPath();
     c.ellipse(0, -r * 0.55, r * 1.45, r * 0.28);
     c.fillAndOutline(shade::lit(straw, -r * 1.4, -r, r * 2.8, r * 0.6), look.ink, shade::kFineInk);
-    c.newPath();
-    c.moveTo(-r * 0.75, -r * 0.6);
-    c.curveTo(-r * 0.8, -r * 1.5, r * 0.8, -r * 1.55, r * 0.75, -r * 0.6);
-    c.closePath();
+    crownPath(c, r, {-0.75, -0.6}, {-0.8, -1.5}, {0.8, -1.55}, {0.75, -0.6});
     c.fillAndOutline(shade::lit(straw, -r, -r * 1.5, r * 2, r), look.ink, shade::kFineInk);
     c.newPath();
     c.rect(-r * 0.76, -r * 0.85, r * 1.52, r * 0.22);
@@ -179,19 +294,7 @@ HumanLook forkerLook(const Palette& pal) {
   return l;
 }
 
-void forkerStanding(Canvas& c, const Palette& pal, int frame) {
-  HumanLook look = forkerLook(pal);
-  HumanPose p = standPose(look, frame / 3.0);
-  Point sh = shoulderOf(look, p);
-  p.handFront = sh + Point{14, 7};
-  p.handBack = sh + Point{-4, 18};
-  p.face = Face::Calm;
-  Point hand = p.handFront;
-  look.tool = [&pal, hand](Canvas& cc, const HumanLook&, const HumanPose&) {
-    props::pitchfork(cc, pal, Point{hand.x + 2, -2}, Point{hand.x - 1, -56}, pal["wood"]);
-  };
-  drawHuman(c, look, p);
-}
+const Armed kForker{forkerLook, Tool::Fork, "wood", 0, 13};
 
 // ---------------------------------------------------------------------------------------------
 // Flamer: tall and thin in a silver fire suit, a red tank on the back, hose to a nozzle.
@@ -245,58 +348,17 @@ HumanLook flamerLook(const Palette& pal) {
   return l;
 }
 
+const Armed kFlamer{flamerLook, Tool::Nozzle, "wood", 0, 13};
+// The nozzle aimed ahead in both hands, from the back hand's grip.
+const Hold kNozzleAimed = alongHands(2, 16);
+
 // The hose runs from the tank's foot to the nozzle's grip.
 void flamerHose(Canvas& c, const Palette& pal, const HumanLook& look, const HumanPose& pose, Point grip) {
   Point tank = pose.hip + rotated(Point{-look.hipWidth / 2 - 6, -4}, pose.lean);
   Point low = lerp(tank, grip, 0.5) + Point{-2, 12};
-  c.newPath();
-  c.moveTo(tank.x, tank.y);
-  c.curveTo(low.x - 6, low.y + 4, low.x + 8, low.y + 2, grip.x, grip.y);
-  c.stroke(look.ink, 4.4);
-  c.newPath();
-  c.moveTo(tank.x, tank.y);
-  c.curveTo(low.x - 6, low.y + 4, low.x + 8, low.y + 2, grip.x, grip.y);
+  c.curvePath(tank, {low.x - 6, low.y + 4}, {low.x + 8, low.y + 2}, grip, false);
+  c.strokePreserve(look.ink, 4.4);
   c.stroke(pal["tank-dark"], 2.4);
-}
-
-HumanPose flamerAiming(const HumanLook& look, HumanPose p, double lift) {
-  Point sh = shoulderOf(look, p);
-  p.handBack = sh + Point{8, 16 - lift};
-  p.handFront = sh + Point{20, 12 - lift};
-  return p;
-}
-
-void flamerWithNozzle(Canvas& c, const Palette& pal, HumanLook look, const HumanPose& p) {
-  Point grip = p.handBack, fore = p.handFront;
-  Point u = (fore - grip) * (1.0 / length(fore - grip));
-  look.tool = [&pal, grip, fore, u](Canvas& cc, const HumanLook& lk, const HumanPose& pose) {
-    flamerHose(cc, pal, lk, pose, grip);
-    props::nozzle(cc, pal, grip - u * 2, fore + u * 16);
-  };
-  drawHuman(c, look, p);
-}
-
-Point flamerMuzzle(const HumanPose& p) {
-  Point u = (p.handFront - p.handBack) * (1.0 / length(p.handFront - p.handBack));
-  return p.handFront + u * 24;
-}
-
-void flamerStanding(Canvas& c, const Palette& pal, int frame) {
-  HumanLook look = flamerLook(pal);
-  HumanPose p = flamerAiming(look, standPose(look, frame / 3.0, 4), 0);
-  p.handBack = p.handBack + Point{-2, 6};
-  p.handFront = p.handFront + Point{-3, 10};
-  flamerWithNozzle(c, pal, look, p);
-}
-
-void flamerRunning(Canvas& c, const Palette& pal, int frame) {
-  HumanLook look = flamerLook(pal);
-  double phase = frame / 10.0;
-  HumanPose p = gaitPose(look, phase, 30, 9, 0.42, 2.0);
-  p.lean = 10;
-  p.face = Face::Angry;
-  p = flamerAiming(look, p, std::sin(phase * 4 * kPi) * 1.2);
-  flamerWithNozzle(c, pal, look, p);
 }
 
 // Scared: cell 0 the start, then 1 and 2 shaking by turns, arms over the head.
@@ -327,15 +389,16 @@ void flamerScared(Canvas& c, const Palette& pal, int cell) {
 
 void flamerAttack(Canvas& c, const Palette& pal, int cell) {
   HumanLook look = flamerLook(pal);
-  HumanPose p = standPose(look, 0.3, 9);
-  p.footBack = p.footBack + Point{-4, 0};
+  HumanPose p = braced(look, 0.3, 9, 4);
   p.lean = 6;
   p.face = Face::Shout;
-  p = flamerAiming(look, p, 0);
-  Point muzzle = flamerMuzzle(p);
+  Point sh = shoulderOf(look, p);
+  p.handBack = sh + Point{8, 16};
+  p.handFront = sh + Point{20, 12};
+  Point muzzle = endOf({From::PastFrontHand, {24, 0}}, p, sh);
   double reach = 150 + cell * 6;
   props::flames(c, pal, muzzle, Point{reach, muzzle.y - 2 + cell * 2.0}, 34 + cell * 6, cell);
-  flamerWithNozzle(c, pal, look, p);
+  drawArmed(c, pal, kFlamer, look, p, kNozzleAimed);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -355,12 +418,7 @@ HumanLook lumberjackLook(const Palette& pal) {
     c.fillAndOutline(pal["yellow-dark"], look.ink, 1);
     c.line(Point{-14, -L}, Point{-6, -4}, pal["plaid-dark"], 3.5);      // braces
   };
-  l.headBack = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
-    double r = look.headRadius;
-    c.newPath();
-    c.ellipse(-r * 0.3, r * 0.05, r * 0.8, r * 0.85);
-    c.fillAndOutline(pal["hair-brown"], look.ink, shade::kFineInk);
-  };
+  l.headBack = hairBehind(pal, "hair-brown", -0.3, 0.05, 0.8, 0.85);
   l.headFront = [&pal](Canvas& c, const HumanLook& look, const HumanPose& pose) {
     double r = look.headRadius;
     // Big beard round the jaw, the mouth showing through.
@@ -376,10 +434,7 @@ HumanLook lumberjackLook(const Palette& pal) {
       c.fillAndOutline(pal["mouth"], look.ink, 1);
     }
     // Beanie with a turned-up cuff and a bobble.
-    c.newPath();
-    c.moveTo(-r * 0.95, -r * 0.3);
-    c.curveTo(-r * 1.0, -r * 1.45, r * 0.95, -r * 1.5, r * 0.9, -r * 0.35);
-    c.closePath();
+    crownPath(c, r, {-0.95, -0.3}, {-1.0, -1.45}, {0.95, -1.5}, {0.9, -0.35});
     c.fillAndOutline(shade::lit(pal["plaid-dark"].lighter(0.15), -r, -r * 1.5, 2 * r, r * 1.2), look.ink, shade::kFineInk);
     c.newPath();
     c.roundedRect(-r * 1.02, -r * 0.62, r * 1.98, r * 0.4, r * 0.15);
@@ -391,24 +446,14 @@ HumanLook lumberjackLook(const Palette& pal) {
   return l;
 }
 
-void lumberjackWithAxe(Canvas& c, const Palette& pal, HumanLook look, const HumanPose& p, Point butt,
+const Armed kLumberjack{lumberjackLook, Tool::Axe, "wood", 0, 15};
+
+void lumberjackWithAxe(Canvas& c, const Palette& pal, const HumanLook& look, const HumanPose& p, Point butt,
                        Point head, double edge, bool motionArc = false) {
-  look.tool = [&pal, butt, head, edge, motionArc](Canvas& cc, const HumanLook&, const HumanPose&) {
-    if (motionArc) {
-      // The blur of the swing behind the blade.
-      Point centre = butt;
-      double r = length(head - butt) + 10;
-      double a = angleOf(head - butt);
-      cc.newPath();
-      cc.arc(centre.x, centre.y, r, a - 80, a);
-      cc.arc(centre.x, centre.y, r - 22, a, a - 80);
-      cc.closePath();
-      cc.fill(Paint::radial(centre.x, centre.y, r - 24, centre.x, centre.y, r,
-                            {{0, Color(1, 1, 1, 0)}, {0.5, Color(1, 1, 1, 0.55)}, {1, Color(1, 1, 1, 0)}}));
-    }
-    props::axe(cc, pal, butt, head, edge, 15);
-  };
-  drawHuman(c, look, p);
+  drawHolding(c, look, p, [&pal, butt, head, edge, motionArc](Canvas& cc, const HumanLook&, const HumanPose&) {
+    if (motionArc) swingBlur(cc, butt, head, 10, 80, 22, 0.55);
+    props::axe(cc, pal, butt, head, edge, kLumberjack.size);
+  });
 }
 
 // Wind-up: 0 to 4 raise the axe overhead and back, 5 holds it, 6 to 9 bring it forward.
@@ -416,25 +461,19 @@ void lumberjackPrepare(Canvas& c, const Palette& pal, int cell) {
   HumanLook look = lumberjackLook(pal);
   static const double kHaft[10] = {-50, -80, -105, -125, -145, -155, -135, -100, -70, -45};
   static const double kLean[10] = {4, 2, 0, -4, -8, -10, -4, 4, 10, 14};
-  HumanPose p = standPose(look, 0.2, 11);
-  p.footBack = p.footBack + Point{-4, 0};
+  HumanPose p = braced(look, 0.2, 11, 4);
   p.lean = kLean[cell];
   p.face = cell >= 4 && cell <= 6 ? Face::Strain : Face::Angry;
-  Point sh = shoulderOf(look, p);
   double a = kHaft[cell];  // haft direction, degrees on the picture
-  Point grip = sh + polar(15, a + 60);
-  Point u = polar(1, a);
-  p.handBack = grip;
-  p.handFront = grip + u * 9;
-  lumberjackWithAxe(c, pal, look, p, grip - u * 8, grip + u * 40, a < -90 ? -1 : 1, cell >= 7);
+  Point u = gripHaft(p, shoulderOf(look, p), a, 15, 60, 9);
+  lumberjackWithAxe(c, pal, look, p, p.handBack - u * 8, p.handBack + u * 40, a < -90 ? -1 : 1, cell >= 7);
 }
 
 // Hit and stuck: 0 the swing coming down, 1 to 4 the blade biting the ground ahead, 5 and 6
 // settling, 7 and 8 tugging at it by turns, 9 a last heave.
 void lumberjackHit(Canvas& c, const Palette& pal, int cell) {
   HumanLook look = lumberjackLook(pal);
-  HumanPose p = standPose(look, 0.1, 12);
-  p.footBack = p.footBack + Point{-6, 0};
+  HumanPose p = braced(look, 0.1, 12, 6);
   p.footFront = p.footFront + Point{6, 0};
   Point blade{100, 2};
   if (cell == 0) {
@@ -454,9 +493,7 @@ void lumberjackHit(Canvas& c, const Palette& pal, int cell) {
   p.hip = p.hip + Point{-pull * 0.6, tug ? 3.0 : 6.0};
   p.face = tug ? Face::Strain : Face::Angry;
   Point butt{60 - pull * 0.8, -40 + pull * 0.4};
-  Point u = (blade - butt) * (1.0 / length(blade - butt));
-  p.handFront = butt + u * 10;
-  p.handBack = butt + u * 2;
+  Point u = gripToward(p, butt, blade, 2, 10);
   HumanLook lk = look;
   int bits = cell >= 1 && cell <= 3 ? 4 - cell : 0;
   lk.front = [&pal, blade, bits, cell](Canvas& cc, const HumanLook&, const HumanPose&) {
@@ -495,17 +532,13 @@ HumanLook minerLook(const Palette& pal) {
     c.ellipse(6, -L * 0.3, 4, 2.5);
     c.fill(pal["coal"].withAlpha(0.35));
   };
-  l.headBack = [](Canvas&, const HumanLook&, const HumanPose&) {};
   l.headFront = [&pal](Canvas& c, const HumanLook& look, const HumanPose& pose) {
     double r = look.headRadius;
     // Stubble and a soot smear, then the hard hat with its lamp.
     c.newPath();
     c.ellipse(r * 0.45, r * 0.55, r * 0.5, r * 0.3);
     c.fill(pal["coal"].withAlpha(0.22));
-    c.newPath();
-    c.moveTo(-r * 1.05, -r * 0.28);
-    c.curveTo(-r * 1.05, -r * 1.45, r * 1.05, -r * 1.45, r * 1.05, -r * 0.28);
-    c.closePath();
+    crownPath(c, r, {-1.05, -0.28}, {-1.05, -1.45}, {1.05, -1.45}, {1.05, -0.28});
     c.fillAndOutline(shade::lit(pal["helmet-yellow"], -r, -r * 1.4, 2 * r, r * 1.2), look.ink, shade::kInk);
     c.newPath();
     c.roundedRect(-r * 1.25, -r * 0.42, r * 2.6, r * 0.28, r * 0.12);
@@ -526,57 +559,40 @@ HumanLook minerLook(const Palette& pal) {
     c.translate(head.x, head.y);
     c.rotate(pose.lean * 0.5 + pose.headTilt);
     c.newPath();
-    c.moveTo(r * 1.1, -r * 0.9);
-    c.lineTo(r * 4.2, -r * 1.5);
-    c.lineTo(r * 4.2, r * 0.1);
-    c.closePath();
+    c.polygon({{r * 1.1, -r * 0.9}, {r * 4.2, -r * 1.5}, {r * 4.2, r * 0.1}});
     c.fill(Paint::linear(r * 1.1, 0, r * 4.2, 0, {{0, pal["lamp"].withAlpha(0.75)}, {1, pal["lamp"].withAlpha(0.0)}}));
     c.restore();
   };
   return l;
 }
 
-void minerWithPick(Canvas& c, const Palette& pal, HumanLook look, const HumanPose& p, Point butt, Point head,
-                   bool motion = false) {
-  look.tool = [&pal, butt, head, motion](Canvas& cc, const HumanLook&, const HumanPose&) {
-    if (motion) {
-      double r = length(head - butt) + 8, a = angleOf(head - butt);
-      cc.newPath();
-      cc.arc(butt.x, butt.y, r, a - 70, a);
-      cc.arc(butt.x, butt.y, r - 16, a, a - 70);
-      cc.closePath();
-      cc.fill(Paint::radial(butt.x, butt.y, r - 18, butt.x, butt.y, r,
-                            {{0, Color(1, 1, 1, 0)}, {0.5, Color(1, 1, 1, 0.5)}, {1, Color(1, 1, 1, 0)}}));
-    }
-    props::pick(cc, pal, butt, head, 13);
-  };
-  drawHuman(c, look, p);
+const Armed kMiner{minerLook, Tool::Pick, "wood", 0, 13};
+
+void minerWithPick(Canvas& c, const Palette& pal, const HumanLook& look, const HumanPose& p, Point butt,
+                   Point head, bool motion = false) {
+  drawHolding(c, look, p, [&pal, butt, head, motion](Canvas& cc, const HumanLook&, const HumanPose&) {
+    if (motion) swingBlur(cc, butt, head, 8, 70, 16, 0.5);
+    props::pick(cc, pal, butt, head, kMiner.size);
+  });
 }
 
 // Prepare and hit: 0 raised behind, 1 coming over, 2 striking the ground ahead.
 void minerStrike(Canvas& c, const Palette& pal, int cell) {
   HumanLook look = minerLook(pal);
-  HumanPose p = standPose(look, 0.2, 10);
-  p.footBack = p.footBack + Point{-4, 0};
+  HumanPose p = braced(look, 0.2, 10, 4);
   static const double kHaft[3] = {-140, -60, 40};
   static const double kLean[3] = {-8, 8, 24};
   p.lean = kLean[cell];
   p.face = cell == 0 ? Face::Strain : Face::Shout;
-  Point sh = shoulderOf(look, p);
-  double a = kHaft[cell];
-  Point grip = sh + polar(13, a + 70);
-  Point u = polar(1, a);
-  p.handBack = grip;
-  p.handFront = grip + u * 8;
-  minerWithPick(c, pal, look, p, grip - u * 6, grip + u * 34, cell == 1);
+  Point u = gripHaft(p, shoulderOf(look, p), kHaft[cell], 13, 70, 8);
+  minerWithPick(c, pal, look, p, p.handBack - u * 6, p.handBack + u * 34, cell == 1);
 }
 
 // Stuck: 0 the bite with sparks, 1 and 2 settling, 3 and 4 tugging by turns, 5 pulled free,
 // 6 a stumble back.
 void minerStuck(Canvas& c, const Palette& pal, int cell) {
   HumanLook look = minerLook(pal);
-  HumanPose p = standPose(look, 0.2, 10);
-  p.footBack = p.footBack + Point{-5, 0};
+  HumanPose p = braced(look, 0.2, 10, 5);
   Point tip{78, -2};
   if (cell >= 5) {
     p.lean = cell == 5 ? -6 : -12;
@@ -585,8 +601,8 @@ void minerStuck(Canvas& c, const Palette& pal, int cell) {
     Point sh = shoulderOf(look, p);
     p.handBack = sh + Point{12, 14};
     p.handFront = sh + Point{20, 10};
-    Point u = (p.handFront - p.handBack) * (1.0 / length(p.handFront - p.handBack));
-    minerWithPick(c, pal, look, p, p.handBack - u * 6, p.handFront + u * 22);
+    minerWithPick(c, pal, look, p, endOf({From::BehindBackHand, {6, 0}}, p, sh),
+                  endOf({From::PastFrontHand, {22, 0}}, p, sh));
     return;
   }
   double pull = cell == 3 ? 5 : cell == 4 ? 9 : 0;
@@ -594,9 +610,7 @@ void minerStuck(Canvas& c, const Palette& pal, int cell) {
   p.hip = p.hip + Point{-pull * 0.5, 4};
   p.face = cell >= 3 ? Face::Strain : Face::Angry;
   Point butt{44 - pull * 0.7, -34 + pull * 0.3};
-  Point u = (tip - butt) * (1.0 / length(tip - butt));
-  p.handFront = butt + u * 8;
-  p.handBack = butt + u * 1;
+  Point u = gripToward(p, butt, tip, 1, 8);
   HumanLook lk = look;
   lk.front = [&pal, tip, cell](Canvas& cc, const HumanLook& l, const HumanPose& pose) {
     l.front ? void() : void();
@@ -632,17 +646,13 @@ HumanLook pluggerLook(const Palette& pal) {
     c.fillAndOutline(pal["leather"], look.ink, 1);
     c.line(Point{-9, -L * 0.2}, Point{-10, -L * 0.55}, pal["steel"], 2);  // a wrench in the belt
   };
-  l.headBack = [](Canvas&, const HumanLook&, const HumanPose&) {};
   l.headFront = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
     double r = look.headRadius;
     // Bushy moustache, then the cap with its peak forward.
     c.newPath();
     c.ellipse(r * 0.72, r * 0.4, r * 0.38, r * 0.17);
     c.fillAndOutline(pal["hair-black"], look.ink, 1);
-    c.newPath();
-    c.moveTo(-r * 0.95, -r * 0.2);
-    c.curveTo(-r * 1.0, -r * 1.35, r * 0.9, -r * 1.35, r * 0.9, -r * 0.3);
-    c.closePath();
+    crownPath(c, r, {-0.95, -0.2}, {-1.0, -1.35}, {0.9, -1.35}, {0.9, -0.3});
     c.fillAndOutline(shade::lit(pal["rubber-red"], -r, -r * 1.3, 2 * r, r * 1.1), look.ink, shade::kInk);
     c.newPath();
     c.moveTo(r * 0.5, -r * 0.45);
@@ -654,59 +664,27 @@ HumanLook pluggerLook(const Palette& pal) {
   return l;
 }
 
-void pluggerWithGun(Canvas& c, const Palette& pal, HumanLook look, const HumanPose& p, Point stock,
-                    Point muzzle, bool loaded) {
-  look.tool = [&pal, stock, muzzle, loaded](Canvas& cc, const HumanLook&, const HumanPose&) {
-    props::plungerGun(cc, pal, stock, muzzle, loaded);
-  };
-  drawHuman(c, look, p);
-}
-
-HumanPose pluggerAim(const HumanLook& look, HumanPose p, double recoil) {
-  Point sh = shoulderOf(look, p);
-  p.handBack = sh + Point{2 - recoil, 14};
-  p.handFront = sh + Point{16 - recoil, 11 - recoil * 0.3};
-  return p;
-}
-
-void pluggerStanding(Canvas& c, const Palette& pal, int frame) {
-  HumanLook look = pluggerLook(pal);
-  HumanPose p = pluggerAim(look, standPose(look, frame / 3.0, 6), 0);
-  p.handBack = p.handBack + Point{-2, 4};
-  p.handFront = p.handFront + Point{-4, 6};
-  Point u = (p.handFront - p.handBack) * (1.0 / length(p.handFront - p.handBack));
-  pluggerWithGun(c, pal, look, p, p.handBack - u * 8, p.handFront + u * 16, true);
-}
-
-// Running is always fleeing: clutching the gun, glancing back.
-void pluggerRunning(Canvas& c, const Palette& pal, int frame) {
-  HumanLook look = pluggerLook(pal);
-  double phase = frame / 8.0;
-  HumanPose p = gaitPose(look, phase, 26, 9, 0.4, 2.0);
-  p.lean = 16;
-  p.headTilt = -12;
-  p.face = Face::Scared;
-  Point sh = shoulderOf(look, p);
-  double swing = std::sin(phase * 2 * kPi);
-  p.handBack = sh + Point{-10 * swing, 18};
-  p.handFront = sh + Point{8, 15};
-  Point u{0.94, -0.34};
-  pluggerWithGun(c, pal, look, p, p.handFront - u * 12, p.handFront + u * 12, true);
-  props::drop(c, pal, headCentreOf(look, p) + Point{-14, -6}, 2.2, pal["ice-light"]);
-}
+const Armed kPlugger{pluggerLook, Tool::Plunger, "wood", 0, 13};
+// The gun aimed ahead in both hands.
+const Hold kGunAimed = alongHands(8, 16);
 
 // Shooting: 0 the shot with its flash, 1 recoil, 2 back level, 3 a new plunger in, 4 aimed.
 void pluggerShoot(Canvas& c, const Palette& pal, int cell) {
   HumanLook look = pluggerLook(pal);
-  HumanPose p = standPose(look, 0.25, 8);
-  p.footBack = p.footBack + Point{-3, 0};
+  HumanPose p = braced(look, 0.25, 8, 3);
   static const double kRecoil[5] = {5, 3, 1, 0, 0};
   p.lean = cell == 0 ? -6 : 0;
   p.face = Face::Angry;
-  p = pluggerAim(look, p, kRecoil[cell]);
+  double recoil = kRecoil[cell];
+  Point sh = shoulderOf(look, p);
+  p.handBack = sh + Point{2 - recoil, 14};
+  p.handFront = sh + Point{16 - recoil, 11 - recoil * 0.3};
   Point u = (p.handFront - p.handBack) * (1.0 / length(p.handFront - p.handBack));
-  Point muzzle = p.handFront + u * 16;
-  pluggerWithGun(c, pal, look, p, p.handBack - u * 8, muzzle, cell >= 3);
+  Point stock = p.handBack - u * 8, muzzle = p.handFront + u * 16;
+  bool loaded = cell >= 3;
+  drawHolding(c, look, p, [&pal, stock, muzzle, loaded](Canvas& cc, const HumanLook&, const HumanPose&) {
+    props::plungerGun(cc, pal, stock, muzzle, loaded);
+  });
   if (cell == 0) {
     // Muzzle flash: a white-yellow star.
     Point f = muzzle + u * 12;
@@ -759,12 +737,7 @@ HumanLook coolforkerLook(const Palette& pal) {
     c.polygon({{-9, -L - 2}, {2, -L - 2}, {5, -L + 7}});
     c.fillAndOutline(look.shirt.lighter(0.2), look.ink, 1);
   };
-  l.headBack = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
-    double r = look.headRadius;
-    c.newPath();
-    c.ellipse(-r * 0.35, -r * 0.05, r * 0.8, r * 0.85);
-    c.fillAndOutline(pal["hair-black"], look.ink, shade::kFineInk);
-  };
+  l.headBack = hairBehind(pal, "hair-black", -0.35, -0.05, 0.8, 0.85);
   l.headFront = [&pal](Canvas& c, const HumanLook& look, const HumanPose&) {
     double r = look.headRadius;
     // Quiff, then the shades across the eyes.
@@ -778,11 +751,7 @@ HumanLook coolforkerLook(const Palette& pal) {
     c.line(Point{-r * 0.2, -r * 1.15}, Point{r * 0.7, -r * 1.35}, Color(1, 1, 1, 0.5), 1.2);
     c.line(Point{-r * 0.4, -r * 0.2}, Point{r * 0.2, -r * 0.2}, look.ink, 1.6);
     c.newPath();
-    c.moveTo(r * 0.15, -r * 0.42);
-    c.lineTo(r * 1.02, -r * 0.42);
-    c.lineTo(r * 0.92, r * 0.02);
-    c.lineTo(r * 0.25, r * 0.05);
-    c.closePath();
+    c.polygon({{r * 0.15, -r * 0.42}, {r * 1.02, -r * 0.42}, {r * 0.92, r * 0.02}, {r * 0.25, r * 0.05}});
     c.fillAndOutline(Paint::linear(0, -r * 0.42, 0, r * 0.05, {{0, pal["coat-purple"]}, {1, pal["shades"]}}),
                      look.ink, 1.2);
     c.line(Point{r * 0.35, -r * 0.32}, Point{r * 0.55, -r * 0.12}, Color(1, 1, 1, 0.85), 1.1);
@@ -790,41 +759,69 @@ HumanLook coolforkerLook(const Palette& pal) {
   return l;
 }
 
-void coolforkerWithFork(Canvas& c, const Palette& pal, HumanLook look, const HumanPose& p, Point butt,
-                        Point head) {
-  look.tool = [&pal, butt, head](Canvas& cc, const HumanLook&, const HumanPose&) {
-    props::pitchfork(cc, pal, butt, head, pal["hair-black"].lighter(0.15));
-  };
-  drawHuman(c, look, p);
+const Armed kCoolforker{coolforkerLook, Tool::Fork, "hair-black", 0.15, 13};
+
+// ---------------------------------------------------------------------------------------------
+// The poses every kind shares, each kind's own numbers in a table.
+
+// Standing with the tool: planted, on the shoulder or aimed.
+struct Stand {
+  double spread, lean;  // of the feet; of the body
+  Point stepFront;      // the front foot moved from where it stands
+  Point front, back;    // the hands from the shoulder
+  Hold hold;
+};
+
+void drawStand(Canvas& c, const Palette& pal, int frame, const Armed& a, const Stand& k) {
+  HumanLook look = a.look(pal);
+  HumanPose p = standPose(look, frame / 3.0, k.spread);
+  p.lean = k.lean;
+  p.footFront = p.footFront + k.stepFront;
+  Point sh = shoulderOf(look, p);
+  p.handFront = sh + k.front;
+  p.handBack = sh + k.back;
+  drawArmed(c, pal, a, look, p, k.hold);
 }
 
-void coolforkerStanding(Canvas& c, const Palette& pal, int frame) {
-  HumanLook look = coolforkerLook(pal);
-  HumanPose p = standPose(look, frame / 3.0, 9);
-  p.lean = -3;
-  p.footFront = p.footFront + Point{3, 0};
+// Running: charging with the tool ahead, or fleeing with it clutched. The hands swing with the
+// strides, `beats` times a stride.
+struct Run {
+  double cycle;                         // frames per stride
+  double stride, lift, stance, bounce;  // of the gait
+  double lean;
+  Point hipShift;
+  Face face;
+  double headTilt;
+  int beats;
+  Point back, backSwing, front, frontSwing;  // the hands from the shoulder
+  Hold hold;
+  bool sweat;  // a drop flies off the head
+};
+
+HumanPose drawRun(Canvas& c, const Palette& pal, int frame, const Armed& a, const Run& k) {
+  HumanLook look = a.look(pal);
+  double phase = frame / k.cycle;
+  HumanPose p = gaitPose(look, phase, k.stride, k.lift, k.stance, k.bounce);
+  p.lean = k.lean;
+  p.hip = p.hip + k.hipShift;
+  p.headTilt = k.headTilt;
+  p.face = k.face;
   Point sh = shoulderOf(look, p);
-  // Leaning on the fork planted ahead, the other hand on the hip.
-  p.handFront = sh + Point{17, 6};
-  p.handBack = sh + Point{-9, 21};
-  coolforkerWithFork(c, pal, look, p, Point{30, -2}, Point{p.handFront.x + 1, p.handFront.y - 16});
+  double swing = std::sin(phase * 2 * k.beats * kPi);
+  p.handBack = sh + (k.back + k.backSwing * swing);
+  p.handFront = sh + (k.front + k.frontSwing * swing);
+  drawArmed(c, pal, a, look, p, k.hold);
+  if (k.sweat) props::drop(c, pal, headCentreOf(look, p) + Point{-14, -6}, 2.2, pal["ice-light"]);
+  return p;
 }
 
 // The dash: low and long-legged, fork trailing, speed lines behind.
+const Run kCoolforkerDash{10, 40, 8, 0.32, 3.0, 26, {2, 3}, Face::Calm, 0, 1, {-16, 10}, {-4, 0}, {10, 14}, {6, 0},
+                          {{From::BackHand, {14, 4}}, {From::BackHand, {-26, -8}}}, false};
+
 void coolforkerDash(Canvas& c, const Palette& pal, int frame) {
-  HumanLook look = coolforkerLook(pal);
-  double phase = frame / 10.0;
-  HumanPose p = gaitPose(look, phase, 40, 8, 0.32, 3.0);
-  p.lean = 26;
-  p.hip = p.hip + Point{2, 3};
-  p.face = Face::Calm;
-  Point sh = shoulderOf(look, p);
-  double swing = std::sin(phase * 2 * kPi);
-  p.handBack = sh + Point{-16 - 4 * swing, 10};
-  p.handFront = sh + Point{10 + 6 * swing, 14};
-  Point a = p.handBack;
   props::speedLines(c, pal["snow-shade"], -22, -70 + (frame % 2) * 3, 22 + (frame % 3) * 5, 5, 9);
-  coolforkerWithFork(c, pal, look, p, a + Point{14, 4}, a + Point{-26, -8});
+  HumanPose p = drawRun(c, pal, frame, kCoolforker, kCoolforkerDash);
   // Snow kicked up at the back foot.
   c.newPath();
   c.circle(p.footBack.x - 8, -3, 3 + (frame % 3));
@@ -833,201 +830,113 @@ void coolforkerDash(Canvas& c, const Palette& pal, int frame) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The poses the kinds share, each kind's own numbers in a table. A kind's tool is drawn between two
-// points, from the butt to the head.
-using HeldTool = void (*)(Canvas&, const Palette&, const HumanLook&, const HumanPose&, Point butt, Point head);
+// The table: every kind's files, sizes and poses.
 
-// Charging: the tool held ahead in both hands, bobbing with the steps.
-struct Charge {
-  HumanLook (*look)(const Palette&);
-  double cycle;                          // frames per stride
-  double stride, lift, stance, bounce;   // of the gait
-  double lean;
-  double bob;                            // of the hands
-  Point back, front;                     // the hands from the shoulder
-  double behind, ahead;                  // the tool past the back hand and past the front hand
-  HeldTool tool;
+// A sheet whose cell centre the game puts `offsetX` ahead of and `offsetY` below the box's
+// centre: the feet stand on the cell's bottom with the body `offsetX` behind the cell's centre.
+struct Sheet {
+  const char* name;
+  Grid grid;
+  double offsetX;
+  void (*draw)(Canvas&, const Palette&, int);
 };
-
-void drawCharge(Canvas& c, const Palette& pal, int frame, const Charge& k) {
-  HumanLook look = k.look(pal);
-  double phase = frame / k.cycle;
-  HumanPose p = gaitPose(look, phase, k.stride, k.lift, k.stance, k.bounce);
-  p.lean = k.lean;
-  p.face = Face::Angry;
-  Point sh = shoulderOf(look, p);
-  double bob = std::sin(phase * 4 * kPi) * k.bob;
-  p.handBack = sh + Point{k.back.x, k.back.y + bob};
-  p.handFront = sh + Point{k.front.x, k.front.y + bob};
-  Point u = (p.handFront - p.handBack) * (1.0 / length(p.handFront - p.handBack));
-  k.tool(c, pal, look, p, p.handBack - u * k.behind, p.handFront + u * k.ahead);
-}
-
-// Standing at rest with the tool on the shoulder, its head behind.
-struct Rest {
-  HumanLook (*look)(const Palette&);
-  double spread;       // of the feet
-  Point front, back;   // the hands from the shoulder
-  Point butt, head;    // the tool's butt from the front hand, its head from the shoulder
-  HeldTool tool;
-};
-
-void drawRest(Canvas& c, const Palette& pal, int frame, const Rest& k) {
-  HumanLook look = k.look(pal);
-  HumanPose p = standPose(look, frame / 3.0, k.spread);
-  Point sh = shoulderOf(look, p);
-  p.handFront = sh + k.front;
-  p.handBack = sh + k.back;
-  k.tool(c, pal, look, p, p.handFront + k.butt, sh + k.head);
-}
-
-void forkInHands(Canvas& c, const Palette& pal, const HumanLook& look, const HumanPose& p, Point butt, Point head) {
-  HumanLook held = look;
-  held.tool = [&pal, butt, head](Canvas& cc, const HumanLook&, const HumanPose&) {
-    props::pitchfork(cc, pal, butt, head, pal["wood"]);
-  };
-  drawHuman(c, held, p);
-}
-
-void axeInHands(Canvas& c, const Palette& pal, const HumanLook& look, const HumanPose& p, Point butt, Point head) {
-  lumberjackWithAxe(c, pal, look, p, butt, head, 1);
-}
-
-void pickInHands(Canvas& c, const Palette& pal, const HumanLook& look, const HumanPose& p, Point butt, Point head) {
-  minerWithPick(c, pal, look, p, butt, head);
-}
-
-void blackForkInHands(Canvas& c, const Palette& pal, const HumanLook& look, const HumanPose& p, Point butt,
-                      Point head) {
-  coolforkerWithFork(c, pal, look, p, butt, head);
-}
-
-const Charge forkerCharge = {forkerLook, 8, 22, 7, 0.42, 1.6, 14, 1.0, {4, 11}, {15, 9}, 14, 16, forkInHands};
-const Charge lumberjackCharge = {lumberjackLook, 8, 34, 10, 0.45, 2.5, 10, 1.5, {6, 14}, {16, 4}, 10, 26, axeInHands};
-const Charge minerCharge = {minerLook, 7, 24, 8, 0.45, 2.0, 12, 1.2, {4, 12}, {13, 6}, 6, 20, pickInHands};
-const Charge coolforkerCharge = {coolforkerLook, 10, 32, 10, 0.38, 2.2, 15, 1, {5, 13}, {18, 10}, 14, 16,
-                                 blackForkInHands};
-// The axe's blade rests behind the back; the pick hangs lower.
-const Rest lumberjackRest = {lumberjackLook, 8, {12, 10}, {-6, 30}, {6, 6}, {-26, -22}, axeInHands};
-const Rest minerRest = {minerLook, 8, {10, 12}, {-4, 22}, {6, 10}, {-12, -20}, pickInHands};
-
-void forkerRunning(Canvas& c, const Palette& pal, int frame) { drawCharge(c, pal, frame, forkerCharge); }
-void lumberjackRunning(Canvas& c, const Palette& pal, int frame) { drawCharge(c, pal, frame, lumberjackCharge); }
-void minerRunning(Canvas& c, const Palette& pal, int frame) { drawCharge(c, pal, frame, minerCharge); }
-void coolforkerRunning(Canvas& c, const Palette& pal, int frame) { drawCharge(c, pal, frame, coolforkerCharge); }
-void lumberjackStanding(Canvas& c, const Palette& pal, int frame) { drawRest(c, pal, frame, lumberjackRest); }
-void minerStanding(Canvas& c, const Palette& pal, int frame) { drawRest(c, pal, frame, minerRest); }
-
-// ---------------------------------------------------------------------------------------------
-// The table: every kind's files and sizes.
 
 struct KindArt {
   const char* name;
   int cellWidth, cellHeight;  // basic strips: box height less 10
   int runFrames;
   double footX;               // feet from the cell's left edge
-  std::function<HumanLook(const Palette&)> look;
-  std::function<void(Canvas&, const Palette&, int)> standing, running;
-  std::function<void(Canvas&, const Palette&, HumanLook&, HumanPose&)> thrownTool;
-  Draw heldTool;
+  const Armed* armed;
+  Stand stand;
+  Run run;
+  double thrownLength;        // of the tool in the tumbling picture
+  Point heldButt, heldHead;   // the tool beside the boots in the sack
+  std::vector<Sheet> sheets;
 };
+
+// Tumbling, the tool still in hand along the arms.
+void drawThrown(Canvas& c, const Palette& pal, const Armed& armed, double toolLength, int side) {
+  HumanLook look = armed.look(pal);
+  c.translate(side / 2.0, side / 2.0);
+  c.scale(0.9, 0.9);
+  HumanPose p = tuckPose(look);
+  Point centre = lerp(p.hip, headCentreOf(look, p), 0.45);
+  c.translate(-centre.x, -centre.y);
+  Point a = p.handBack, b = p.handFront + Point{6, -8};
+  Point u = (b - a) * (1.0 / std::max(1e-6, length(b - a)));
+  Point from = a - u * (toolLength * 0.3), to = a + u * (toolLength * 0.7);
+  drawHolding(c, look, p, [&pal, &armed, from, to](Canvas& cc, const HumanLook&, const HumanPose&) {
+    drawTool(cc, pal, armed.tool, from, to, pal[armed.shaft], 13);
+  });
+}
 
 void addKind(std::vector<Picture>& pics, const KindArt& k) {
   std::string base = std::string("images/enemy_") + k.name + "_";
-  pics.push_back(feetOnFloor(base + "standing.tif", Grid::strip(3, k.cellWidth, k.cellHeight), k.footX, k.standing));
+  pics.push_back(feetOnFloor(base + "standing.tif", Grid::strip(3, k.cellWidth, k.cellHeight), k.footX,
+                             [k](Canvas& c, const Palette& pal, int frame) {
+                               drawStand(c, pal, frame, *k.armed, k.stand);
+                             }));
   pics.push_back(feetOnFloor(base + "running.tif", Grid::strip(k.runFrames, k.cellWidth, k.cellHeight),
-                             k.footX - 4, k.running));
+                             k.footX - 4, [k](Canvas& c, const Palette& pal, int frame) {
+                               drawRun(c, pal, frame, *k.armed, k.run);
+                             }));
   pics.push_back(Picture{base + "held.tif", Grid::single(kHeldWidth, kHeldHeight),
                          [k](Canvas& c, int, const Palette& pal) {
-                           HumanLook look = k.look(pal);
-                           drawHeldInSack(c, pal, look, k.heldTool);
+                           HumanLook look = k.armed->look(pal);
+                           drawHeldInSack(c, pal, look, [&k](Canvas& cc, const Palette& pl) {
+                             drawTool(cc, pl, k.armed->tool, k.heldButt, k.heldHead, pl[k.armed->shaft], 11);
+                           });
                          }});
   int side = static_cast<int>(std::ceil(std::max(k.cellHeight, k.cellWidth) * 0.5)) * 2;
-  pics.push_back(Picture{base + "thrown.tif", Grid::single(side, side), [k, side](Canvas& c, int, const Palette& pal) {
-                           HumanLook look = k.look(pal);
-                           c.translate(side / 2.0, side / 2.0);
-                           c.scale(0.9, 0.9);
-                           HumanPose p = tuckPose(look);
-                           Point centre = lerp(p.hip, headCentreOf(look, p), 0.45);
-                           c.translate(-centre.x, -centre.y);
-                           k.thrownTool(c, pal, look, p);
-                           drawHuman(c, look, p);
+  pics.push_back(Picture{base + "thrown.tif", Grid::single(side, side),
+                         [k, side](Canvas& c, int, const Palette& pal) {
+                           drawThrown(c, pal, *k.armed, k.thrownLength, side);
                          }});
-}
-
-enum class Tool { Fork, Nozzle, Axe, Pick, Plunger };
-
-// A kind's tool between two points, for the tumbling and the carried pictures.
-void drawTool(Canvas& c, const Palette& pal, Tool tool, Point a, Point b, const Color& shaft, double size) {
-  switch (tool) {
-    case Tool::Fork: props::pitchfork(c, pal, a, b, shaft); break;
-    case Tool::Nozzle: props::nozzle(c, pal, a, b); break;
-    case Tool::Axe: props::axe(c, pal, a, b, 1, size); break;
-    case Tool::Pick: props::pick(c, pal, a, b, size); break;
-    case Tool::Plunger: props::plungerGun(c, pal, a, b, true); break;
-  }
-}
-
-Draw heldShaft(Point a, Point b, const char* color, Tool tool) {
-  return [=](Canvas& c, const Palette& pal) { drawTool(c, pal, tool, a, b, pal[color], 11); };
-}
-
-// A sheet whose cell centre the game puts `offsetX` ahead of and `offsetY` below the box's
-// centre: the feet stand on the cell's bottom with the body `offsetX` behind the cell's centre.
-Picture attackSheet(const std::string& path, Grid grid, double offsetX,
-                    std::function<void(Canvas&, const Palette&, int)> draw) {
-  return feetOnFloor(path, grid, grid.cellWidth / 2.0 - offsetX, draw);
+  for (const Sheet& sheet : k.sheets)
+    pics.push_back(feetOnFloor(base + sheet.name + ".tif", sheet.grid, sheet.grid.cellWidth / 2.0 - sheet.offsetX,
+                               sheet.draw));
 }
 
 }  // namespace
 
 void addEnemyPictures(std::vector<Picture>& pics) {
-  auto toolInHands = [](Tool tool, double len, const char* color) {
-    return [=](Canvas&, const Palette& pal, HumanLook& look, HumanPose& p) {
-      Point a = p.handBack, b = p.handFront + Point{6, -8};
-      Point u = (b - a) * (1.0 / std::max(1e-6, length(b - a)));
-      Point from = a - u * (len * 0.3), to = a + u * (len * 0.7);
-      look.tool = [=, &pal](Canvas& cc, const HumanLook&, const HumanPose&) {
-        drawTool(cc, pal, tool, from, to, pal[color], 13);
-      };
-    };
+  const Point kSlant{0.94, -0.34};  // the plugger's gun, clutched across the chest
+  const std::vector<KindArt> kinds = {
+      {"forker", 100, 76, 8, 50, &kForker,
+       {5, 0, {0, 0}, {14, 7}, {-4, 18}, {{From::UnderFrontHand, {2, -2}}, {From::UnderFrontHand, {-1, -56}}}},
+       {8, 22, 7, 0.42, 1.6, 14, {0, 0}, Face::Angry, 0, 2, {4, 11}, {0, 1.0}, {15, 9}, {0, 1.0}, alongHands(14, 16),
+        false},
+       44, {-10, -60}, {-22, -92}, {}},
+      {"flamer", 110, 115, 10, 55, &kFlamer, {4, 0, {0, 0}, {17, 22}, {6, 22}, kNozzleAimed},
+       {10, 30, 9, 0.42, 2.0, 10, {0, 0}, Face::Angry, 0, 2, {8, 16}, {0, -1.2}, {20, 12}, {0, -1.2}, kNozzleAimed,
+        false},
+       30, {-14, -64}, {-24, -84},
+       {{"scared", Grid::strip(3, 110, 125), 0, flamerScared}, {"attack", Grid::strip(3, 330, 125), 0, flamerAttack}}},
+      {"lumberjack", 130, 130, 8, 62, &kLumberjack,
+       {8, 0, {0, 0}, {12, 10}, {-6, 30}, {{From::FrontHand, {6, 6}}, {From::Shoulder, {-26, -22}}}},
+       {8, 34, 10, 0.45, 2.5, 10, {0, 0}, Face::Angry, 0, 2, {6, 14}, {0, 1.5}, {16, 4}, {0, 1.5}, alongHands(10, 26),
+        false},
+       50, {-8, -60}, {-24, -100},
+       {{"special_prepare", Grid{5, 2, 150, 190}, 0, lumberjackPrepare},
+        {"special_hitandstuck", Grid{5, 2, 230, 178}, 62, lumberjackHit}}},
+      {"miner", 110, 100, 7, 52, &kMiner,
+       {8, 0, {0, 0}, {10, 12}, {-4, 22}, {{From::FrontHand, {6, 10}}, {From::Shoulder, {-12, -20}}}},
+       {7, 24, 8, 0.45, 2.0, 12, {0, 0}, Face::Angry, 0, 2, {4, 12}, {0, 1.2}, {13, 6}, {0, 1.2}, alongHands(6, 20),
+        false},
+       40, {-10, -60}, {-24, -94},
+       {{"attack_prepareandhit", Grid::strip(3, 180, 146), 40, minerStrike},
+        {"attack_stuck", Grid::strip(7, 180, 146), 40, minerStuck}}},
+      {"plugger", 100, 90, 8, 48, &kPlugger, {6, 0, {0, 0}, {12, 17}, {0, 18}, kGunAimed},
+       {8, 26, 9, 0.4, 2.0, 16, {0, 0}, Face::Scared, -12, 1, {0, 18}, {-10, 0}, {8, 15}, {0, 0},
+        {{From::FrontHand, kSlant * -12}, {From::FrontHand, kSlant * 12}}, true},
+       34, {-6, -62}, {-20, -90},
+       {{"shoot", Grid::strip(5, 120, 120), 10, pluggerShoot},
+        {"special_scared", Grid::strip(2, 100, 100), -10, pluggerScared}}},
+      {"coolforker", 110, 110, 10, 52, &kCoolforker,
+       {9, -3, {3, 0}, {17, 6}, {-9, 21}, {{From::Floor, {30, -2}}, {From::FrontHand, {1, -16}}}},
+       {10, 32, 10, 0.38, 2.2, 15, {0, 0}, Face::Angry, 0, 2, {5, 13}, {0, 1}, {18, 10}, {0, 1}, alongHands(14, 16),
+        false},
+       50, {-10, -60}, {-22, -96}, {{"special_running", Grid::strip(10, 130, 120), 0, coolforkerDash}}},
   };
-  std::vector<KindArt> kinds = {
-      {"forker", 100, 76, 8, 50, forkerLook, forkerStanding, forkerRunning, toolInHands(Tool::Fork, 44, "wood"),
-       heldShaft({-10, -60}, {-22, -92}, "wood", Tool::Fork)},
-      {"flamer", 110, 115, 10, 55, flamerLook, flamerStanding, flamerRunning, toolInHands(Tool::Nozzle, 30, "wood"),
-       heldShaft({-14, -64}, {-24, -84}, "wood", Tool::Nozzle)},
-      {"lumberjack", 130, 130, 8, 62, lumberjackLook, lumberjackStanding, lumberjackRunning,
-       toolInHands(Tool::Axe, 50, "wood"), heldShaft({-8, -60}, {-24, -100}, "wood", Tool::Axe)},
-      {"miner", 110, 100, 7, 52, minerLook, minerStanding, minerRunning, toolInHands(Tool::Pick, 40, "wood"),
-       heldShaft({-10, -60}, {-24, -94}, "wood", Tool::Pick)},
-      {"plugger", 100, 90, 8, 48, pluggerLook, pluggerStanding, pluggerRunning, toolInHands(Tool::Plunger, 34, "wood"),
-       heldShaft({-6, -62}, {-20, -90}, "wood", Tool::Plunger)},
-      {"coolforker", 110, 110, 10, 52, coolforkerLook, coolforkerStanding, coolforkerRunning,
-       toolInHands(Tool::Fork, 50, "hair-black"), heldShaft({-10, -60}, {-22, -96}, "hair-black", Tool::Fork)},
-  };
-  for (const KindArt& k : kinds) {
-    addKind(pics, k);
-    std::string name = k.name;
-    if (name == "flamer") {
-      pics.push_back(attackSheet("images/enemy_flamer_scared.tif", Grid::strip(3, 110, 125), 0, flamerScared));
-      pics.push_back(attackSheet("images/enemy_flamer_attack.tif", Grid::strip(3, 330, 125), 0, flamerAttack));
-    } else if (name == "lumberjack") {
-      pics.push_back(attackSheet("images/enemy_lumberjack_special_prepare.tif", Grid{5, 2, 150, 190}, 0,
-                                 lumberjackPrepare));
-      pics.push_back(attackSheet("images/enemy_lumberjack_special_hitandstuck.tif", Grid{5, 2, 230, 178}, 62,
-                                 lumberjackHit));
-    } else if (name == "miner") {
-      pics.push_back(attackSheet("images/enemy_miner_attack_prepareandhit.tif", Grid::strip(3, 180, 146), 40,
-                                 minerStrike));
-      pics.push_back(attackSheet("images/enemy_miner_attack_stuck.tif", Grid::strip(7, 180, 146), 40, minerStuck));
-    } else if (name == "plugger") {
-      pics.push_back(attackSheet("images/enemy_plugger_shoot.tif", Grid::strip(5, 120, 120), 10, pluggerShoot));
-      pics.push_back(attackSheet("images/enemy_plugger_special_scared.tif", Grid::strip(2, 100, 100), -10,
-                                 pluggerScared));
-    } else if (name == "coolforker") {
-      pics.push_back(attackSheet("images/enemy_coolforker_special_running.tif", Grid::strip(10, 130, 120), 0,
-                                 coolforkerDash));
-    }
-  }
+  for (const KindArt& k : kinds) addKind(pics, k);
 }

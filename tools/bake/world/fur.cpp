@@ -5,6 +5,7 @@
 
 #include "draw/rng.h"
 #include "world/geometry.h"
+#include "world/shading.h"
 
 namespace fur {
 
@@ -71,11 +72,23 @@ void strands(Canvas& c, double x, double y, double w, double h, double density, 
   for (int i = 0; i < count; ++i) {
     double px = x + rng.unit() * w, py = y + rng.unit() * h;
     double l = rng.range(3, 6), bend = rng.range(-1.5, 1.5);
-    c.newPath();
-    c.moveTo(px, py);
-    c.curveTo(px + bend, py + l * 0.4, px + bend * 1.5, py + l * 0.7, px + bend * 0.5, py + l);
+    c.curvePath({px, py}, {px + bend, py + l * 0.4}, {px + bend * 1.5, py + l * 0.7}, {px + bend * 0.5, py + l}, false);
     c.stroke(color, 1.0);
   }
+}
+
+void body(Canvas& c, const std::vector<Point>& tufts, const Paint& paint, const Color& ink,
+          const std::function<void()>& inside) {
+  c.newPath();
+  c.polygon(tufts);
+  c.fillPreserve(paint);
+  c.save();
+  c.clipPath();
+  inside();
+  c.restore();
+  c.newPath();
+  c.polygon(tufts);
+  c.stroke(ink, shade::kInk);
 }
 
 }  // namespace fur

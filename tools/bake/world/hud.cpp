@@ -212,9 +212,7 @@ void portrait(Canvas& c, const Palette& pal, const Color& fur, Mood mood) {
   for (int k = 0; k < 2; ++k) {
     double x = cx + (k ? 8 : -8), y = cy - 0.5;
     if (mood == Mood::Happy) {
-      c.newPath();
-      c.moveTo(x - 4, y + 1);
-      c.curveTo(x - 2, y - 3.5, x + 2, y - 3.5, x + 4, y + 1);
+      c.curvePath({x - 4, y + 1}, {x - 2, y - 3.5}, {x + 2, y - 3.5}, {x + 4, y + 1}, false);
       c.stroke(ink, 2);
       continue;
     }
@@ -240,26 +238,18 @@ void portrait(Canvas& c, const Palette& pal, const Color& fur, Mood mood) {
   // Mouth.
   switch (mood) {
     case Mood::Normal:
-      c.newPath();
-      c.moveTo(cx - 4, cy + 7);
-      c.curveTo(cx - 1.5, cy + 9.5, cx + 1.5, cy + 9.5, cx + 4, cy + 7);
+      c.curvePath({cx - 4, cy + 7}, {cx - 1.5, cy + 9.5}, {cx + 1.5, cy + 9.5}, {cx + 4, cy + 7}, false);
       c.stroke(ink, 1.5);
       break;
     case Mood::Happy:
-      c.newPath();
-      c.moveTo(cx - 7, cy + 5.5);
-      c.curveTo(cx - 4, cy + 14, cx + 4, cy + 14, cx + 7, cy + 5.5);
-      c.closePath();
+      c.curvePath({cx - 7, cy + 5.5}, {cx - 4, cy + 14}, {cx + 4, cy + 14}, {cx + 7, cy + 5.5}, true);
       c.fillAndOutline(pal["mouth"], ink, 1.4);
       c.newPath();
       c.ellipse(cx, cy + 10.5, 3.2, 1.6);
       c.fill(pal["tongue"]);
       break;
     case Mood::Crying:
-      c.newPath();
-      c.moveTo(cx - 6, cy + 12);
-      c.curveTo(cx - 4, cy + 5, cx + 4, cy + 5, cx + 6, cy + 12);
-      c.closePath();
+      c.curvePath({cx - 6, cy + 12}, {cx - 4, cy + 5}, {cx + 4, cy + 5}, {cx + 6, cy + 12}, true);
       c.fillAndOutline(pal["mouth"], ink, 1.4);
       for (int k = 0; k < 2; ++k) {  // streams of tears
         double x = cx + (k ? 8 : -8);

@@ -24,24 +24,24 @@ void drawBoot(Canvas& c, const HumanLook& look, Point ankle, double toe, const C
   c.restore();
 }
 
+// Upper and lower limb as one piece: the joint's inner outline covered.
+void drawLimb(Canvas& c, const HumanLook& look, Point root, Point joint, Point end, double width, const Color& cloth) {
+  c.limb(root, joint, width, cloth, look.ink, shade::kInk * 0.75);
+  c.limb(joint, end, width * 0.9, cloth, look.ink, shade::kInk * 0.75);
+  c.line(joint, joint, cloth, width * 0.9);
+}
+
 void drawLeg(Canvas& c, const HumanLook& look, Point hip, Point ankle, double toe, double dark) {
   double thigh = look.legLength * 0.5, shin = look.legLength * 0.5;
   Point knee = limbJoint(hip, ankle, thigh, shin, lerp(hip, ankle, 0.5) + Point{12, 0});
-  Color pants = look.pants.darker(dark);
-  c.limb(hip, knee, look.legWidth, pants, look.ink, shade::kInk * 0.75);
-  c.limb(knee, ankle, look.legWidth * 0.9, pants, look.ink, shade::kInk * 0.75);
-  // Cover the knee's inner outline so the leg reads as one piece.
-  c.line(knee, knee, pants, look.legWidth * 0.9);
+  drawLimb(c, look, hip, knee, ankle, look.legWidth, look.pants.darker(dark));
   drawBoot(c, look, ankle, toe, look.boot.darker(dark));
 }
 
 void drawArm(Canvas& c, const HumanLook& look, Point shoulder, Point hand, double dark) {
   Point elbow = limbJoint(shoulder, hand, look.upperArm, look.foreArm,
                           lerp(shoulder, hand, 0.5) + Point{-10, 6});
-  Color sleeve = look.sleeve.darker(dark);
-  c.limb(shoulder, elbow, look.armWidth, sleeve, look.ink, shade::kInk * 0.75);
-  c.limb(elbow, hand, look.armWidth * 0.9, sleeve, look.ink, shade::kInk * 0.75);
-  c.line(elbow, elbow, sleeve, look.armWidth * 0.9);
+  drawLimb(c, look, shoulder, elbow, hand, look.armWidth, look.sleeve.darker(dark));
   c.newPath();
   c.circle(hand.x, hand.y, look.handRadius);
   c.fillAndOutline(look.hand.darker(dark), look.ink, shade::kInk * 0.75);
@@ -126,9 +126,8 @@ void drawFace(Canvas& c, double r, Face face, const Color& skin, const Color& in
   Point m{r * 0.62, r * 0.52};
   switch (face) {
     case Face::Calm:
-      c.newPath();
-      c.moveTo(m.x - r * 0.2, m.y);
-      c.curveTo(m.x - r * 0.05, m.y + r * 0.08, m.x + r * 0.1, m.y + r * 0.05, m.x + r * 0.16, m.y - r * 0.04);
+      c.curvePath({m.x - r * 0.2, m.y}, {m.x - r * 0.05, m.y + r * 0.08},
+                  {m.x + r * 0.1, m.y + r * 0.05}, {m.x + r * 0.16, m.y - r * 0.04}, false);
       c.stroke(ink, 1.3);
       break;
     case Face::Angry:
@@ -144,9 +143,8 @@ void drawFace(Canvas& c, double r, Face face, const Color& skin, const Color& in
       c.fillAndOutline(Color::rgb8(0x7a, 0x1f, 0x33), ink, 1.1);
       break;
     case Face::Dazed:
-      c.newPath();
-      c.moveTo(m.x - r * 0.2, m.y + r * 0.04);
-      c.curveTo(m.x - r * 0.1, m.y - r * 0.08, m.x, m.y + r * 0.12, m.x + r * 0.16, m.y);
+      c.curvePath({m.x - r * 0.2, m.y + r * 0.04}, {m.x - r * 0.1, m.y - r * 0.08},
+                  {m.x, m.y + r * 0.12}, {m.x + r * 0.16, m.y}, false);
       c.stroke(ink, 1.3);
       break;
   }

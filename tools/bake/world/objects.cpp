@@ -9,6 +9,13 @@
 
 namespace {
 
+// Drawn for a taller cell: shrunk about column `x`, the top row kept.
+void scaleAbout(Canvas& c, double x, double s) {
+  c.translate(x, 0);
+  c.scale(s, s);
+  c.translate(-x, 0);
+}
+
 // The bullet is never mirrored: a round red rubber cup seen face on.
 void bullet(Canvas& c, const Palette& pal) {
   Color ink = pal["ink"];
@@ -62,10 +69,7 @@ void potty(Canvas& c, const Palette& pal, int frame) {
   c.roundedRect(12, 28, 86, 138, 4);
   c.fillAndOutline(shade::lit(wall, 12, 28, 86, 138, 0.8), ink, 2.4);
   for (double x : {22.0, 88.0}) c.line(Point{x, 34}, Point{x, 160}, wall.darker(0.25), 2);
-  c.newPath();
-  c.moveTo(6, 32);
-  c.curveTo(10, 12, 100, 12, 104, 32);
-  c.closePath();
+  c.curvePath({6, 32}, {10, 12}, {100, 12}, {104, 32}, true);
   c.fillAndOutline(shade::lit(wall.darker(0.1), 6, 12, 98, 20), ink, 2.4);
   c.newPath();
   c.moveTo(8, 26);
@@ -137,9 +141,7 @@ void potty(Canvas& c, const Palette& pal, int frame) {
 
 void deposit(Canvas& c, const Palette& pal, int frame) {
   Color ink = pal["ink"];
-  c.translate(50, 0);
-  c.scale(100.0 / 120, 100.0 / 120);
-  c.translate(-50, 0);
+  scaleAbout(c, 50, 100.0 / 120);
   bool glint = frame == 0;
   c.newPath();
   c.ellipse(50, 70, 48, 50);
@@ -191,9 +193,7 @@ void deposit(Canvas& c, const Palette& pal, int frame) {
 
 void owl(Canvas& c, const Palette& pal, int frame) {
   Color ink = pal["ink"];
-  c.translate(40, 0);
-  c.scale(85.0 / 90, 85.0 / 90);
-  c.translate(-40, 0);
+  scaleAbout(c, 40, 85.0 / 90);
   bool talking = frame < 4;
   double beakOpen = frame == 0 ? 4 : frame == 2 ? 6.5 : 0;
   double wing = talking ? (frame % 2 ? 18 : 32) : 0;
@@ -212,9 +212,7 @@ void owl(Canvas& c, const Palette& pal, int frame) {
   Rng rng(12);
   for (int i = 0; i < 10; ++i) {
     double x = rng.range(24, 52), y = rng.range(48, 72);
-    c.newPath();
-    c.moveTo(x - 2.5, y);
-    c.curveTo(x - 1, y + 2, x + 1, y + 2, x + 2.5, y);
+    c.curvePath({x - 2.5, y}, {x - 1, y + 2}, {x + 1, y + 2}, {x + 2.5, y}, false);
     c.stroke(spot, 1.4);
   }
   c.save();

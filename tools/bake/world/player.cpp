@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "draw/rng.h"
+#include "world/eye.h"
 #include "world/fur.h"
 #include "world/geometry.h"
 #include "world/shading.h"
@@ -142,36 +143,21 @@ void face(Canvas& c, const Palette& pal, const CreaturePose& p) {
     Point e{-2.0 + k * 10.5, -5.0 - open * 2};
     double rx = k ? 3.6 : 3.2, ry = 4.2;
     if (p.eyesShut || p.mouth == Mouth::Strain) {
-      c.newPath();
-      c.moveTo(e.x - rx, e.y);
-      c.curveTo(e.x - rx * 0.3, e.y + 2.5, e.x + rx * 0.3, e.y + 2.5, e.x + rx, e.y);
+      c.curvePath({e.x - rx, e.y}, {e.x - rx * 0.3, e.y + 2.5}, {e.x + rx * 0.3, e.y + 2.5}, {e.x + rx, e.y}, false);
       c.stroke(pal["eye"], 1.6);
       continue;
     }
-    c.newPath();
-    c.ellipse(e.x, e.y, rx, ry);
-    c.fillAndOutline(pal["eye"], ink, 1.0);
-    c.newPath();
-    c.circle(e.x + 1.2, e.y + 0.6, 1.9);
-    c.fill(pal["pupil"]);
-    c.newPath();
-    c.circle(e.x + 0.3, e.y - 1.0, 0.8);
-    c.fill(pal["highlight"]);
+    openEye(c, pal, e, rx, ry, 1.0, {e.x + 1.2, e.y + 0.6}, 1.9, {e.x + 0.3, e.y - 1.0}, 0.8);
     if (p.mouth == Mouth::Roar) c.line(Point{e.x - 4, e.y - 6 + k}, Point{e.x + 4, e.y - 4 - k * 2.0}, ink, 1.6);
   }
   // Mouth.
   switch (p.mouth) {
     case Mouth::Calm:
-      c.newPath();
-      c.moveTo(1, 6);
-      c.curveTo(4, 7.5, 8, 7.5, 11, 5.5);
+      c.curvePath({1, 6}, {4, 7.5}, {8, 7.5}, {11, 5.5}, false);
       c.stroke(pal["fur-shade"], 1.4);
       break;
     case Mouth::Smile:
-      c.newPath();
-      c.moveTo(0, 5);
-      c.curveTo(3, 10, 9, 10, 12, 4.5);
-      c.closePath();
+      c.curvePath({0, 5}, {3, 10}, {9, 10}, {12, 4.5}, true);
       c.fillAndOutline(pal["mouth"], pal["fur-shade"], 1.0);
       break;
     case Mouth::Open:
@@ -208,9 +194,7 @@ void pouch(Canvas& c, const Palette& pal, const CreaturePose& p) {
   // The strap runs over the far shoulder and round the chest, so it follows the body's curve.
   Point strapTop = bodyPoint(p, Point{-16, -70}), bend = bodyPoint(p, Point{6, -58}), at = bodyPoint(p, Point{17, -27});
   for (int pass = 0; pass < 2; ++pass) {
-    c.newPath();
-    c.moveTo(strapTop.x, strapTop.y);
-    c.curveTo(bend.x, bend.y, bend.x + 8, bend.y + 10, at.x, at.y - 6);
+    c.curvePath({strapTop.x, strapTop.y}, {bend.x, bend.y}, {bend.x + 8, bend.y + 10}, {at.x, at.y - 6}, false);
     c.stroke(pass ? pal["pouch-light"] : pal["ink"], pass ? 2.2 : 4.2);
   }
   c.save();
@@ -219,10 +203,7 @@ void pouch(Canvas& c, const Palette& pal, const CreaturePose& p) {
   c.newPath();
   c.smoothPath({{-8, -8}, {8, -9}, {11, 2}, {6, 11}, {-6, 11}, {-11, 2}}, true);
   c.fillAndOutline(shade::lit(pal["pouch"], -11, -9, 22, 20), pal["ink"], shade::kInk);
-  c.newPath();
-  c.moveTo(-9, -6);
-  c.curveTo(-4, 1, 4, 1, 9, -6);
-  c.closePath();
+  c.curvePath({-9, -6}, {-4, 1}, {4, 1}, {9, -6}, true);
   c.fillAndOutline(pal["pouch-light"], pal["ink"], 1.1);
   c.newPath();
   c.circle(0, -1, 1.6);
@@ -240,25 +221,18 @@ void drawCreature(Canvas& c, const Palette& pal, const CreaturePose& p, unsigned
 
   std::vector<Point> outline;
   for (const Point& q : kBody) outline.push_back(bodyPoint(p, q));
-  std::vector<Point> tufts = fur::tufted(outline, 7, 3.6, 1.2, seed);
-  c.newPath();
-  c.polygon(tufts);
-  c.fillPreserve(shade::lit(pal["fur"], -34, -90 * p.squash, 68, 80 * p.squash, 0.9));
-  c.save();
-  c.clipPath();
-  Point belly = bodyPoint(p, Point{8, -36});
-  c.newPath();
-  c.ellipse(belly.x, belly.y, 20, 20 * p.squash);
-  c.fill(pal["fur"].lighter(0.4).withAlpha(0.6));
-  fur::strands(c, -34, -96, 68, 86, 1.2, pal["fur-shade"], seed + 1);
-  Point rim = bodyPoint(p, Point{26, -30});
-  c.newPath();
-  c.ellipse(rim.x + 6, rim.y, 14, 40 * p.squash);
-  c.fill(pal["fur-deep"].withAlpha(0.35));
-  c.restore();
-  c.newPath();
-  c.polygon(tufts);
-  c.stroke(pal["ink"], shade::kInk);
+  fur::body(c, fur::tufted(outline, 7, 3.6, 1.2, seed),
+            shade::lit(pal["fur"], -34, -90 * p.squash, 68, 80 * p.squash, 0.9), pal["ink"], [&] {
+              Point belly = bodyPoint(p, Point{8, -36});
+              c.newPath();
+              c.ellipse(belly.x, belly.y, 20, 20 * p.squash);
+              c.fill(pal["fur"].lighter(0.4).withAlpha(0.6));
+              fur::strands(c, -34, -96, 68, 86, 1.2, pal["fur-shade"], seed + 1);
+              Point rim = bodyPoint(p, Point{26, -30});
+              c.newPath();
+              c.ellipse(rim.x + 6, rim.y, 14, 40 * p.squash);
+              c.fill(pal["fur-deep"].withAlpha(0.35));
+            });
 
   face(c, pal, p);
   leg(c, pal, hipFront, p.footFront, p.toeFront, 0.0);
@@ -293,51 +267,18 @@ CreaturePose walkPose(double phase) {
   return p;
 }
 
-CreaturePose standingPose() {
-  CreaturePose p;
-  p.footBack = Point{-9, -5};
-  p.footFront = Point{10, -5};
-  p.handBack = Point{-20, -26};
-  p.handFront = Point{4, -24};
-  p.mouth = Mouth::Calm;
-  return p;
-}
-
-CreaturePose jumpPose() {
-  CreaturePose p;
-  p.squash = 1.02;
-  p.rise = 2;
-  p.lean = -4;
-  p.footBack = Point{-12, -8};
-  p.footFront = Point{12, -12};
-  p.toeBack = 30;
-  p.toeFront = -15;
-  p.handBack = Point{-30, -78};
-  p.handFront = Point{28, -34};
-  p.mouth = Mouth::Open;
-  return p;
-}
-
+// The still poses: squash, lean, rise; feet, toes, hands; mouth.
+const CreaturePose kStanding{1.0, 0, 0, {-9, -5}, {10, -5}, 0, 0, {-20, -26}, {4, -24}, Mouth::Calm};
+const CreaturePose kJump{1.02, -4, 2, {-12, -8}, {12, -12}, 30, -15, {-30, -78}, {28, -34}, Mouth::Open};
 // Crouched under the sack: the carried enemy's own picture lies under this one, the sack held
 // above the head, so the hands go up to its sides.
-CreaturePose carryPose() {
-  CreaturePose p;
-  p.squash = 0.55;
-  p.lean = 6;
-  p.footBack = Point{-14, -5};
-  p.footFront = Point{15, -5};
-  p.toeFront = -6;
-  p.handBack = Point{-20, -53};
-  p.handFront = Point{5, -53};
-  p.mouth = Mouth::Strain;
-  return p;
-}
+const CreaturePose kCarry{0.55, 6, 0, {-14, -5}, {15, -5}, 0, -6, {-20, -53}, {5, -53}, Mouth::Strain};
 
 // Roar: 0 draws breath, 1 to 4 lean in and open wide, 5 and 6 the shaking full roar.
 CreaturePose roarPose(int frame) {
   static const double kLean[7] = {-8, -4, 6, 12, 16, 16, 15};
   static const double kOpen[7] = {0.15, 0.45, 0.75, 0.95, 1.0, 1.0, 0.92};
-  CreaturePose p = standingPose();
+  CreaturePose p = kStanding;
   p.lean = kLean[frame];
   p.mouth = Mouth::Roar;
   p.roar = kOpen[frame];
@@ -397,14 +338,15 @@ void frostBreath(Canvas& c, const Palette& pal, int frame) {
     double y = mouthY + rng.range(-1, 1) * (6 + x * 0.25);
     double s = rng.range(2.5, 4.5);
     double spin = rng.range(0, 60) + frame * 12;
-    for (int k = 0; k < 3; ++k) {
-      Point a = Point{x, y} + polar(s, k * 60.0 + spin), b = Point{x, y} - polar(s, k * 60.0 + spin);
-      c.line(a, b, pal["ice-dark"], 2.6);
-    }
-    for (int k = 0; k < 3; ++k) {
-      Point a = Point{x, y} + polar(s, k * 60.0 + spin), b = Point{x, y} - polar(s, k * 60.0 + spin);
-      c.line(a, b, pal["snow"], 1.2);
-    }
+    // Three spokes, inked wide, then drawn over in snow.
+    auto spokes = [&](const Color& colour, double width) {
+      for (int k = 0; k < 3; ++k) {
+        Point a = Point{x, y} + polar(s, k * 60.0 + spin), b = Point{x, y} - polar(s, k * 60.0 + spin);
+        c.line(a, b, colour, width);
+      }
+    };
+    spokes(pal["ice-dark"], 2.6);
+    spokes(pal["snow"], 1.2);
   }
 }
 
@@ -420,9 +362,9 @@ Picture creaturePicture(const std::string& path, Grid grid, std::function<Creatu
 void addPlayerPictures(std::vector<Picture>& pics) {
   pics.push_back(creaturePicture("images/skorvwalkcycle.tif", Grid{6, 2, 100, 98},
                                  [](int i) { return walkPose(i / 10.0); }));
-  pics.push_back(creaturePicture("images/newgrab.tif", Grid::single(100, 60), [](int) { return carryPose(); }));
-  pics.push_back(creaturePicture("images/standingsmall.tif", Grid::single(100, 98), [](int) { return standingPose(); }));
-  pics.push_back(creaturePicture("images/newjump.tif", Grid::single(100, 98), [](int) { return jumpPose(); }));
+  pics.push_back(creaturePicture("images/newgrab.tif", Grid::single(100, 60), [](int) { return kCarry; }));
+  pics.push_back(creaturePicture("images/standingsmall.tif", Grid::single(100, 98), [](int) { return kStanding; }));
+  pics.push_back(creaturePicture("images/newjump.tif", Grid::single(100, 98), [](int) { return kJump; }));
   pics.push_back(creaturePicture("images/roar_filmstrip.tif", Grid::strip(7, 110, 98), roarPose));
   pics.push_back(Picture{"images/snowflakefilmstrip.tif", Grid::strip(10, 150, 98),
                          [](Canvas& c, int cell, const Palette& pal) { frostBreath(c, pal, cell); }});

@@ -34,10 +34,8 @@ void pitchfork(Canvas& c, const Palette& pal, Point butt, Point head, const Colo
     for (int k = -1; k <= 1; ++k) {
       Point root = head + n * (6.0 * k);
       Point tip = root + u * 15 + n * (0.8 * k);
-      c.newPath();
-      c.moveTo(root.x, root.y);
-      c.curveTo(root.x + u.x * 6, root.y + u.y * 6, tip.x - u.x * 4 + n.x * 0.5 * k, tip.y - u.y * 4,
-                tip.x, tip.y);
+      c.curvePath({root.x, root.y}, {root.x + u.x * 6, root.y + u.y * 6},
+                  {tip.x - u.x * 4 + n.x * 0.5 * k, tip.y - u.y * 4}, {tip.x, tip.y}, false);
       c.stroke(color, tineWidth);
     }
   };

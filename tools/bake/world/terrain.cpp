@@ -48,6 +48,15 @@ struct Shape {
   double bottom(double x) const { return hasBottom(row) ? kTile - (rough ? bottomEdge(x) : 2) : kTile + 2; }
 };
 
+// The point moved inside the tile's outer edges.
+Point inside(const Shape& s, Point p) {
+  p.x = std::max(p.x, s.left(p.y));
+  p.x = std::min(p.x, s.right(p.y));
+  p.y = std::max(p.y, s.top(p.x));
+  p.y = std::min(p.y, s.bottom(p.x));
+  return p;
+}
+
 void silhouette(Canvas& c, const Shape& s) {
   std::vector<Point> pts;
   const int n = 40;
@@ -68,12 +77,7 @@ void silhouette(Canvas& c, const Shape& s) {
     pts.push_back(Point{s.left(y), std::max(s.top(0), std::min(y, s.bottom(0)))});
   }
   // Keep every point inside the outer edges, so corners close.
-  for (Point& p : pts) {
-    p.x = std::max(p.x, s.left(p.y));
-    p.x = std::min(p.x, s.right(p.y));
-    p.y = std::max(p.y, s.top(p.x));
-    p.y = std::min(p.y, s.bottom(p.x));
-  }
+  for (Point& p : pts) p = inside(s, p);
   c.newPath();
   c.polygon(pts);
 }
@@ -89,17 +93,10 @@ void inkOuterEdges(Canvas& c, const Shape& s, const Color& ink, double width) {
     }
     c.stroke(ink, width);
   };
-  auto clampPt = [&](Point p) {
-    p.x = std::max(p.x, s.left(p.y));
-    p.x = std::min(p.x, s.right(p.y));
-    p.y = std::max(p.y, s.top(p.x));
-    p.y = std::min(p.y, s.bottom(p.x));
-    return p;
-  };
-  if (hasTop(s.row)) strokeLine([&](double t) { double x = -2 + (kTile + 4) * t; return clampPt(Point{x, s.top(x)}); });
-  if (hasBottom(s.row)) strokeLine([&](double t) { double x = -2 + (kTile + 4) * t; return clampPt(Point{x, s.bottom(x)}); });
-  if (s.piece == Piece::Left) strokeLine([&](double t) { double y = -2 + (kTile + 4) * t; return clampPt(Point{s.left(y), y}); });
-  if (s.piece == Piece::Right) strokeLine([&](double t) { double y = -2 + (kTile + 4) * t; return clampPt(Point{s.right(y), y}); });
+  if (hasTop(s.row)) strokeLine([&](double t) { double x = -2 + (kTile + 4) * t; return inside(s, Point{x, s.top(x)}); });
+  if (hasBottom(s.row)) strokeLine([&](double t) { double x = -2 + (kTile + 4) * t; return inside(s, Point{x, s.bottom(x)}); });
+  if (s.piece == Piece::Left) strokeLine([&](double t) { double y = -2 + (kTile + 4) * t; return inside(s, Point{s.left(y), y}); });
+  if (s.piece == Piece::Right) strokeLine([&](double t) { double y = -2 + (kTile + 4) * t; return inside(s, Point{s.right(y), y}); });
 }
 
 // Draws `feature` at x and at x +- 80, so whatever crosses a side edge comes back on the other.
@@ -121,6 +118,16 @@ Paint rowShade(Row row, const Color& base) {
 }
 
 unsigned rowSeed(Row row) { return 17 + static_cast<unsigned>(row) * 101; }
+
+// `count` marks at random places in the rows from y0 to y1, each wrapped across the sides.
+void scatter(Canvas& c, unsigned seed, int count, double y0, double y1,
+             const std::function<void(Canvas&, double x, double y, int i)>& mark) {
+  Rng rng(seed);
+  for (int i = 0; i < count; ++i) {
+    double x = rng.range(0, kTile), y = rng.range(y0, y1);
+    wrapped(c, [&](Canvas& cc) { mark(cc, x, y, i); });
+  }
+}
 
 void stones(Canvas& c, const Palette& pal, Row row, const Color& base, int count, double minR, double maxR) {
   Rng rng(rowSeed(row));
@@ -153,29 +160,39 @@ void strata(Canvas& c, const Color& color, Row row, int count) {
   }
 }
 
+// The body of a rough tile: its rock shaded by row, with `count` layers across it.
+void rockBody(Canvas& c, Row row, const Color& rock, const Color& layers, int count) {
+  c.fillAll(rowShade(row, rock));
+  strata(c, layers, row, count);
+}
+
+// A band across the whole tile and a little past its sides.
+void band(Canvas& c, double y, double h, const Paint& paint) {
+  c.newPath();
+  c.rect(-2, y, kTile + 4, h);
+  c.fill(paint);
+}
+
 // Snow along a top edge: a band with drips, lit, a blue shade underneath.
 void snowCap(Canvas& c, const Palette& pal, const Shape& s, double thickness) {
   auto lower = [&](double x) {
     double drip = std::max(0.0, std::sin(2 * kPi * x / kTile * 3 + 0.7)) * 6 + std::max(0.0, std::sin(2 * kPi * x / kTile * 5 + 2)) * 3;
     return s.top(x) + thickness + drip;
   };
-  c.newPath();
-  c.moveTo(-2, -4);
-  c.lineTo(kTile + 2, -4);
-  for (int i = 40; i >= 0; --i) {
-    double x = -2 + (kTile + 4) * i / 40;
-    c.lineTo(x, lower(x));
-  }
-  c.closePath();
+  // The band from above the tile down to its lower edge, raised by `lift`.
+  auto band = [&](double lift) {
+    c.newPath();
+    c.moveTo(-2, -4);
+    c.lineTo(kTile + 2, -4);
+    for (int i = 40; i >= 0; --i) {
+      double x = -2 + (kTile + 4) * i / 40;
+      c.lineTo(x, lower(x) - lift);
+    }
+    c.closePath();
+  };
+  band(0);
   c.fill(pal["snow-shade"]);
-  c.newPath();
-  c.moveTo(-2, -4);
-  c.lineTo(kTile + 2, -4);
-  for (int i = 40; i >= 0; --i) {
-    double x = -2 + (kTile + 4) * i / 40;
-    c.lineTo(x, lower(x) - 2.5);
-  }
-  c.closePath();
+  band(2.5);
   c.fill(shade::vertical(pal["snow"], pal["snow"].mix(pal["snow-shade"], 0.3), 0, thickness + 6));
   // Sparkles.
   Rng rng(77);
@@ -204,8 +221,7 @@ void mountainTile(Canvas& c, const Palette& pal, const Shape& s) {
   silhouette(c, s);
   c.save();
   c.clipPath();
-  c.fillAll(rowShade(s.row, pal["rock"]));
-  strata(c, pal["rock-dark"].withAlpha(0.5), s.row, 3);
+  rockBody(c, s.row, pal["rock"], pal["rock-dark"].withAlpha(0.5), 3);
   // Broad faces of rock, lit on their upper left, under the loose stones.
   Rng slabs(rowSeed(s.row) + 40);
   for (int i = 0; i < 3; ++i) {
@@ -220,15 +236,11 @@ void mountainTile(Canvas& c, const Palette& pal, const Shape& s) {
     });
   }
   stones(c, pal, s.row, pal["rock-light"], 4, 4, 8);
-  Rng rng(rowSeed(s.row) + 9);
-  for (int i = 0; i < 3; ++i) {  // frost glints in the rock
-    double x = rng.range(0, kTile), y = rng.range(20, 70);
-    wrapped(c, [&](Canvas& cc) {
-      cc.newPath();
-      cc.polygon({{x, y - 3}, {x + 2, y}, {x, y + 3}, {x - 2, y}});
-      cc.fill(pal["ice-light"]);
-    });
-  }
+  scatter(c, rowSeed(s.row) + 9, 3, 20, 70, [&](Canvas& cc, double x, double y, int) {  // frost glints in the rock
+    cc.newPath();
+    cc.polygon({{x, y - 3}, {x + 2, y}, {x, y + 3}, {x - 2, y}});
+    cc.fill(pal["ice-light"]);
+  });
   if (s.piece != Piece::Middle) {  // the end's face catches less light
     double x0 = s.piece == Piece::Left ? 0 : kTile - 18;
     c.newPath();
@@ -247,24 +259,15 @@ void dirtTile(Canvas& c, const Palette& pal, const Shape& s) {
   silhouette(c, s);
   c.save();
   c.clipPath();
-  c.fillAll(rowShade(s.row, pal["dirt"]));
-  strata(c, pal["dirt-dark"].withAlpha(0.45), s.row, 2);
+  rockBody(c, s.row, pal["dirt"], pal["dirt-dark"].withAlpha(0.45), 2);
   stones(c, pal, s.row, pal["rock-light"], 5, 2.5, 5);
-  Rng rng(rowSeed(s.row) + 3);
-  for (int i = 0; i < 2; ++i) {  // roots
-    double x = rng.range(0, kTile), y = rng.range(22, 60);
-    wrapped(c, [&](Canvas& cc) {
-      cc.newPath();
-      cc.moveTo(x, y);
-      cc.curveTo(x + 6, y + 4, x + 8, y + 10, x + 14, y + 12);
-      cc.stroke(pal["dirt-dark"], 1.6);
-    });
-  }
+  scatter(c, rowSeed(s.row) + 3, 2, 22, 60, [&](Canvas& cc, double x, double y, int) {  // roots
+    cc.curvePath({x, y}, {x + 6, y + 4}, {x + 8, y + 10}, {x + 14, y + 12}, false);
+    cc.stroke(pal["dirt-dark"], 1.6);
+  });
   if (hasTop(s.row)) {
     // Frozen grass under the snow.
-    c.newPath();
-    c.rect(-2, 0, kTile + 4, 20);
-    c.fill(Paint::linear(0, 10, 0, 22, {{0, pal["green-dark"]}, {1, pal["green-dark"].withAlpha(0)}}));
+    band(c, 0, 20, Paint::linear(0, 10, 0, 22, {{0, pal["green-dark"]}, {1, pal["green-dark"].withAlpha(0)}}));
     snowCap(c, pal, s, 11);
   }
   c.restore();
@@ -274,9 +277,7 @@ void dirtTile(Canvas& c, const Palette& pal, const Shape& s) {
       double x = 12 + i * 19.0;
       if (x < s.left(kTile - 6) + 3 || x > s.right(kTile - 6) - 3) continue;
       double top = s.bottom(x) - 1;
-      c.newPath();
-      c.moveTo(x, top);
-      c.curveTo(x + 2, top + 3, x - 2, top + 5, x + 1, std::min(79.0, top + 8));
+      c.curvePath({x, top}, {x + 2, top + 3}, {x - 2, top + 5}, {x + 1, std::min(79.0, top + 8)}, false);
       c.stroke(pal["dirt-dark"], 1.6);
     }
   }
@@ -284,24 +285,18 @@ void dirtTile(Canvas& c, const Palette& pal, const Shape& s) {
 
 // The mine is cut square and filled edge to edge: some of its tiles are drawn opaque.
 void mineTile(Canvas& c, const Palette& pal, const Shape& s) {
-  c.fillAll(rowShade(s.row, pal["mine-rock"]));
-  strata(c, pal["mine-dark"].withAlpha(0.7), s.row, 3);
+  rockBody(c, s.row, pal["mine-rock"], pal["mine-dark"].withAlpha(0.7), 3);
   stones(c, pal, s.row, pal["mine-light"], 4, 4, 7);
-  Rng rng(rowSeed(s.row) + 21);
-  for (int i = 0; i < 4; ++i) {  // coal seams and ore specks
-    double x = rng.range(0, kTile), y = rng.range(18, 66);
-    bool ore = i % 2 == 1;
-    wrapped(c, [&](Canvas& cc) {
-      cc.newPath();
-      if (ore) {
-        cc.polygon({{x, y - 2.5}, {x + 2.5, y}, {x, y + 2.5}, {x - 2.5, y}});
-        cc.fillAndOutline(pal[i == 3 ? "sang" : "ore"], pal["coal"], 0.8);
-      } else {
-        cc.ellipse(x, y, 7, 3);
-        cc.fill(pal["coal"]);
-      }
-    });
-  }
+  scatter(c, rowSeed(s.row) + 21, 4, 18, 66, [&](Canvas& cc, double x, double y, int i) {  // coal seams, ore specks
+    cc.newPath();
+    if (i % 2 == 1) {
+      cc.polygon({{x, y - 2.5}, {x + 2.5, y}, {x, y + 2.5}, {x - 2.5, y}});
+      cc.fillAndOutline(pal[i == 3 ? "sang" : "ore"], pal["coal"], 0.8);
+    } else {
+      cc.ellipse(x, y, 7, 3);
+      cc.fill(pal["coal"]);
+    }
+  });
   Color wood = pal["wood"], ink = pal["ink"];
   if (hasTop(s.row)) {
     // A plank walkway along the top, nailed down.
@@ -344,6 +339,14 @@ void mineTile(Canvas& c, const Palette& pal, const Shape& s) {
   }
 }
 
+// Stone along the tile's foot, `h` deep, its joints at `joints` and its top edge inked with `top`.
+void footing(Canvas& c, const Palette& pal, double h, const Color& low, std::initializer_list<double> joints,
+             const Color& joint, const Color& top) {
+  band(c, kTile - h, h + 2, shade::vertical(pal["rock-light"], low, kTile - h, kTile));
+  for (double x : joints) c.line(Point{x, kTile - h}, Point{x, kTile}, joint, 1.2);
+  c.line(Point{-2, kTile - h}, Point{kTile + 2, kTile - h}, top, 1.5);
+}
+
 void brickTile(Canvas& c, const Palette& pal, const Shape& s) {
   silhouette(c, s);
   c.save();
@@ -361,17 +364,9 @@ void brickTile(Canvas& c, const Palette& pal, const Shape& s) {
       c.fill(shade::vertical(b.lighter(0.1), b.darker(0.1), y, y + 10));
     }
   }
-  if (hasBottom(s.row)) {
-    c.newPath();
-    c.rect(-2, kTile - 18, kTile + 4, 20);
-    c.fill(shade::vertical(pal["rock-light"], pal["rock"], kTile - 18, kTile));
-    for (double x : {0.0, 26.0, 53.0}) c.line(Point{x, kTile - 18}, Point{x, kTile}, pal["rock-dark"], 1.2);
-    c.line(Point{-2, kTile - 18}, Point{kTile + 2, kTile - 18}, pal["rock-dark"], 1.5);
-  }
+  if (hasBottom(s.row)) footing(c, pal, 18, pal["rock"], {0.0, 26.0, 53.0}, pal["rock-dark"], pal["rock-dark"]);
   if (hasTop(s.row)) {
-    c.newPath();
-    c.rect(-2, 0, kTile + 4, 12);
-    c.fill(shade::vertical(pal["rock-light"], pal["rock"], 0, 12));
+    band(c, 0, 12, shade::vertical(pal["rock-light"], pal["rock"], 0, 12));
     c.line(Point{-2, 12}, Point{kTile + 2, 12}, pal["rock-dark"], 1.5);
     snowCap(c, pal, s, 7);
   }
@@ -406,18 +401,10 @@ void cityTile(Canvas& c, const Palette& pal, const Shape& s, const std::string& 
     c.rect(20, 14, 40, 4);
     c.fillAndOutline(dark, ink, 1.2);
   }
-  if (hasBottom(s.row)) {
-    c.newPath();
-    c.rect(-2, kTile - 16, kTile + 4, 18);
-    c.fill(shade::vertical(pal["rock-light"], pal["rock-dark"], kTile - 16, kTile));
-    for (double x : {10.0, 37.0, 63.0}) c.line(Point{x, kTile - 16}, Point{x, kTile}, pal["rock-deep"], 1.2);
-    c.line(Point{-2, kTile - 16}, Point{kTile + 2, kTile - 16}, ink, 1.5);
-  }
+  if (hasBottom(s.row)) footing(c, pal, 16, pal["rock-dark"], {10.0, 37.0, 63.0}, pal["rock-deep"], ink);
   if (hasTop(s.row)) {
     // Eave boards, then the snow on them.
-    c.newPath();
-    c.rect(-2, 0, kTile + 4, 16);
-    c.fill(shade::vertical(dark.lighter(0.1), dark.darker(0.2), 0, 16));
+    band(c, 0, 16, shade::vertical(dark.lighter(0.1), dark.darker(0.2), 0, 16));
     for (int k = 0; k < 8; ++k) {
       double x = k * 10 + 5;
       c.newPath();
