@@ -2,6 +2,7 @@
 #include <tinyxml.h>
 
 #include "engine/gamex.h"
+#include "files/levelformat.h"
 #include "files/xmlfile.h"
 #include "level/level.h"
 #include "objects/block.h"
@@ -11,6 +12,7 @@
 #include "objects/star.h"
 #include "shell/gameclass.h"
 
+using namespace levelformat;
 using xmlfile::readInt;
 using xmlfile::readReal;
 
@@ -22,6 +24,12 @@ void forEachElement(TiXmlNode* parent, const char* name, Read read) {
   for (TiXmlElement* e = parent->FirstChildElement(name); e; e = e->NextSiblingElement(name)) {
     read(e);
   }
+}
+
+// A new object at the item's position.
+template <class T, class... Args>
+T* placedAt(const TiXmlElement* item, gameclass* game, Args... args) {
+  return placedObject<T>(game, readInt(item, "positionX"), readInt(item, "positionY"), args...);
 }
 
 }  // namespace
@@ -68,8 +76,7 @@ bool gameclass::readLevelFile(const char* fileName) {
 
 void gameclass::readBlocks(TiXmlElement* group, std::vector<block*>& list) {
   forEachElement(group, "Block", [&](TiXmlElement* item) {
-    block* b = new block();
-    b->init(this);
+    block* b = placedAt<block>(item, this);
     b->moving = readInt(item, "moving") == 1;
     if (b->moving) {
       int32_t top = readInt(item, "topBound"), bottom = readInt(item, "bottomBound");
@@ -83,10 +90,8 @@ void gameclass::readBlocks(TiXmlElement* group, std::vector<block*>& list) {
         b->maxX = right;
       }
     }
-    b->x = readInt(item, "positionX");
-    b->y = readInt(item, "positionY");
-    b->piece = readInt(item, "type");
-    b->setType(readInt(item, "image"));
+    b->piece = readInt(item, pieceAttribute);
+    b->setType(readInt(item, tileAttribute));
     if (b->type == tileSteam) b->angle = readInt(item, "steamDir") / 100.0;
     list.push_back(b);
   });
@@ -94,21 +99,14 @@ void gameclass::readBlocks(TiXmlElement* group, std::vector<block*>& list) {
 
 void gameclass::readEnemies(TiXmlElement* group, std::vector<enemy*>& list) {
   forEachElement(group, "Enemy", [&](TiXmlElement* item) {
-    enemy* e = new enemy(readInt(item, "type"));
-    e->init(this);
-    e->x = readInt(item, "positionX");
-    e->y = readInt(item, "positionY");
-    list.push_back(e);
+    list.push_back(placedAt<enemy>(item, this, readInt(item, kindAttribute)));
   });
 }
 
 void gameclass::readBabies(TiXmlElement* group, std::vector<star*>& list) {
   forEachElement(group, "Baby", [&](TiXmlElement* item) {
-    star* s = new star();
-    s->init(this);
-    s->babyColour = readInt(item, "type");
-    s->x = readInt(item, "positionX");
-    s->y = readInt(item, "positionY");
+    star* s = placedAt<star>(item, this);
+    s->babyColour = readInt(item, colourAttribute);
     s->fullness = readInt(item, "startFullness") / 100.0;
     s->hunger = readInt(item, "depleteSpeed") / 100000.0;
     list.push_back(s);
@@ -117,22 +115,13 @@ void gameclass::readBabies(TiXmlElement* group, std::vector<star*>& list) {
 
 void gameclass::readSpawnPoints(TiXmlElement* group, std::vector<spawn*>& list) {
   forEachElement(group, "SpawnPoint", [&](TiXmlElement* item) {
-    spawn* s = new spawn(readInt(item, "type"));
-    s->init(this);
-    s->x = readInt(item, "positionX");
-    s->y = readInt(item, "positionY");
+    spawn* s = placedAt<spawn>(item, this, readInt(item, kindAttribute));
     s->range = readReal(item, "radius");
     list.push_back(s);
   });
 }
 
 void gameclass::readScales(TiXmlElement* group, std::vector<scale*>& list) {
-  forEachElement(group, "Scale", [&](TiXmlElement* item) {
-    scale* s = new scale();
-    s->tilt = 0;
-    s->init(this);
-    s->x = readInt(item, "positionX");
-    s->y = readInt(item, "positionY");
-    list.push_back(s);
-  });
+  forEachElement(group, "Scale",
+                 [&](TiXmlElement* item) { list.push_back(placedAt<scale>(item, this)); });
 }

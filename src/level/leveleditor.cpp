@@ -65,18 +65,10 @@ bool tookHeldType(block* b, const Keys& keys) {
 }
 
 block* newBlock(gameclass* game, int32_t piece, int32_t type) {
-  block* b = new block();
-  b->init(game);
+  block* b = newObject<block>(game);
   b->piece = piece;
   b->setType(type);
   return b;
-}
-
-template <class T, class... Args>
-T* newObject(gameclass* game, Args... args) {
-  T* o = new T(args...);
-  o->init(game);
-  return o;
 }
 
 const char* pieceLabel(int32_t piece) {
@@ -229,7 +221,7 @@ void level::placeBrush(int mx, int my) {
   switch (placed->getType()) {
     case typeStar: {
       const size_t i = babies.size() - 1;
-      babies[i]->babyColour = babyColourOrder[i % 6];
+      babies[i]->babyColour = babyColourAt(i);
       brush = newObject<star>(game);
       break;
     }

@@ -27,8 +27,8 @@ class block : public gameobject {
   static void loadImages();
   static void freeImages();
 
-  int32_t piece = 3;
-  int32_t type = 0;
+  int32_t piece = freeStanding;
+  int32_t type = tileTinyBricks;
   bool moving = false;     // a moving platform
   float minY = -200;       // bounds of a moving platform
   float maxY = 30000;
@@ -46,6 +46,7 @@ class block : public gameobject {
   static SoundX* shatterSound;
 
  private:
+  void fitBoxToPicture();  // radius, height and width from the picture
   void updateSteam();
   void updateBreak();
   void travel();

@@ -14,12 +14,11 @@ constexpr int trailFrames = 3;
 constexpr float trailDistance = 20;  // pixels behind the bullet
 }  // namespace
 
+bullet::bullet() : gameobject(2, 2) {}
+
 void bullet::init(gameclass* owner) {
   gameobject::init(owner);
   image = bulletImage;
-  width = 2;
-  height = 2;
-  trailFrame = 0;
 }
 
 int32_t bullet::getType() { return typeBullet; }

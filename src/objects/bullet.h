@@ -5,6 +5,7 @@
 
 class bullet : public gameobject {
  public:
+  bullet();
   void init(gameclass* owner) override;
   int32_t getType() override;
   void update() override;

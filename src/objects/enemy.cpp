@@ -27,18 +27,7 @@ const kindTraits& traitsOf(int32_t kind) {
 
 }  // namespace
 
-enemy::enemy(int32_t k) : gameobject() {
-  kind = k;
-  range = 300;
-  speed = 2;
-  state = standing;
-  prevState = standing;
-  animTime = 0;
-  timerA = 0;
-  timerB = 0;
-  shotIndex = 0;
-  bounces = 0;
-}
+enemy::enemy(int32_t k) : kind(k) {}
 
 ImageX* enemy::basicImage(int32_t kind, int32_t state) {
   if (kind < 0 || kind >= kindCount || state < 0 || state >= basicStateCount) return nullptr;
@@ -47,29 +36,14 @@ ImageX* enemy::basicImage(int32_t kind, int32_t state) {
 
 void enemy::init(gameclass* owner) {
   gameobject::init(owner);
-  spin = 0;
-  timerB = 0;
-  timerC = 0;
-  timerD = 0;
-  dir = 1;
-  shotIndex = 0;
-  sawPlayer = false;
-  noBlocks = false;
-  fleeCooldown = 0;
-  knockTime = 0;
-  idleTime = 0;
-  alertTime = 0;
   image = basicImage(kind, state);
+  airborne = true;
   const kindTraits& traits = traitsOf(kind);
-  width = traits.width;
-  height = traits.height;
   // Only the plugger and the coolforker run faster; only the plugger sees farther.
   if (kind == plugger || kind == coolforker) speed = traits.speed;
   if (kind == plugger) range = traits.range;
-  baseWidth = width;
-  baseHeight = height;
-  runDelay = 0;
-  airborne = true;
+  baseWidth = width = traits.width;
+  baseHeight = height = traits.height;
   heldWidth = width * 0.5;
   heldHeight = height / 3;
 }

@@ -26,14 +26,14 @@ class enemy : public gameobject, public enemyVocabulary {
   static void freeImages();
   static void freeSounds();
 
-  int32_t kind = 0;
-  int32_t state = 0;
-  int32_t prevState = 0;
+  int32_t kind = forker;
+  int32_t state = standing;
+  int32_t prevState = standing;
   bool noBlocks = false;     // ignores every block (a thrown enemy out of bounces)
   bool sawPlayer = false;    // sensePlayer ran in this step
-  float range = 0;           // sight distance ahead
+  float range = 300;         // sight distance ahead
   float animTime = 0;        // +0.15 per update, 0 on a state change
-  float speed = 0;           // running speed, pixels per update
+  float speed = 2;           // running speed, pixels per update
   int32_t fleeCooldown = 0;  // updates before a plugger may flee again
   float baseWidth = 0, baseHeight = 0;  // box while neither held nor thrown
   float heldWidth = 0, heldHeight = 0;  // box while held or thrown

@@ -9,6 +9,8 @@
 
 gameobject::gameobject() = default;
 
+gameobject::gameobject(float boxWidth, float boxHeight) : height(boxHeight), width(boxWidth) {}
+
 gameobject::~gameobject() = default;
 
 void gameobject::beforeInit() {}

@@ -18,11 +18,14 @@ constexpr int32_t typeScale = 7;
 class gameobject {
  public:
   gameobject();
+  // For a class whose box is fixed rather than taken from its picture.
+  gameobject(float boxWidth, float boxHeight);
   // Releases nothing: objects only point at class-wide images.
   virtual ~gameobject();
   // Empty hook that every init calls first.
   virtual void beforeInit();
-  // Calls beforeInit and stores the owner; each class then sets its defaults.
+  // Calls beforeInit and stores the owner; each class then sets what depends on the owner and
+  // on its pictures. It runs once, on a new object (newObject): the fields start as declared.
   virtual void init(gameclass* owner);
   // The class's type code (above).
   virtual int32_t getType() = 0;
@@ -48,3 +51,20 @@ class gameobject {
   ImageX* image = nullptr;     // the current picture, owned by the class
   gameclass* game = nullptr;   // the owner
 };
+
+// Every creator makes an object this way: constructed, then its init with the owner.
+template <class T, class... Args>
+T* newObject(gameclass* owner, Args... args) {
+  T* o = new T(args...);
+  o->init(owner);
+  return o;
+}
+
+// ...and most then place it.
+template <class T, class... Args>
+T* placedObject(gameclass* owner, float x, float y, Args... args) {
+  T* o = newObject<T>(owner, args...);
+  o->x = x;
+  o->y = y;
+  return o;
+}

@@ -8,6 +8,11 @@ class SoundX;
 
 class skorvin : public gameobject {
  public:
+  static constexpr int32_t fullHealth = 5;
+  static constexpr int32_t heartAnimIdle = 9;
+  static constexpr float standingHeight = 70;
+
+  skorvin();
   void init(gameclass* owner) override;
   int32_t getType() override;
   void update() override;
@@ -27,11 +32,11 @@ class skorvin : public gameobject {
   static void freeSounds();
 
   int32_t carryJumps = 0;    // jumps left while carrying
-  int32_t health = 0;        // hearts left
+  int32_t health = fullHealth;  // hearts left
   int32_t grabPoseTimer = 0; // steps left of the spin after a throw
   int32_t invulnerable = 0;  // steps of invulnerability left
   int32_t jumpHold = 0;      // steps of hold boost used in this jump (0 to 25)
-  int32_t heartAnim = 0;     // heart-loss animation frame 0 to 7, 9 when idle
+  int32_t heartAnim = heartAnimIdle;  // heart-loss animation frame 0 to 7, 9 when idle
   int32_t heartsLost = 0;    // hearts the HUD shows as lost
   bool holding = false;
   bool throwArmed = false;   // a jump was made while carrying

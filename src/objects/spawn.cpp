@@ -15,17 +15,11 @@ namespace {
 constexpr int doorFrames = 9;
 }
 
-spawn::spawn(int32_t k) : gameobject() {
-  range = 580;
-  kind = k;
-  enemyNear = true;
-}
+spawn::spawn(int32_t k) : kind(k) {}
 
 void spawn::init(gameclass* owner) {
   gameobject::init(owner);
   image = spawnIdleImage;
-  frame = 0;
-  countdown = 0;
 }
 
 int32_t spawn::getType() { return typeSpawn; }

@@ -15,23 +15,12 @@ constexpr int32_t musicStopsAt = 90;  // steps of dying
 constexpr int32_t starvedAt = 110;
 }  // namespace
 
+star::star() : gameobject(50, 100) {}
+
 void star::init(gameclass* owner) {
-  fullness = 0.5;
-  dir = 1;
   gameobject::init(owner);
-  anim = 0;
   image = babySheet;
-  babyColour = colourRed;
-  width = 50;
-  height = 100;
-  feedAmount = 0.3;
-  hunger = 0.0001;
-  eatTimer = -1;
-  dialShown = 360.0;
   airborne = true;  // falls until it lands on a block
-  walking = false;
-  cutsceneDone = false;
-  dying = -1;
 }
 
 int32_t star::getType() { return typeStar; }

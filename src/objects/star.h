@@ -13,6 +13,7 @@ extern const char* const babyPersonalNames[colourCount];
 
 class star : public gameobject {
  public:
+  star();
   void init(gameclass* owner) override;
   int32_t getType() override;
   void update() override;
@@ -30,16 +31,16 @@ class star : public gameobject {
   static void freeImages();
   static void freeSounds();
 
-  float eatTimer = 0;    // -1 when not eating; +0.2 per step while eating
-  float fullness = 0;    // 0 to 1
+  float eatTimer = -1;   // -1 when not eating; +0.2 per step while eating
+  float fullness = 0.5;  // 0 to 1
   float anim = 0;        // +0.1 per step, back to 0 at 4
-  float feedAmount = 0;  // fullness per eaten enemy
-  float dialShown = 0;   // what the HUD dial shows, in dial units; only the HUD writes it
-  float hunger = 0;      // fullness lost per step
+  float feedAmount = 0.3;  // fullness per eaten enemy
+  float dialShown = 360.0;  // what the HUD dial shows, in dial units; only the HUD writes it
+  float hunger = 0.0001;  // fullness lost per step
   bool walking = false;
   bool cutsceneDone = false;
-  int32_t dying = 0;     // -1 alive; steps since dying began
-  int32_t babyColour = 0;
+  int32_t dying = -1;    // -1 alive; steps since dying began
+  int32_t babyColour = colourRed;
 
   static ImageX* babySheet;
   static SoundX* eatSound;

@@ -86,9 +86,9 @@ void gameclass::drawMarquee() {
   }
   // From position 0 the rectangles start at x 2: once none enters from the left any more, the two
   // columns before it would keep whatever the entry left there.
-  if (!tallyIntro && tallyRects[0]) {
+  if (!tallyIntro && tallyRects[rectangleOrange]) {
     GameX.SetDrawColor(ColorX{0, 0, 0, 255});
-    GameX.FillRect(0, 0, 2, tallyRects[0]->GetHeight());
+    GameX.FillRect(0, 0, 2, tallyRects[rectangleOrange]->GetHeight());
   }
 }
 
