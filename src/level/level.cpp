@@ -72,18 +72,18 @@ void level::clear() {
 
 void level::addObject(gameobject* object) {
   switch (object->getType()) {
-    case typeSkorvin: players.push_back(static_cast<skorvin*>(object)); break;
-    case typeBullet: bullets.push_back(static_cast<bullet*>(object)); break;
-    case typeStar: babies.push_back(static_cast<star*>(object)); break;
-    case typeBlock:
+    case classSkorvin: players.push_back(static_cast<skorvin*>(object)); break;
+    case classBullet: bullets.push_back(static_cast<bullet*>(object)); break;
+    case classStar: babies.push_back(static_cast<star*>(object)); break;
+    case classBlock:
       if (decorationMode && game->editorOverlay) {
         decorations.push_back(static_cast<block*>(object));
       } else {
         blocks.push_back(static_cast<block*>(object));
       }
       break;
-    case typeEnemy: enemies.push_back(static_cast<enemy*>(object)); break;
-    case typeSpawn: spawns.push_back(static_cast<spawn*>(object)); break;
+    case classEnemy: enemies.push_back(static_cast<enemy*>(object)); break;
+    case classSpawn: spawns.push_back(static_cast<spawn*>(object)); break;
     default: break;  // scales and unknown codes go into no list
   }
 }

@@ -105,7 +105,7 @@ void level::editorStep() {
   if (keyDelay > 0) keyDelay -= 1;
   chooseEnemyKind();
   chooseBlockType();
-  if (brush->getType() == typeBlock && held(DIK_DELETE) && keyDelay == 0) {
+  if (brush->getType() == classBlock && held(DIK_DELETE) && keyDelay == 0) {
     decorationMode = !decorationMode;
     keyDelay = 10;
   }
@@ -134,7 +134,7 @@ void level::positionBrush(int mx, int my) {
 }
 
 void level::chooseEnemyKind() {
-  if (brush->getType() != typeEnemy) return;
+  if (brush->getType() != classEnemy) return;
   for (int32_t kind = 0; kind < enemy::kindCount; ++kind) {
     if (held(DIK_1 + kind)) {
       replaceBrush(newObject<enemy>(game, kind));
@@ -144,7 +144,7 @@ void level::chooseEnemyKind() {
 }
 
 void level::chooseBlockType() {
-  if (brush->getType() != typeBlock) return;
+  if (brush->getType() != classBlock) return;
   block* b = static_cast<block*>(brush);
   if (tookHeldType(b, typeKeys)) return;
   if (held(DIK_MINUS) || held(DIK_EQUALS)) {
@@ -169,7 +169,7 @@ void level::chooseBlockType() {
 }
 
 void level::choosePiece() {
-  if (brush->getType() != typeBlock) return;
+  if (brush->getType() != classBlock) return;
   if (!held(DIK_INSERT) && !held(DIK_HOME) && !held(DIK_PRIOR) && !held(DIK_END)) return;
   const int32_t type = static_cast<block*>(brush)->type;
   bool variant = false;
@@ -219,13 +219,13 @@ void level::placeBrush(int mx, int my) {
   placed->y -= cameraY;
   addObject(placed);
   switch (placed->getType()) {
-    case typeStar: {
+    case classStar: {
       const size_t i = babies.size() - 1;
       babies[i]->babyColour = babyColourAt(i);
       brush = newObject<star>(game);
       break;
     }
-    case typeBlock: {
+    case classBlock: {
       const block* b = static_cast<block*>(placed);
       if (b->piece == block::middlePiece || b->piece == block::leftEnd) {
         GameX.SetMousePosition(truncatedToInt(mx + b->width), my);
@@ -233,8 +233,8 @@ void level::placeBrush(int mx, int my) {
       brush = newBlock(game, b->piece, b->type);
       break;
     }
-    case typeEnemy: brush = newObject<enemy>(game, enemy::forker); break;
-    case typeSpawn: brush = newObject<spawn>(game, enemy::forker); break;
+    case classEnemy: brush = newObject<enemy>(game, enemy::forker); break;
+    case classSpawn: brush = newObject<spawn>(game, enemy::forker); break;
     default: brush = newBlock(game, block::freeStanding, tileTinyBricks); break;
   }
   brush->x = screenX;
@@ -244,8 +244,8 @@ void level::placeBrush(int mx, int my) {
 void level::cycleBrush() {
   decorationMode = false;
   switch (brush->getType()) {
-    case typeStar: replaceBrush(newBlock(game, block::leftEnd, tileTinyBricks)); break;
-    case typeBlock: {
+    case classStar: replaceBrush(newBlock(game, block::leftEnd, tileTinyBricks)); break;
+    case classBlock: {
       const block* b = static_cast<block*>(brush);
       const int32_t type = b->type;
       switch (b->piece) {
@@ -260,14 +260,14 @@ void level::cycleBrush() {
       }
       break;
     }
-    case typeEnemy:
+    case classEnemy:
       if (eraseMode) {
         eraseMode = false;
       } else {
         replaceBrush(newObject<spawn>(game, enemy::forker));
       }
       break;
-    case typeSpawn: replaceBrush(newObject<star>(game)); break;
+    case classSpawn: replaceBrush(newObject<star>(game)); break;
     default: break;
   }
 }
@@ -287,7 +287,7 @@ void level::drawEditorBrush() {
     return;
   }
   drawObject(brush, 0.0f, 0.0f);
-  if (brush->getType() == typeBlock) {
+  if (brush->getType() == classBlock) {
     const block* b = static_cast<block*>(brush);
     GameX.DrawOutlinedText(decorationMode ? "D" : pieceLabel(b->piece), x, y, 24.0f);
   }

@@ -48,8 +48,7 @@ int pictureIndex(int32_t type, int32_t piece) {
 }  // namespace
 
 void block::init(gameclass* owner) {
-  gameobject::init(owner);
-  image = images[0];
+  classObject::init(owner);
   fitBoxToPicture();
   // Unlike the other classes, init also puts back a used block's starting values.
   type = tileTinyBricks;
@@ -67,8 +66,6 @@ void block::fitBoxToPicture() {
   height = h;
   width = imageWidth(image);
 }
-
-int32_t block::getType() { return typeBlock; }
 
 void block::setType(int32_t newType) {
   type = newType;

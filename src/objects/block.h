@@ -6,7 +6,7 @@
 
 class SoundX;
 
-class block : public gameobject {
+class block : public classObject<block, classBlock> {
  public:
   // Pieces within a tile family.
   static constexpr int32_t middlePiece = 0;
@@ -15,8 +15,8 @@ class block : public gameobject {
   static constexpr int32_t freeStanding = 3;
   static constexpr int imageCount = 96;
 
+  ImageX* startingPicture() const { return images[0]; }
   void init(gameclass* owner) override;
-  int32_t getType() override;
   void update() override;
 
   void setType(int32_t newType);

@@ -3,11 +3,10 @@
 
 #include "objects/gameobject.h"
 
-class bullet : public gameobject {
+class bullet : public classObject<bullet, classBullet> {
  public:
   bullet();
-  void init(gameclass* owner) override;
-  int32_t getType() override;
+  ImageX* startingPicture() const { return bulletImage; }
   void update() override;
   using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
@@ -17,6 +16,6 @@ class bullet : public gameobject {
 
   float trailFrame = 0;  // trail frame 0 to 2 last drawn
 
-  static ImageX* bulletImage;
-  static ImageX* trailStrip;
+  static inline ImageX* bulletImage = nullptr;
+  static inline ImageX* trailStrip = nullptr;
 };

@@ -35,8 +35,7 @@ ImageX* enemy::basicImage(int32_t kind, int32_t state) {
 }
 
 void enemy::init(gameclass* owner) {
-  gameobject::init(owner);
-  image = basicImage(kind, state);
+  classObject::init(owner);
   airborne = true;
   const kindTraits& traits = traitsOf(kind);
   // Only the plugger and the coolforker run faster; only the plugger sees farther.
@@ -48,13 +47,8 @@ void enemy::init(gameclass* owner) {
   heldHeight = height / 3;
 }
 
-int32_t enemy::getType() { return typeEnemy; }
-
 void enemy::advanceTimers() {
-  timerA = timerA + 0.2;
-  timerB = timerB + 0.2;
-  timerC = timerC + 0.2;
-  timerD = timerD + 0.2;
+  for (float* timer : {&timerA, &timerB, &timerC, &timerD}) *timer = *timer + 0.2;
 }
 
 // Each attack or special state ends when its clock reaches its limit; the clock restarts at 0.
@@ -149,10 +143,7 @@ void enemy::behave() {
 
 void enemy::move() {
   motionStep();
-  if (airborne) {
-    vy = vy + 0.25;
-  } else {
-    vy = 0;
+  if (!fall()) {
     vx = vx * 0.6;  // ground friction
     if (std::fabs(vx) < 1) vx = 0;
   }

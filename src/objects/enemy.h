@@ -8,11 +8,11 @@ class skorvin;
 class SoundX;
 
 // Kinds and states by name come from enemyVocabulary (objects/vocabulary.h).
-class enemy : public gameobject, public enemyVocabulary {
+class enemy : public classObject<enemy, classEnemy>, public enemyVocabulary {
  public:
   explicit enemy(int32_t kind);
+  ImageX* startingPicture() const { return basicImage(kind, state); }
   void init(gameclass* owner) override;
-  int32_t getType() override;
   void update() override;
 
   void sensePlayer(skorvin* player);

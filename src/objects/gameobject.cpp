@@ -31,6 +31,15 @@ void gameobject::draw() {
 
 void gameobject::kill() { dead = true; }
 
+bool gameobject::fall() {
+  if (!airborne) {
+    vy = 0;
+    return false;
+  }
+  vy = vy + 0.25;
+  return true;
+}
+
 void gameobject::motionStep() {
   // The screen creatures can be stepped with no level loaded; they then simply stay inactive.
   if (game && game->level) lastUpdateTick = game->level->tick;

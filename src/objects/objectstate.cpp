@@ -65,14 +65,14 @@ void brushState(gameobject* brush, nlohmann::json& out) {
   }
   out = nlohmann::json::object();
   switch (brush->getType()) {
-    case typeBlock: {
+    case classBlock: {
       const block& b = *static_cast<block*>(brush);
       out.update({{"class", "block"}, {"type", b.type}, {"piece", b.piece}});
       break;
     }
-    case typeStar: out["class"] = "baby"; break;
-    case typeEnemy: out["class"] = "enemy"; out["kind"] = static_cast<enemy*>(brush)->kind; break;
-    case typeSpawn: out["class"] = "spawn"; out["kind"] = static_cast<spawn*>(brush)->kind; break;
+    case classStar: out["class"] = "baby"; break;
+    case classEnemy: out["class"] = "enemy"; out["kind"] = static_cast<enemy*>(brush)->kind; break;
+    case classSpawn: out["class"] = "spawn"; out["kind"] = static_cast<spawn*>(brush)->kind; break;
     default: break;
   }
   position(*brush, out);

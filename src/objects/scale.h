@@ -3,10 +3,9 @@
 
 #include "objects/gameobject.h"
 
-class scale : public gameobject {
+class scale : public classObject<scale, classScale> {
  public:
-  void init(gameclass* owner) override;
-  int32_t getType() override;
+  ImageX* startingPicture() const { return scaleBodyImage; }
   using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
 
@@ -14,7 +13,7 @@ class scale : public gameobject {
 
   float tilt = 0;  // the pans' tilt
 
-  static ImageX* scaleLeftPanImage;
-  static ImageX* scaleRightPanImage;
-  static ImageX* scaleBodyImage;
+  static inline ImageX* scaleLeftPanImage = nullptr;
+  static inline ImageX* scaleRightPanImage = nullptr;
+  static inline ImageX* scaleBodyImage = nullptr;
 };

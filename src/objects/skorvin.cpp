@@ -19,19 +19,11 @@ bool aimDownHeld() { return GameX.KeyHeld(DIK_DOWN) || GameX.KeyHeld(DIK_NUMPAD5
 
 }  // namespace
 
-skorvin::skorvin() : gameobject(60, standingHeight) { radius = 50; }
-
-void skorvin::init(gameclass* owner) {
-  gameobject::init(owner);
-  image = walkCycleImage;
-}
-
-int32_t skorvin::getType() { return typeSkorvin; }
+skorvin::skorvin() : classObject(60, standingHeight) { radius = 50; }
 
 void skorvin::letGo() {
-  holding = false;
+  holding = throwArmed = false;
   heldEnemy = nullptr;
-  throwArmed = false;
   height = standingHeight;
 }
 

@@ -6,15 +6,14 @@
 class enemy;
 class SoundX;
 
-class skorvin : public gameobject {
+class skorvin : public classObject<skorvin, classSkorvin> {
  public:
   static constexpr int32_t fullHealth = 5;
   static constexpr int32_t heartAnimIdle = 9;
   static constexpr float standingHeight = 70;
 
   skorvin();
-  void init(gameclass* owner) override;
-  int32_t getType() override;
+  ImageX* startingPicture() const { return walkCycleImage; }
   void update() override;
 
   void jumpKey();            // jump, hold boost or throw; every step while SPACE is held

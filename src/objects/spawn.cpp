@@ -7,22 +7,11 @@
 #include "objects/enemy.h"
 #include "objects/sprite.h"
 
-ImageX* spawn::spawnIdleImage = nullptr;
-ImageX* spawn::spawnDoorSheet = nullptr;
-SoundX* spawn::spawnSound = nullptr;
-
 namespace {
 constexpr int doorFrames = 9;
 }
 
 spawn::spawn(int32_t k) : kind(k) {}
-
-void spawn::init(gameclass* owner) {
-  gameobject::init(owner);
-  image = spawnIdleImage;
-}
-
-int32_t spawn::getType() { return typeSpawn; }
 
 void spawn::update() {
   motionStep();

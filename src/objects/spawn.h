@@ -6,11 +6,10 @@
 class enemy;
 class SoundX;
 
-class spawn : public gameobject {
+class spawn : public classObject<spawn, classSpawn> {
  public:
   explicit spawn(int32_t kind);
-  void init(gameclass* owner) override;
-  int32_t getType() override;
+  ImageX* startingPicture() const { return spawnIdleImage; }
   void update() override;
 
   // Sets enemyNear when e is within range.
@@ -27,7 +26,7 @@ class spawn : public gameobject {
   float range = 580;      // how far horizontally an enemy counts as near
   bool enemyNear = true;
 
-  static ImageX* spawnIdleImage;
-  static ImageX* spawnDoorSheet;
-  static SoundX* spawnSound;
+  static inline ImageX* spawnIdleImage = nullptr;
+  static inline ImageX* spawnDoorSheet = nullptr;
+  static inline SoundX* spawnSound = nullptr;
 };

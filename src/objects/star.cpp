@@ -15,15 +15,9 @@ constexpr int32_t musicStopsAt = 90;  // steps of dying
 constexpr int32_t starvedAt = 110;
 }  // namespace
 
-star::star() : gameobject(50, 100) {}
-
-void star::init(gameclass* owner) {
-  gameobject::init(owner);
-  image = babySheet;
+star::star() : classObject(50, 100) {
   airborne = true;  // falls until it lands on a block
 }
-
-int32_t star::getType() { return typeStar; }
 
 void star::advanceAnim() {
   anim = anim + 0.1;
@@ -55,11 +49,7 @@ void star::update() {
     walking = true;
   }
 
-  if (airborne) {
-    vy = vy + 0.25;
-  } else {
-    vy = 0;
-  }
+  fall();
 
   advanceAnim();
 

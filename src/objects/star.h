@@ -11,11 +11,10 @@ class SoundX;
 // ("images/Interface/babies/<name>-happy.tif"...) that the baker draws from assets/babies.txt.
 extern const char* const babyPersonalNames[colourCount];
 
-class star : public gameobject {
+class star : public classObject<star, classStar> {
  public:
   star();
-  void init(gameclass* owner) override;
-  int32_t getType() override;
+  ImageX* startingPicture() const { return babySheet; }
   void update() override;
 
   void eat(enemy* e);

@@ -120,9 +120,7 @@ void gameclass::runTitle() {
       GameX.StopMusic(titleMusic, 2.0f);
       GameX.PauseMusic();
       GameX.ClearScreen();  // the intro's first scene fades in over black
-      introSlide = 0;
-      captionDelay = 0;
-      revealAlpha = 0;
+      introSlide = captionDelay = revealAlpha = 0;
       state = stateIntro;
     } else {
       state = stateStageSelect;  // the title music plays on
