@@ -59,18 +59,11 @@ bool gameclass::readLevelFile(const char* fileName) {
   forEachElement(&doc, "SpawnPoints", [&](TiXmlElement* g) { readSpawnPoints(g, spawnList); });
   forEachElement(&doc, "Scales", [&](TiXmlElement* g) { readScales(g, scaleList); });
 
-  float playerX = readInt(wide, "positionX");
-  float playerY = readInt(wide, "positionY");
-  float sangX = readInt(wide, "sangPositionX");
-  float sangY = readInt(wide, "sangPositionY");
-  float width = readInt(wide, "levelWidth");
-  float height = readInt(wide, "levelHeight");
-  int32_t background = readInt(wide, "background");
-  int32_t music = readInt(wide, "music");
-
+  auto number = [wide](const char* name) { return readInt(wide, name); };
   loadedLevel = new ::level(blockList, enemyList, babyList, spawnList, decorationList, scaleList,
-                            width, height, background, music, this, playerX, playerY, sangX,
-                            sangY);
+                            number("levelWidth"), number("levelHeight"), number("background"),
+                            number("music"), this, number("positionX"), number("positionY"),
+                            number("sangPositionX"), number("sangPositionY"));
   return true;
 }
 

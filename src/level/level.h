@@ -6,16 +6,9 @@
 
 #include "level/blockindex.h"
 #include "objects/collisions.h"
+#include "objects/worldclasses.h"
 
 class gameclass;
-class gameobject;
-class skorvin;
-class star;
-class bullet;
-class block;
-class enemy;
-class spawn;
-class scale;
 class ImageX;
 class MusicX;
 class SoundX;

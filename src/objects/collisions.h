@@ -1,12 +1,7 @@
 // collisions.h -- dispatch by class codes: the pair responses of a collision, and drawing.
 #pragma once
 
-class gameobject;
-class skorvin;
-class bullet;
-class star;
-class block;
-class enemy;
+#include "objects/worldclasses.h"
 
 // The response for the ordered pair (first, second); pairs not answered do nothing.
 void collideObjects(gameobject* first, gameobject* second);

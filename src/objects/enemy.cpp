@@ -179,6 +179,12 @@ void enemy::knockBack(int32_t d) {
   }
 }
 
+void enemy::grabbed() {
+  airborne = false;
+  state = held;
+  vx = vy = 0;
+}
+
 void enemy::shoot() {
   level* current = game->level;
   if (!current || current->players.empty()) return;

@@ -17,6 +17,7 @@ class enemy : public classObject<enemy, classEnemy>, public enemyVocabulary {
 
   void sensePlayer(skorvin* player);
   void knockBack(int32_t d);
+  void grabbed();  // the player has it: held, still, out of the air
   void shoot();
   using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);

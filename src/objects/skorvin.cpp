@@ -214,10 +214,7 @@ void skorvin::grab(enemy* e) {
   image = grabImage;
   holding = true;
   grabPoseTimer = 0;
-  e->airborne = false;
-  e->state = enemy::held;
-  e->vx = 0;
-  e->vy = 0;
+  e->grabbed();
   carryJumps = 3;
   height = carryingHeight;
 }

@@ -9,18 +9,9 @@
 
 #include "engine/gamex.h"
 #include "objects/vocabulary.h"
+#include "objects/worldclasses.h"
 
 class level;
-class gameobject;
-class skorvin;
-class star;
-class block;
-class enemy;
-class spawn;
-class scale;
-class ImageX;
-class SoundX;
-class MusicX;
 class TiXmlElement;
 
 // Screen states; 8 and 9 are not used.
