@@ -26,6 +26,16 @@ void forEachElement(TiXmlNode* parent, const char* name, Read read) {
   }
 }
 
+// A moving block's bounds along one axis; equal ones leave the block's own.
+void readBounds(const TiXmlElement* item, const char* lowName, const char* highName, float& low,
+                float& high) {
+  const int32_t lowValue = readInt(item, lowName), highValue = readInt(item, highName);
+  if (lowValue != highValue) {
+    low = lowValue;
+    high = highValue;
+  }
+}
+
 // A new object at the item's position.
 template <class T, class... Args>
 T* placedAt(const TiXmlElement* item, gameclass* game, Args... args) {
@@ -72,16 +82,8 @@ void gameclass::readBlocks(TiXmlElement* group, std::vector<block*>& list) {
     block* b = placedAt<block>(item, this);
     b->moving = readInt(item, "moving") == 1;
     if (b->moving) {
-      int32_t top = readInt(item, "topBound"), bottom = readInt(item, "bottomBound");
-      if (top != bottom) {
-        b->minY = top;
-        b->maxY = bottom;
-      }
-      int32_t left = readInt(item, "leftBound"), right = readInt(item, "rightBound");
-      if (left != right) {
-        b->minX = left;
-        b->maxX = right;
-      }
+      readBounds(item, "topBound", "bottomBound", b->minY, b->maxY);
+      readBounds(item, "leftBound", "rightBound", b->minX, b->maxX);
     }
     b->piece = readInt(item, pieceAttribute);
     b->setType(readInt(item, tileAttribute));

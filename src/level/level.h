@@ -134,7 +134,7 @@ class level {
   void replaceBrush(gameobject* replacement);
   void positionBrush(int mx, int my);
   void chooseEnemyKind();
-  void chooseBlockType();
+  void chooseTile();
   void choosePiece();
   void eraseAt(int mx, int my);
   void placeBrush(int mx, int my);

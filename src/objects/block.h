@@ -9,10 +9,7 @@ class SoundX;
 class block : public classObject<block, classBlock> {
  public:
   // Pieces within a tile family.
-  static constexpr int32_t middlePiece = 0;
-  static constexpr int32_t leftEnd = 1;
-  static constexpr int32_t rightEnd = 2;
-  static constexpr int32_t freeStanding = 3;
+  enum pieceCode : int32_t { middlePiece = 0, leftEnd = 1, rightEnd = 2, freeStanding = 3 };
   static constexpr int imageCount = 96;
 
   ImageX* startingPicture() const { return images[0]; }
