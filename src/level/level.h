@@ -6,6 +6,7 @@
 
 #include "level/blockindex.h"
 #include "objects/collisions.h"
+#include "objects/vocabulary.h"
 #include "objects/worldclasses.h"
 
 class gameclass;
@@ -99,9 +100,9 @@ class level {
   static ImageX* levelBackgrounds[3];
   static MusicX* levelMusicTracks[8];
   static ImageX* sanguiniteStrip;
-  static ImageX* radarArrows[6];
-  static ImageX* dialSections[6];
-  static ImageX* babyPortraits[18];  // per colour: crying, normal, happy
+  static ImageX* radarArrows[colourCount];
+  static ImageX* dialSections[colourCount];
+  static ImageX* babyPortraits[colourCount * 3];  // per colour: crying, normal, happy
   static ImageX* dialFrameImage;
   static ImageX* heartImage;
   static ImageX* noHeartImage;

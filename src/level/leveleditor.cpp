@@ -135,7 +135,7 @@ void level::positionBrush(int mx, int my) {
 
 void level::chooseEnemyKind() {
   if (brush->getType() != classEnemy) return;
-  for (int32_t kind = 0; kind < enemy::kindCount; ++kind) {
+  for (int32_t kind = enemy::forker; kind < enemy::kindCount; ++kind) {
     if (held(DIK_1 + kind)) {
       replaceBrush(newObject<enemy>(game, kind));
       return;

@@ -16,13 +16,13 @@ struct kindTraits {
 };
 
 // Box, running speed and sight range per kind; the last row is for a kind outside 0 to 5.
-constexpr kindTraits kindTable[7] = {
+constexpr kindTraits kindTable[enemy::kindCount + 1] = {
     {60, 86, 2, 300}, {50, 125, 2, 300}, {75, 140, 2, 300}, {75, 110, 2, 300},
     {60, 100, 3, 700}, {70, 120, 3, 300}, {50, 100, 2, 300},
 };
 
 const kindTraits& traitsOf(int32_t kind) {
-  return (kind >= 0 && kind < 6) ? kindTable[kind] : kindTable[6];
+  return (kind >= 0 && kind < enemy::kindCount) ? kindTable[kind] : kindTable[enemy::kindCount];
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "objects/gameobject.h"
+#include "objects/vocabulary.h"
 
 class enemy;
 class SoundX;
@@ -22,7 +23,7 @@ class spawn : public classObject<spawn, classSpawn> {
 
   int32_t frame = 0;      // door frame 0 to 8
   int32_t countdown = 0;  // steps left of the door sequence; 0 when idle
-  int32_t kind = 0;       // kind of the enemy it lets out
+  int32_t kind = enemyVocabulary::forker;  // kind of the enemy it lets out
   float range = 580;      // how far horizontally an enemy counts as near
   bool enemyNear = true;
 

@@ -7,7 +7,7 @@
 #include "objects/sprite.h"
 #include "shell/gameclass.h"
 
-const char* const babyPersonalNames[6] = {"Ruby", "Butter", "Sprout", "Puddle", "Pumpkin", "Blossom"};
+const char* const babyPersonalNames[colourCount] = {"Ruby", "Butter", "Sprout", "Puddle", "Pumpkin", "Blossom"};
 
 namespace {
 constexpr float walkSpeed = 3;

@@ -109,7 +109,7 @@ class gameclass {
   int32_t tallyRectPos[colourCount] = {};  // by marqueeColours
   int32_t savedLevel = 0;
   float savedTimes[6] = {};
-  int32_t state = 0;
+  int32_t state = stateTitle;
   // The current level, owned; null on the title, stage-select and cut-scene screens. The
   // field shares the class's name, so code inside gameclass spells the class ::level.
   ::level* level = nullptr;
