@@ -21,9 +21,6 @@ class block : public classObject<block, classBlock> {
   using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
 
-  static void loadImages();
-  static void freeImages();
-
   int32_t piece = freeStanding;
   int32_t type = tileTinyBricks;
   bool moving = false;     // a moving platform
@@ -37,6 +34,9 @@ class block : public classObject<block, classBlock> {
   float frame = 0;         // steam animation frame, 0 up to 14
   float angle = 0;         // steam direction in turns: 0 up, 0.25 left, 0.5 down, 0.75 right
 
+  // Class-wide resources, loaded and freed once by the game object.
+  static void loadImages();
+  static void freeImages();
   // The pictures in load order (file "Images/" + name + ".tif") and the shatter sound.
   static const char* const imageNames[imageCount];
   static ImageX* images[imageCount];

@@ -11,11 +11,11 @@ class bullet : public classObject<bullet, classBullet> {
   using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
 
-  static void loadImages();
-  static void freeImages();
-
   float trailFrame = 0;  // trail frame 0 to 2 last drawn
 
+  // Class-wide resources, loaded and freed once by the game object.
+  static void loadImages();
+  static void freeImages();
   static inline ImageX* bulletImage = nullptr;
   static inline ImageX* trailStrip = nullptr;
 };

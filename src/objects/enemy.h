@@ -22,11 +22,6 @@ class enemy : public classObject<enemy, classEnemy>, public enemyVocabulary {
   using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
 
-  static void loadImages();
-  static void loadSounds();
-  static void freeImages();
-  static void freeSounds();
-
   int32_t kind = forker;
   int32_t state = standing;
   int32_t prevState = standing;
@@ -50,6 +45,11 @@ class enemy : public classObject<enemy, classEnemy>, public enemyVocabulary {
   int32_t shotIndex = 0;     // plugger shot counter 0, 1, 2
   int32_t knockTime = 0;     // updates left of a knock-back
 
+  // Class-wide resources, loaded and freed once by the game object.
+  static void loadImages();
+  static void loadSounds();
+  static void freeImages();
+  static void freeSounds();
   static ImageX* enemyImages[kindCount][basicStateCount];
   static int32_t enemyFrameCounts[kindCount][basicStateCount];
   static ImageX* flamerScaredSheet;

@@ -9,10 +9,10 @@ class scale : public classObject<scale, classScale> {
   using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
 
-  static void freeImages();
-
   float tilt = 0;  // the pans' tilt
 
+  // Class-wide pictures that nothing loads; the game object frees whatever they hold.
+  static void freeImages();
   static inline ImageX* scaleLeftPanImage = nullptr;
   static inline ImageX* scaleRightPanImage = nullptr;
   static inline ImageX* scaleBodyImage = nullptr;

@@ -25,11 +25,6 @@ class skorvin : public classObject<skorvin, classSkorvin> {
   void draw(float cameraX, float cameraY);
   void walkOffscreen();      // the tally creature's walk to the right
 
-  static void loadImages();
-  static void loadSounds();
-  static void freeImages();
-  static void freeSounds();
-
   int32_t carryJumps = 0;    // jumps left while carrying
   int32_t health = fullHealth;  // hearts left
   int32_t grabPoseTimer = 0; // steps left of the spin after a throw
@@ -46,6 +41,11 @@ class skorvin : public classObject<skorvin, classSkorvin> {
   float walkAnim = 0;        // walk-cycle clock, frames 0 to 9
   float roarTimer = 0;       // 30 when a roar starts, -0.5 per step
 
+  // Class-wide resources, loaded and freed once by the game object.
+  static void loadImages();
+  static void loadSounds();
+  static void freeImages();
+  static void freeSounds();
   static ImageX* walkCycleImage;
   static ImageX* grabImage;
   static ImageX* standingImage;

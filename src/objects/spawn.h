@@ -18,15 +18,15 @@ class spawn : public classObject<spawn, classSpawn> {
   using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
 
-  static void loadResources();
-  static void freeResources();
-
   int32_t frame = 0;      // door frame 0 to 8
   int32_t countdown = 0;  // steps left of the door sequence; 0 when idle
   int32_t kind = enemyVocabulary::forker;  // kind of the enemy it lets out
   float range = 580;      // how far horizontally an enemy counts as near
   bool enemyNear = true;
 
+  // Class-wide resources, loaded and freed once by the game object.
+  static void loadResources();
+  static void freeResources();
   static inline ImageX* spawnIdleImage = nullptr;
   static inline ImageX* spawnDoorSheet = nullptr;
   static inline SoundX* spawnSound = nullptr;

@@ -25,11 +25,6 @@ class star : public classObject<star, classStar> {
   void updateCutscene();
   void drawCutscene(float cameraX, float cameraY);
 
-  static void loadImages();
-  static void loadSounds();
-  static void freeImages();
-  static void freeSounds();
-
   float eatTimer = -1;   // -1 when not eating; +0.2 per step while eating
   float fullness = 0.5;  // 0 to 1
   float anim = 0;        // +0.1 per step, back to 0 at 4
@@ -41,6 +36,11 @@ class star : public classObject<star, classStar> {
   int32_t dying = -1;    // -1 alive; steps since dying began
   int32_t babyColour = colourRed;
 
+  // Class-wide resources, loaded and freed once by the game object.
+  static void loadImages();
+  static void loadSounds();
+  static void freeImages();
+  static void freeSounds();
   static ImageX* babySheet;
   static SoundX* eatSound;
   static SoundX* burpSound;
