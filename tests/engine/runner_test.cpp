@@ -102,6 +102,12 @@ TEST(ScriptParse, AcceptsTheWholeLanguage) {
       << error;
 }
 
+CommandLine parsed(const std::vector<const char*>& args) {
+  std::vector<char*> argv;
+  for (const char* a : args) argv.push_back(const_cast<char*>(a));
+  return CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
+}
+
 TEST(CommandLineParse, OptionsAndErrors) {
   const struct { std::vector<const char*> args; bool ok; } cases[] = {
       {{"frostmaw"}, true},
@@ -118,9 +124,7 @@ TEST(CommandLineParse, OptionsAndErrors) {
       {{"frostmaw", "--window=1"}, false},
   };
   for (const auto& c : cases) {
-    std::vector<char*> argv;
-    for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
-    const CommandLine cl = CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
+    const CommandLine cl = parsed(c.args);
     EXPECT_EQ(cl.error.empty(), c.ok) << c.args.back() << ": " << cl.error;
   }
 }
@@ -140,9 +144,7 @@ TEST(CommandLineParse, EachOptionSetsItsField) {
       {{"frostmaw", "--user-dir=u", "--data", "d"}, false, false, false, false, "", "d", "u"},
   };
   for (const auto& c : cases) {
-    std::vector<char*> argv;
-    for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
-    const CommandLine cl = CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
+    const CommandLine cl = parsed(c.args);
     const std::string line = c.args[1];
     EXPECT_EQ(cl.error, "") << line;
     EXPECT_EQ(cl.help, c.help) << line;
@@ -154,8 +156,7 @@ TEST(CommandLineParse, EachOptionSetsItsField) {
     EXPECT_EQ(cl.userDir, c.userDir) << line;
   }
   for (const char* flagWithValue : {"--help=1", "--version=1", "--headless=1", "-h=1"}) {
-    std::vector<char*> argv = {const_cast<char*>("frostmaw"), const_cast<char*>(flagWithValue)};
-    EXPECT_NE(CommandLine::Parse(2, argv.data()).error, "") << flagWithValue;
+    EXPECT_NE(parsed({"frostmaw", flagWithValue}).error, "") << flagWithValue;
   }
 }
 
