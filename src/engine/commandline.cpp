@@ -3,6 +3,36 @@
 
 #include <cstring>
 
+namespace {
+
+struct flagOption {
+  const char* name;
+  bool CommandLine::*field;
+};
+constexpr flagOption flagOptions[] = {{"--help", &CommandLine::help},
+                                      {"-h", &CommandLine::help},
+                                      {"--version", &CommandLine::version},
+                                      {"--window", &CommandLine::window},
+                                      {"--headless", &CommandLine::headless}};
+
+struct valueOption {
+  const char* name;
+  std::string CommandLine::*field;
+};
+constexpr valueOption valueOptions[] = {{"--script", &CommandLine::script},
+                                        {"--data", &CommandLine::dataDir},
+                                        {"--user-dir", &CommandLine::userDir}};
+
+template <class Option, size_t N>
+const Option* named(const Option (&options)[N], const std::string& arg) {
+  for (const Option& o : options) {
+    if (arg == o.name) return &o;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 CommandLine CommandLine::Parse(int argc, char** argv) {
   CommandLine cl;
   for (int i = 1; i < argc && cl.error.empty(); ++i) {
@@ -26,26 +56,16 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
       if (value.empty()) cl.error = "option " + arg + " needs a value";
       into = value;
     };
-    if (arg == "--help" || arg == "-h") {
-      cl.help = true;
-    } else if (arg == "--version") {
-      cl.version = true;
-    } else if (arg == "--window") {
-      cl.window = true;
-    } else if (arg == "--headless") {
-      cl.headless = true;
-    } else if (arg == "--script") {
-      takeValue(cl.script);
-    } else if (arg == "--data") {
-      takeValue(cl.dataDir);
-    } else if (arg == "--user-dir") {
-      takeValue(cl.userDir);
+    const flagOption* flag = named(flagOptions, arg);
+    const valueOption* option = named(valueOptions, arg);
+    if (flag) {
+      cl.*(flag->field) = true;
+    } else if (option) {
+      takeValue(cl.*(option->field));
     } else {
       cl.error = "unknown option " + arg;
     }
-    if (cl.error.empty() && hasValue && arg != "--script" && arg != "--data" && arg != "--user-dir") {
-      cl.error = "option " + arg + " takes no value";
-    }
+    if (cl.error.empty() && hasValue && !option) cl.error = "option " + arg + " takes no value";
   }
   if (cl.error.empty() && !cl.help && !cl.version) {
     if (cl.headless && cl.script.empty()) cl.error = "--headless needs --script FILE";

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/libraryerror.h"
+
 namespace imagedecode {
 namespace {
 
@@ -217,8 +219,7 @@ SDL_Surface* DecodeOther(const std::string& path, std::string& error) {
   if (!PngFits(path, error)) return nullptr;
   SDL_Surface* raw = IMG_Load(path.c_str());
   if (!raw) {
-    error = IMG_GetError();
-    if (error.empty()) error = "the picture could not be read";
+    error = LibraryError(IMG_GetError(), "the picture could not be read");
     return nullptr;
   }
   SDL_Surface* argb = SideFits(raw->w, raw->h) ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;

@@ -58,12 +58,7 @@ std::string Unescape(const std::string& text) {
 }
 
 bool ParseCount(const std::string& word, int lo, int hi, int& out) {
-  if (word.empty() || word.size() > 9) return false;
-  for (char c : word) {
-    if (c < '0' || c > '9') return false;
-  }
-  out = std::stoi(word);
-  return out >= lo && out <= hi;
+  return statequery::ParseDigits(word, out) && out >= lo && out <= hi;
 }
 
 bool ParseInt(const std::string& word, int& out) {

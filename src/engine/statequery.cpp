@@ -5,6 +5,16 @@
 #include <cstdlib>
 
 namespace statequery {
+
+bool ParseDigits(const std::string& word, int& out) {
+  if (word.empty() || word.size() > 9) return false;
+  for (char c : word) {
+    if (c < '0' || c > '9') return false;
+  }
+  out = std::stoi(word);
+  return true;
+}
+
 namespace {
 
 constexpr double tolerance = 1e-4;
@@ -17,11 +27,9 @@ bool ParseNumber(const std::string& word, double& out) {
 }
 
 bool ParseIndex(const std::string& segment, size_t& index) {
-  if (segment.empty() || segment.size() > 9) return false;
-  for (char c : segment) {
-    if (c < '0' || c > '9') return false;
-  }
-  index = std::stoul(segment);
+  int digits = 0;
+  if (!ParseDigits(segment, digits)) return false;
+  index = static_cast<size_t>(digits);
   return true;
 }
 

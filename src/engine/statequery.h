@@ -7,6 +7,9 @@
 
 namespace statequery {
 
+// One to nine decimal digits and nothing else, so that the value fits an int; false otherwise.
+bool ParseDigits(const std::string& word, int& out);
+
 // The operators `expect` knows: == != < <= > >= contains.
 bool IsOperator(const std::string& op);
 

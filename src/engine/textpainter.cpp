@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/libraryerror.h"
+
 namespace {
 // Text drawn each frame (times, menus) repeats; past this many the oldest go.
 constexpr size_t cacheLimit = 512;
@@ -19,8 +21,7 @@ bool TextPainter::Open(SDL_Renderer* renderer, const std::string& fontFile, std:
   // Sizes open lazily; one open now tells a damaged file apart before any text silently goes missing.
   TTF_Font* probe = TTF_OpenFont(fontFile.c_str(), 12);
   if (!probe) {
-    error = TTF_GetError();
-    if (error.empty()) error = "not a font the library can read";
+    error = LibraryError(TTF_GetError(), "not a font the library can read");
     return false;
   }
   TTF_CloseFont(probe);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/gamex.h"
+#include "files/levelformat.h"
 #include "files/xmlfile.h"
 #include "level/geometry.h"
 #include "level/level.h"
@@ -12,6 +13,8 @@
 #include "objects/spawn.h"
 #include "objects/star.h"
 #include "shell/gameclass.h"
+
+using namespace levelformat;
 
 namespace {
 
@@ -48,8 +51,8 @@ void setPosition(TiXmlElement* item, const gameobject* object) {
 
 void setTiles(TiXmlElement* item, const block* b) {
   setPosition(item, b);
-  item->SetAttribute("type", b->piece);
-  item->SetAttribute("image", b->type);
+  item->SetAttribute(pieceAttribute, b->piece);
+  item->SetAttribute(tileAttribute, b->type);
 }
 
 }  // namespace
@@ -84,17 +87,17 @@ bool gameclass::writeLevelFile(std::vector<block*> blocks, std::vector<enemy*> e
              [](TiXmlElement* item, block* b) { setTiles(item, b); });
   writeGroup(doc, "Enemies", "Enemy", enemies, [](TiXmlElement* item, enemy* e) {
     setPosition(item, e);
-    item->SetAttribute("type", e->kind);
+    item->SetAttribute(kindAttribute, e->kind);
   });
   writeGroup(doc, "Babies", "Baby", babies, [](TiXmlElement* item, star* s) {
     setPosition(item, s);
-    item->SetAttribute("type", s->babyColour);
+    item->SetAttribute(colourAttribute, s->babyColour);
     item->SetAttribute("startFullness", 50);
     item->SetAttribute("depleteSpeed", truncatedToInt(static_cast<double>(s->hunger) * 100000));
   });
   writeGroup(doc, "SpawnPoints", "SpawnPoint", spawns, [](TiXmlElement* item, spawn* s) {
     setPosition(item, s);
-    item->SetAttribute("type", s->kind);
+    item->SetAttribute(kindAttribute, s->kind);
     item->SetAttribute("radius", truncatedToInt(s->range));
   });
 

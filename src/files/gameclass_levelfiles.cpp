@@ -2,6 +2,7 @@
 #include <tinyxml.h>
 
 #include "engine/gamex.h"
+#include "files/levelformat.h"
 #include "files/xmlfile.h"
 #include "level/level.h"
 #include "objects/block.h"
@@ -11,6 +12,7 @@
 #include "objects/star.h"
 #include "shell/gameclass.h"
 
+using namespace levelformat;
 using xmlfile::readInt;
 using xmlfile::readReal;
 
@@ -22,6 +24,22 @@ void forEachElement(TiXmlNode* parent, const char* name, Read read) {
   for (TiXmlElement* e = parent->FirstChildElement(name); e; e = e->NextSiblingElement(name)) {
     read(e);
   }
+}
+
+// A moving block's bounds along one axis; equal ones leave the block's own.
+void readBounds(const TiXmlElement* item, const char* lowName, const char* highName, float& low,
+                float& high) {
+  const int32_t lowValue = readInt(item, lowName), highValue = readInt(item, highName);
+  if (lowValue != highValue) {
+    low = lowValue;
+    high = highValue;
+  }
+}
+
+// A new object at the item's position.
+template <class T, class... Args>
+T* placedAt(const TiXmlElement* item, gameclass* game, Args... args) {
+  return placedObject<T>(game, readInt(item, "positionX"), readInt(item, "positionY"), args...);
 }
 
 }  // namespace
@@ -51,42 +69,24 @@ bool gameclass::readLevelFile(const char* fileName) {
   forEachElement(&doc, "SpawnPoints", [&](TiXmlElement* g) { readSpawnPoints(g, spawnList); });
   forEachElement(&doc, "Scales", [&](TiXmlElement* g) { readScales(g, scaleList); });
 
-  float playerX = readInt(wide, "positionX");
-  float playerY = readInt(wide, "positionY");
-  float sangX = readInt(wide, "sangPositionX");
-  float sangY = readInt(wide, "sangPositionY");
-  float width = readInt(wide, "levelWidth");
-  float height = readInt(wide, "levelHeight");
-  int32_t background = readInt(wide, "background");
-  int32_t music = readInt(wide, "music");
-
+  auto number = [wide](const char* name) { return readInt(wide, name); };
   loadedLevel = new ::level(blockList, enemyList, babyList, spawnList, decorationList, scaleList,
-                            width, height, background, music, this, playerX, playerY, sangX,
-                            sangY);
+                            number("levelWidth"), number("levelHeight"), number("background"),
+                            number("music"), this, number("positionX"), number("positionY"),
+                            number("sangPositionX"), number("sangPositionY"));
   return true;
 }
 
 void gameclass::readBlocks(TiXmlElement* group, std::vector<block*>& list) {
   forEachElement(group, "Block", [&](TiXmlElement* item) {
-    block* b = new block();
-    b->init(this);
+    block* b = placedAt<block>(item, this);
     b->moving = readInt(item, "moving") == 1;
     if (b->moving) {
-      int32_t top = readInt(item, "topBound"), bottom = readInt(item, "bottomBound");
-      if (top != bottom) {
-        b->minY = top;
-        b->maxY = bottom;
-      }
-      int32_t left = readInt(item, "leftBound"), right = readInt(item, "rightBound");
-      if (left != right) {
-        b->minX = left;
-        b->maxX = right;
-      }
+      readBounds(item, "topBound", "bottomBound", b->minY, b->maxY);
+      readBounds(item, "leftBound", "rightBound", b->minX, b->maxX);
     }
-    b->x = readInt(item, "positionX");
-    b->y = readInt(item, "positionY");
-    b->piece = readInt(item, "type");
-    b->setType(readInt(item, "image"));
+    b->piece = readInt(item, pieceAttribute);
+    b->setType(readInt(item, tileAttribute));
     if (b->type == tileSteam) b->angle = readInt(item, "steamDir") / 100.0;
     list.push_back(b);
   });
@@ -94,21 +94,14 @@ void gameclass::readBlocks(TiXmlElement* group, std::vector<block*>& list) {
 
 void gameclass::readEnemies(TiXmlElement* group, std::vector<enemy*>& list) {
   forEachElement(group, "Enemy", [&](TiXmlElement* item) {
-    enemy* e = new enemy(readInt(item, "type"));
-    e->init(this);
-    e->x = readInt(item, "positionX");
-    e->y = readInt(item, "positionY");
-    list.push_back(e);
+    list.push_back(placedAt<enemy>(item, this, readInt(item, kindAttribute)));
   });
 }
 
 void gameclass::readBabies(TiXmlElement* group, std::vector<star*>& list) {
   forEachElement(group, "Baby", [&](TiXmlElement* item) {
-    star* s = new star();
-    s->init(this);
-    s->babyColour = readInt(item, "type");
-    s->x = readInt(item, "positionX");
-    s->y = readInt(item, "positionY");
+    star* s = placedAt<star>(item, this);
+    s->babyColour = readInt(item, colourAttribute);
     s->fullness = readInt(item, "startFullness") / 100.0;
     s->hunger = readInt(item, "depleteSpeed") / 100000.0;
     list.push_back(s);
@@ -117,22 +110,13 @@ void gameclass::readBabies(TiXmlElement* group, std::vector<star*>& list) {
 
 void gameclass::readSpawnPoints(TiXmlElement* group, std::vector<spawn*>& list) {
   forEachElement(group, "SpawnPoint", [&](TiXmlElement* item) {
-    spawn* s = new spawn(readInt(item, "type"));
-    s->init(this);
-    s->x = readInt(item, "positionX");
-    s->y = readInt(item, "positionY");
+    spawn* s = placedAt<spawn>(item, this, readInt(item, kindAttribute));
     s->range = readReal(item, "radius");
     list.push_back(s);
   });
 }
 
 void gameclass::readScales(TiXmlElement* group, std::vector<scale*>& list) {
-  forEachElement(group, "Scale", [&](TiXmlElement* item) {
-    scale* s = new scale();
-    s->tilt = 0;
-    s->init(this);
-    s->x = readInt(item, "positionX");
-    s->y = readInt(item, "positionY");
-    list.push_back(s);
-  });
+  forEachElement(group, "Scale",
+                 [&](TiXmlElement* item) { list.push_back(placedAt<scale>(item, this)); });
 }

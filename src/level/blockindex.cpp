@@ -59,6 +59,16 @@ void takeCorners(blockEdges& box, const blockEdges& e) {
   box.bottom = std::max({box.bottom, e.top, e.bottom});
 }
 
+// A cell's or a region's bounds as they stand, gathered again from nothing by gather when stale.
+template <class Bounds, class Gather>
+const Bounds& refreshed(Bounds& b, Gather gather) {
+  if (b.stale) {
+    b = {noCorners, false, true};
+    gather(b);
+  }
+  return b;
+}
+
 bool missedBy(const lineThrough& line, const blockEdges& e) {
   return lineMissesBox(line, e.left, e.top, e.right, e.bottom);
 }
@@ -154,15 +164,13 @@ void blockIndex::refile(uint32_t i, const block* b) {
 
 // The least and greatest edges of the cell's blocks, as the sweep computes them.
 const blockIndex::cornerBounds& blockIndex::boundsOfCell(int32_t c) {
-  cornerBounds& b = cellBounds[c];
-  if (!b.stale) return b;
-  b = {noCorners, false, true};
-  for (uint32_t i : cells[c]) {
-    const blockEdges e = edgesOf(filed[i]);
-    for (float v : {e.left, e.top, e.right, e.bottom}) b.known = b.known && std::isfinite(v);
-    takeCorners(b.box, e);
-  }
-  return b;
+  return refreshed(cellBounds[c], [&](cornerBounds& b) {
+    for (uint32_t i : cells[c]) {
+      const blockEdges e = edgesOf(filed[i]);
+      for (float v : {e.left, e.top, e.right, e.bottom}) b.known = b.known && std::isfinite(v);
+      takeCorners(b.box, e);
+    }
+  });
 }
 
 template <class Visit>
@@ -179,15 +187,13 @@ void blockIndex::forEachFilledCell(int32_t region, Visit visit) {
 }
 
 const blockIndex::cornerBounds& blockIndex::boundsOfRegion(int32_t r) {
-  cornerBounds& b = regionBounds[r];
-  if (!b.stale) return b;
-  b = {noCorners, false, true};
-  forEachFilledCell(r, [&](int32_t c) {
-    const cornerBounds& cell = boundsOfCell(c);
-    b.known = b.known && cell.known;
-    takeCorners(b.box, cell.box);
+  return refreshed(regionBounds[r], [&](cornerBounds& b) {
+    forEachFilledCell(r, [&](int32_t c) {
+      const cornerBounds& cell = boundsOfCell(c);
+      b.known = b.known && cell.known;
+      takeCorners(b.box, cell.box);
+    });
   });
-  return b;
 }
 
 void blockIndex::rebuild(const std::vector<block*>& blocks) {

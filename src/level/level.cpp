@@ -16,29 +16,15 @@ level::level(std::vector<block*> blockList, std::vector<enemy*> enemyList,
              std::vector<block*> decorationList, std::vector<scale*> scaleList, float width,
              float height, int32_t backgroundIndex, int32_t musicIndex, gameclass* owner,
              float playerX, float playerY, float sangX, float sangY)
-    : levelWidth(width), levelHeight(height), game(owner) {
-  blocks = std::move(blockList);
-  enemies = std::move(enemyList);
-  babies = std::move(babyList);
-  spawns = std::move(spawnList);
-  scales = std::move(scaleList);
-  decorations = std::move(decorationList);
-  time = 0.0f;
-  finished = false;
-  sangPositionX = sangX;
-  sangPositionY = sangY;
-  fadeCounter = 2.0f;
+    : levelWidth(width), levelHeight(height), sangPositionX(sangX), sangPositionY(sangY),
+      game(owner), background(backgroundIndex), music(musicIndex), cameraX(-width), babies(std::move(babyList)), blocks(std::move(blockList)),
+      decorations(std::move(decorationList)), enemies(std::move(enemyList)),
+      spawns(std::move(spawnList)), scales(std::move(scaleList)) {
   babyCount = static_cast<int32_t>(babies.size());
-  for (size_t i = 0; i < babies.size(); ++i) babies[i]->babyColour = babyColourOrder[i % 6];
+  for (size_t i = 0; i < babies.size(); ++i) babies[i]->babyColour = babyColourAt(i);
 
-  skorvin* player = new skorvin();
-  player->init(game);
-  player->x = playerX;
-  player->y = playerY;
-  addObject(player);
+  addObject(placedObject<skorvin>(game, playerX, playerY));
 
-  background = backgroundIndex;
-  complete = 0;
   // Indices we have nothing for leave the pointers null: a plain background and no music.
   if (background >= 0 && background < 3) {
     backgroundImage = levelBackgrounds[background];
@@ -46,25 +32,12 @@ level::level(std::vector<block*> blockList, std::vector<enemy*> enemyList,
     GameX.Report("level: background %d is not one of 0 to 2; showing a plain background",
                  background);
   }
-  music = musicIndex;
   if (music >= 0 && music < 8) {
     musicTrack = levelMusicTracks[music];
   } else {
     GameX.Report("level: music %d is not one of 0 to 7; playing no music", music);
   }
-  cameraX = -levelWidth;
-  cameraY = 0.0f;
-
-  block* cursor = new block();
-  cursor->init(game);
-  cursor->piece = block::freeStanding;
-  brush = cursor;
-
-  decorationMode = false;
-  tutorial = false;
-  fedSoundPlayed = false;
-  eraseMode = false;
-  tick = 0;
+  brush = newObject<block>(game);  // free-standing, as a new block is
   // Filed while the level loads, so that the first step only checks the filing.
   nearBlocks.refresh(blocks, tick);
 }
@@ -99,18 +72,18 @@ void level::clear() {
 
 void level::addObject(gameobject* object) {
   switch (object->getType()) {
-    case typeSkorvin: players.push_back(static_cast<skorvin*>(object)); break;
-    case typeBullet: bullets.push_back(static_cast<bullet*>(object)); break;
-    case typeStar: babies.push_back(static_cast<star*>(object)); break;
-    case typeBlock:
+    case classSkorvin: players.push_back(static_cast<skorvin*>(object)); break;
+    case classBullet: bullets.push_back(static_cast<bullet*>(object)); break;
+    case classStar: babies.push_back(static_cast<star*>(object)); break;
+    case classBlock:
       if (decorationMode && game->editorOverlay) {
         decorations.push_back(static_cast<block*>(object));
       } else {
         blocks.push_back(static_cast<block*>(object));
       }
       break;
-    case typeEnemy: enemies.push_back(static_cast<enemy*>(object)); break;
-    case typeSpawn: spawns.push_back(static_cast<spawn*>(object)); break;
+    case classEnemy: enemies.push_back(static_cast<enemy*>(object)); break;
+    case classSpawn: spawns.push_back(static_cast<spawn*>(object)); break;
     default: break;  // scales and unknown codes go into no list
   }
 }

@@ -6,16 +6,10 @@
 
 #include "level/blockindex.h"
 #include "objects/collisions.h"
+#include "objects/vocabulary.h"
+#include "objects/worldclasses.h"
 
 class gameclass;
-class gameobject;
-class skorvin;
-class star;
-class bullet;
-class block;
-class enemy;
-class spawn;
-class scale;
 class ImageX;
 class MusicX;
 class SoundX;
@@ -106,9 +100,9 @@ class level {
   static ImageX* levelBackgrounds[3];
   static MusicX* levelMusicTracks[8];
   static ImageX* sanguiniteStrip;
-  static ImageX* radarArrows[6];
-  static ImageX* dialSections[6];
-  static ImageX* babyPortraits[18];  // per colour: crying, normal, happy
+  static ImageX* radarArrows[colourCount];
+  static ImageX* dialSections[colourCount];
+  static ImageX* babyPortraits[colourCount * 3];  // per colour: crying, normal, happy
   static ImageX* dialFrameImage;
   static ImageX* heartImage;
   static ImageX* noHeartImage;
@@ -141,7 +135,7 @@ class level {
   void replaceBrush(gameobject* replacement);
   void positionBrush(int mx, int my);
   void chooseEnemyKind();
-  void chooseBlockType();
+  void chooseTile();
   void choosePiece();
   void eraseAt(int mx, int my);
   void placeBrush(int mx, int my);

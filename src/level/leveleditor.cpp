@@ -20,63 +20,55 @@ bool held(int scanCode) { return GameX.KeyHeld(scanCode); }
 bool pressed(int scanCode) { return GameX.KeyPressed(scanCode); }
 bool clicked(int button) { return (GameX.mousePressed[button] & 0x80) != 0; }
 
-const int32_t typeCycle[] = {tileTinyBricks, tileSpikes,     tileBigBox,      tileSmallBox,
+const int32_t tileCycle[] = {tileTinyBricks, tileSpikes,     tileBigBox,      tileSmallBox,
                              tileThrowBox,   tileMiningCart, tileRedCityDeco, tilePropeller};
 
-// The plain type keys, in the order in which the first one held wins.
-struct TypeKey {
+// The plain tile keys, in the order in which the first one held wins.
+struct TileKey {
   int scanCode;
-  int32_t type;
+  int32_t tile;
 };
-const TypeKey typeKeys[] = {
+const TileKey tileKeys[] = {
     {DIK_1, tileLog},      {DIK_2, tileMountainTop}, {DIK_3, tileDirtTop}, {DIK_4, tileDirtSingle},
     {DIK_5, tileMineTop},  {DIK_6, tileBrickTop},    {DIK_7, tileGreenTop}, {DIK_8, tileRedTop},
     {DIK_9, tileYellowTop}, {DIK_0, tileCloud},
 };
 
-int32_t stepInCycle(int32_t type, int step) {
-  const int32_t* end = std::end(typeCycle);
-  const int32_t* at = std::find(std::begin(typeCycle), end, type);
-  if (at == end) return step > 0 ? 0 : 1;
-  const int n = static_cast<int>(std::size(typeCycle));
-  return typeCycle[(static_cast<int>(at - typeCycle) + step + n) % n];
+int32_t stepInCycle(int32_t tile, int step) {
+  const int32_t* end = std::end(tileCycle);
+  const int32_t* at = std::find(std::begin(tileCycle), end, tile);
+  if (at == end) return step > 0 ? tileTinyBricks : tileSpikes;
+  const int n = static_cast<int>(std::size(tileCycle));
+  return tileCycle[(static_cast<int>(at - tileCycle) + step + n) % n];
 }
 
-// The next member of the type's three-type family, or the type itself when it has none.
-int32_t nextInFamily(int32_t type) {
+// The next member of the tile's three-tile family, or the tile itself when it has none.
+int32_t nextInFamily(int32_t tile) {
   for (const auto& family : tileFamilies) {
     for (int k = 0; k < 3; ++k) {
-      if (family[k] == type) return family[(k + 1) % 3];
+      if (family[k] == tile) return family[(k + 1) % 3];
     }
   }
-  return type;
+  return tile;
 }
 
-// The type of the first key of the table that is held, given to the brush block.
+// The tile of the first key of the table that is held, given to the brush block.
 template <class Keys>
-bool tookHeldType(block* b, const Keys& keys) {
-  for (const TypeKey& key : keys) {
+bool tookHeldTile(block* b, const Keys& keys) {
+  for (const TileKey& key : keys) {
     if (held(key.scanCode)) {
-      b->setType(key.type);
+      b->setType(key.tile);
       return true;
     }
   }
   return false;
 }
 
-block* newBlock(gameclass* game, int32_t piece, int32_t type) {
-  block* b = new block();
-  b->init(game);
+block* newBlock(gameclass* game, int32_t piece, int32_t tile) {
+  block* b = newObject<block>(game);
   b->piece = piece;
-  b->setType(type);
+  b->setType(tile);
   return b;
-}
-
-template <class T, class... Args>
-T* newObject(gameclass* game, Args... args) {
-  T* o = new T(args...);
-  o->init(game);
-  return o;
 }
 
 const char* pieceLabel(int32_t piece) {
@@ -112,8 +104,8 @@ void level::editorStep() {
   if (clickDelay > 0) clickDelay -= 1;
   if (keyDelay > 0) keyDelay -= 1;
   chooseEnemyKind();
-  chooseBlockType();
-  if (brush->getType() == typeBlock && held(DIK_DELETE) && keyDelay == 0) {
+  chooseTile();
+  if (brush->getType() == classBlock && held(DIK_DELETE) && keyDelay == 0) {
     decorationMode = !decorationMode;
     keyDelay = 10;
   }
@@ -142,8 +134,8 @@ void level::positionBrush(int mx, int my) {
 }
 
 void level::chooseEnemyKind() {
-  if (brush->getType() != typeEnemy) return;
-  for (int32_t kind = 0; kind < enemy::kindCount; ++kind) {
+  if (brush->getType() != classEnemy) return;
+  for (int32_t kind = enemy::forker; kind < enemy::kindCount; ++kind) {
     if (held(DIK_1 + kind)) {
       replaceBrush(newObject<enemy>(game, kind));
       return;
@@ -151,21 +143,21 @@ void level::chooseEnemyKind() {
   }
 }
 
-void level::chooseBlockType() {
-  if (brush->getType() != typeBlock) return;
+void level::chooseTile() {
+  if (brush->getType() != classBlock) return;
   block* b = static_cast<block*>(brush);
-  if (tookHeldType(b, typeKeys)) return;
+  if (tookHeldTile(b, tileKeys)) return;
   if (held(DIK_MINUS) || held(DIK_EQUALS)) {
-    int32_t type = b->type;
+    int32_t tile = b->type;
     if (keyDelay == 0) {
-      type = stepInCycle(type, held(DIK_MINUS) ? -1 : 1);
+      tile = stepInCycle(tile, held(DIK_MINUS) ? -1 : 1);
       keyDelay = 10;
     }
-    b->setType(type);
+    b->setType(tile);
     return;
   }
-  const TypeKey fixed[] = {{DIK_LBRACKET, tileVerticalWall}, {DIK_RBRACKET, tileShard}, {DIK_BACKSLASH, tileSteam}};
-  if (tookHeldType(b, fixed)) return;
+  const TileKey fixed[] = {{DIK_LBRACKET, tileVerticalWall}, {DIK_RBRACKET, tileShard}, {DIK_BACKSLASH, tileSteam}};
+  if (tookHeldTile(b, fixed)) return;
   if (held(DIK_Q)) {
     b->setType(tileSteam);
     if (keyDelay == 0) {
@@ -177,9 +169,9 @@ void level::chooseBlockType() {
 }
 
 void level::choosePiece() {
-  if (brush->getType() != typeBlock) return;
+  if (brush->getType() != classBlock) return;
   if (!held(DIK_INSERT) && !held(DIK_HOME) && !held(DIK_PRIOR) && !held(DIK_END)) return;
-  const int32_t type = static_cast<block*>(brush)->type;
+  const int32_t tile = static_cast<block*>(brush)->type;
   bool variant = false;
   const struct { int scanCode; int32_t piece; } pieceKeys[] = {
       {DIK_INSERT, block::leftEnd}, {DIK_HOME, block::middlePiece}, {DIK_PRIOR, block::rightEnd}};
@@ -188,14 +180,14 @@ void level::choosePiece() {
     if (static_cast<block*>(brush)->piece == key.piece) {
       variant = true;
     } else {
-      replaceBrush(newBlock(game, key.piece, type));
+      replaceBrush(newBlock(game, key.piece, tile));
     }
     break;
   }
-  if (held(DIK_END)) replaceBrush(newBlock(game, block::freeStanding, type));
+  if (held(DIK_END)) replaceBrush(newBlock(game, block::freeStanding, tile));
   if (variant && keyDelay == 0) {
-    const int32_t next = nextInFamily(type);
-    if (next != type) static_cast<block*>(brush)->setType(next);
+    const int32_t next = nextInFamily(tile);
+    if (next != tile) static_cast<block*>(brush)->setType(next);
     keyDelay = 10;
   }
 }
@@ -227,13 +219,13 @@ void level::placeBrush(int mx, int my) {
   placed->y -= cameraY;
   addObject(placed);
   switch (placed->getType()) {
-    case typeStar: {
+    case classStar: {
       const size_t i = babies.size() - 1;
-      babies[i]->babyColour = babyColourOrder[i % 6];
+      babies[i]->babyColour = babyColourAt(i);
       brush = newObject<star>(game);
       break;
     }
-    case typeBlock: {
+    case classBlock: {
       const block* b = static_cast<block*>(placed);
       if (b->piece == block::middlePiece || b->piece == block::leftEnd) {
         GameX.SetMousePosition(truncatedToInt(mx + b->width), my);
@@ -241,8 +233,8 @@ void level::placeBrush(int mx, int my) {
       brush = newBlock(game, b->piece, b->type);
       break;
     }
-    case typeEnemy: brush = newObject<enemy>(game, enemy::forker); break;
-    case typeSpawn: brush = newObject<spawn>(game, enemy::forker); break;
+    case classEnemy: brush = newObject<enemy>(game, enemy::forker); break;
+    case classSpawn: brush = newObject<spawn>(game, enemy::forker); break;
     default: brush = newBlock(game, block::freeStanding, tileTinyBricks); break;
   }
   brush->x = screenX;
@@ -252,14 +244,14 @@ void level::placeBrush(int mx, int my) {
 void level::cycleBrush() {
   decorationMode = false;
   switch (brush->getType()) {
-    case typeStar: replaceBrush(newBlock(game, block::leftEnd, tileTinyBricks)); break;
-    case typeBlock: {
+    case classStar: replaceBrush(newBlock(game, block::leftEnd, tileTinyBricks)); break;
+    case classBlock: {
       const block* b = static_cast<block*>(brush);
-      const int32_t type = b->type;
+      const int32_t tile = b->type;
       switch (b->piece) {
-        case block::middlePiece: replaceBrush(newBlock(game, block::rightEnd, type)); break;
-        case block::leftEnd: replaceBrush(newBlock(game, block::middlePiece, type)); break;
-        case block::rightEnd: replaceBrush(newBlock(game, block::freeStanding, type)); break;
+        case block::middlePiece: replaceBrush(newBlock(game, block::rightEnd, tile)); break;
+        case block::leftEnd: replaceBrush(newBlock(game, block::middlePiece, tile)); break;
+        case block::rightEnd: replaceBrush(newBlock(game, block::freeStanding, tile)); break;
         case block::freeStanding:
           replaceBrush(newObject<enemy>(game, enemy::forker));
           eraseMode = true;
@@ -268,14 +260,14 @@ void level::cycleBrush() {
       }
       break;
     }
-    case typeEnemy:
+    case classEnemy:
       if (eraseMode) {
         eraseMode = false;
       } else {
         replaceBrush(newObject<spawn>(game, enemy::forker));
       }
       break;
-    case typeSpawn: replaceBrush(newObject<star>(game)); break;
+    case classSpawn: replaceBrush(newObject<star>(game)); break;
     default: break;
   }
 }
@@ -295,7 +287,7 @@ void level::drawEditorBrush() {
     return;
   }
   drawObject(brush, 0.0f, 0.0f);
-  if (brush->getType() == typeBlock) {
+  if (brush->getType() == classBlock) {
     const block* b = static_cast<block*>(brush);
     GameX.DrawOutlinedText(decorationMode ? "D" : pieceLabel(b->piece), x, y, 24.0f);
   }

@@ -15,7 +15,7 @@ constexpr float dialScale = 0.8f;
 
 // Colours come from the level, but a table is never read outside its six entries.
 int32_t colourOf(const star* baby) {
-  return baby->babyColour >= 0 && baby->babyColour < 6 ? baby->babyColour : 0;
+  return baby->babyColour >= 0 && baby->babyColour < colourCount ? baby->babyColour : colourRed;
 }
 
 int slotWidth() { return GameX.screenWidth / 8; }

@@ -146,11 +146,7 @@ void level::spawnerPass() {
     // The count only moves while the spawner is updated: one frozen at 2 outside the window
     // must not bring out an enemy in every step, so only a spawner updated last step may.
     if (s->countdown == 2 && active) {
-      enemy* e = new enemy(s->kind);
-      e->init(game);
-      e->x = s->x + 5.0f;
-      e->y = s->y;
-      enemies.push_back(e);
+      enemies.push_back(placedObject<enemy>(game, s->x + 5.0f, s->y, s->kind));
     }
   }
 }

@@ -55,17 +55,15 @@ void level::update() {
 }
 
 void level::editorCamera() {
-  const int w = GameX.screenWidth, h = GameX.screenHeight;
-  if (GameX.clientWidth > 0) {
-    const int mx = mouseView(GameX.mouseX, w, GameX.clientWidth);
-    if (mx < 10) cameraX += 5;
-    if (mx > w - 10) cameraX -= 5;
-  }
-  if (GameX.clientHeight > 0) {
-    const int my = mouseView(GameX.mouseY, h, GameX.clientHeight);
-    if (my < 10) cameraY += 5;
-    if (my > h - 10) cameraY -= 5;
-  }
+  // Along each axis, the mouse within 10 view pixels of an edge scrolls 5 pixels a step.
+  auto scroll = [](int mouse, int view, int client, float& camera) {
+    if (client <= 0) return;
+    const int m = mouseView(mouse, view, client);
+    if (m < 10) camera += 5;
+    if (m > view - 10) camera -= 5;
+  };
+  scroll(GameX.mouseX, GameX.screenWidth, GameX.clientWidth, cameraX);
+  scroll(GameX.mouseY, GameX.screenHeight, GameX.clientHeight, cameraY);
 }
 
 void level::playCamera() {

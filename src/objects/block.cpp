@@ -25,6 +25,15 @@ constexpr typePicture typePictures[tileTypeCount] = {
 
 constexpr int32_t counterAtRest = 25;
 
+// A moving platform heads back at 3 pixels per update once past either bound of an axis.
+void turnAtBounds(float position, float low, float high, float& velocity) {
+  if (position < low) {
+    velocity = 3;
+  } else if (position > high) {
+    velocity = -3;
+  }
+}
+
 int pictureIndex(int32_t type, int32_t piece) {
   const typePicture& p = typePictures[type];
   if (p.kind == single) return p.index;
@@ -39,26 +48,24 @@ int pictureIndex(int32_t type, int32_t piece) {
 }  // namespace
 
 void block::init(gameclass* owner) {
-  gameobject::init(owner);
-  image = images[0];
-  radius = imageHeight(image) * 0.5;
-  height = imageHeight(image);
-  width = imageWidth(image);
-  moving = false;
+  classObject::init(owner);
+  fitBoxToPicture();
+  // Unlike the other classes, init also puts back a used block's starting values.
   type = tileTinyBricks;
-  hurts = false;
-  destructible = false;
-  minY = -200;
   piece = freeStanding;
+  moving = hurts = destructible = false;
+  minX = minY = -200;
+  maxX = maxY = 30000;
   counter = counterAtRest;
-  maxY = 30000;
-  maxX = 30000;
-  minX = -200;
-  frame = 0;
-  angle = 0;
+  frame = angle = 0;
 }
 
-int32_t block::getType() { return typeBlock; }
+void block::fitBoxToPicture() {
+  const int h = imageHeight(image);
+  radius = h * 0.5;
+  height = h;
+  width = imageWidth(image);
+}
 
 void block::setType(int32_t newType) {
   type = newType;
@@ -67,11 +74,9 @@ void block::setType(int32_t newType) {
   if (type == tileVerticalWall || type == tileHorizontalWall) destructible = true;
   hurts = type == tileSpikes;
 
+  fitBoxToPicture();
   const int w = imageWidth(image);
   const int h = imageHeight(image);
-  radius = h * 0.5;
-  height = h;
-  width = w;
   switch (type) {
     case tileVerticalWall:  // the two halves stand one above the other
       radius = w;
@@ -132,16 +137,8 @@ void block::updateBreak() {
 }
 
 void block::travel() {
-  if (y < minY) {
-    vy = 3;
-  } else if (y > maxY) {
-    vy = -3;
-  }
-  if (x < minX) {
-    vx = 3;
-  } else if (x > maxX) {
-    vx = -3;
-  }
+  turnAtBounds(y, minY, maxY, vy);
+  turnAtBounds(x, minX, maxX, vx);
 }
 
 void block::hit(float speed) {

@@ -6,17 +6,14 @@
 
 class SoundX;
 
-class block : public gameobject {
+class block : public classObject<block, classBlock> {
  public:
   // Pieces within a tile family.
-  static constexpr int32_t middlePiece = 0;
-  static constexpr int32_t leftEnd = 1;
-  static constexpr int32_t rightEnd = 2;
-  static constexpr int32_t freeStanding = 3;
+  enum pieceCode : int32_t { middlePiece = 0, leftEnd = 1, rightEnd = 2, freeStanding = 3 };
   static constexpr int imageCount = 96;
 
+  ImageX* startingPicture() const { return images[0]; }
   void init(gameclass* owner) override;
-  int32_t getType() override;
   void update() override;
 
   void setType(int32_t newType);
@@ -24,11 +21,8 @@ class block : public gameobject {
   using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
 
-  static void loadImages();
-  static void freeImages();
-
-  int32_t piece = 3;
-  int32_t type = 0;
+  int32_t piece = freeStanding;
+  int32_t type = tileTinyBricks;
   bool moving = false;     // a moving platform
   float minY = -200;       // bounds of a moving platform
   float maxY = 30000;
@@ -40,12 +34,16 @@ class block : public gameobject {
   float frame = 0;         // steam animation frame, 0 up to 14
   float angle = 0;         // steam direction in turns: 0 up, 0.25 left, 0.5 down, 0.75 right
 
+  // Class-wide resources, loaded and freed once by the game object.
+  static void loadImages();
+  static void freeImages();
   // The pictures in load order (file "Images/" + name + ".tif") and the shatter sound.
   static const char* const imageNames[imageCount];
   static ImageX* images[imageCount];
   static SoundX* shatterSound;
 
  private:
+  void fitBoxToPicture();  // radius, height and width from the picture
   void updateSteam();
   void updateBreak();
   void travel();

@@ -6,23 +6,12 @@
 #include "engine/gamex.h"
 #include "objects/sprite.h"
 
-ImageX* bullet::bulletImage = nullptr;
-ImageX* bullet::trailStrip = nullptr;
-
 namespace {
 constexpr int trailFrames = 3;
 constexpr float trailDistance = 20;  // pixels behind the bullet
 }  // namespace
 
-void bullet::init(gameclass* owner) {
-  gameobject::init(owner);
-  image = bulletImage;
-  width = 2;
-  height = 2;
-  trailFrame = 0;
-}
-
-int32_t bullet::getType() { return typeBullet; }
+bullet::bullet() : classObject(2, 2) {}
 
 void bullet::update() {
   motionStep();

@@ -3,19 +3,19 @@
 
 #include "objects/gameobject.h"
 
-class bullet : public gameobject {
+class bullet : public classObject<bullet, classBullet> {
  public:
-  void init(gameclass* owner) override;
-  int32_t getType() override;
+  bullet();
+  ImageX* startingPicture() const { return bulletImage; }
   void update() override;
   using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
 
-  static void loadImages();
-  static void freeImages();
-
   float trailFrame = 0;  // trail frame 0 to 2 last drawn
 
-  static ImageX* bulletImage;
-  static ImageX* trailStrip;
+  // Class-wide resources, loaded and freed once by the game object.
+  static void loadImages();
+  static void freeImages();
+  static inline ImageX* bulletImage = nullptr;
+  static inline ImageX* trailStrip = nullptr;
 };

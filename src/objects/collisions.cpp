@@ -1,4 +1,4 @@
-// collisions.cpp -- dispatch by type codes: every pair response, and drawing.
+// collisions.cpp -- dispatch by class codes: every pair response, and drawing.
 #include "objects/collisions.h"
 
 #include <cmath>
@@ -16,13 +16,13 @@
 void drawObject(gameobject* object, float cameraX, float cameraY) {
   if (!object) return;
   switch (object->getType()) {
-    case typeSkorvin: static_cast<skorvin*>(object)->draw(cameraX, cameraY); break;
-    case typeBullet: static_cast<bullet*>(object)->draw(cameraX, cameraY); break;
-    case typeStar: static_cast<star*>(object)->draw(cameraX, cameraY); break;
-    case typeBlock: static_cast<block*>(object)->draw(cameraX, cameraY); break;
-    case typeEnemy: static_cast<enemy*>(object)->draw(cameraX, cameraY); break;
-    case typeSpawn: static_cast<spawn*>(object)->draw(cameraX, cameraY); break;
-    case typeScale: static_cast<scale*>(object)->draw(cameraX, cameraY); break;
+    case classSkorvin: static_cast<skorvin*>(object)->draw(cameraX, cameraY); break;
+    case classBullet: static_cast<bullet*>(object)->draw(cameraX, cameraY); break;
+    case classStar: static_cast<star*>(object)->draw(cameraX, cameraY); break;
+    case classBlock: static_cast<block*>(object)->draw(cameraX, cameraY); break;
+    case classEnemy: static_cast<enemy*>(object)->draw(cameraX, cameraY); break;
+    case classSpawn: static_cast<spawn*>(object)->draw(cameraX, cameraY); break;
+    case classScale: static_cast<scale*>(object)->draw(cameraX, cameraY); break;
     default: break;
   }
 }
@@ -31,27 +31,27 @@ void collideObjects(gameobject* first, gameobject* second) {
   if (!first || !second) return;
   const int32_t a = first->getType();
   const int32_t b = second->getType();
-  if (a == typeSkorvin && b == typeBullet) {
+  if (a == classSkorvin && b == classBullet) {
     collideBulletPlayer(static_cast<bullet*>(second), static_cast<skorvin*>(first));
-  } else if (a == typeSkorvin && b == typeBlock) {
+  } else if (a == classSkorvin && b == classBlock) {
     collidePlayerBlock(static_cast<skorvin*>(first), static_cast<block*>(second));
-  } else if (a == typeSkorvin && b == typeEnemy) {
+  } else if (a == classSkorvin && b == classEnemy) {
     collidePlayerEnemy(static_cast<skorvin*>(first), static_cast<enemy*>(second));
-  } else if (a == typeBullet && b == typeSkorvin) {
+  } else if (a == classBullet && b == classSkorvin) {
     collideBulletPlayer(static_cast<bullet*>(first), static_cast<skorvin*>(second));
-  } else if (a == typeBullet && b == typeBlock) {
+  } else if (a == classBullet && b == classBlock) {
     if (objectsOverlap(first, second)) first->kill();
-  } else if (a == typeStar && b == typeBlock) {
+  } else if (a == classStar && b == classBlock) {
     collideBabyBlock(static_cast<star*>(first), static_cast<block*>(second));
-  } else if (a == typeStar && b == typeEnemy) {
+  } else if (a == classStar && b == classEnemy) {
     star* baby = static_cast<star*>(first);
     enemy* e = static_cast<enemy*>(second);
     if (e->state == enemy::thrown && objectsOverlap(baby, e) && baby->fullness < 1) baby->eat(e);
-  } else if (a == typeEnemy && b == typeBlock) {
+  } else if (a == classEnemy && b == classBlock) {
     collideEnemyBlock(static_cast<enemy*>(first), static_cast<block*>(second));
-  } else if (a == typeEnemy && b == typeEnemy) {
+  } else if (a == classEnemy && b == classEnemy) {
     collideEnemyEnemy(static_cast<enemy*>(first), static_cast<enemy*>(second));
-  } else if (a == typeEnemy && b == typeSpawn) {
+  } else if (a == classEnemy && b == classSpawn) {
     static_cast<spawn*>(second)->noticeEnemy(static_cast<enemy*>(first));
   }
 }

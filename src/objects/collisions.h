@@ -1,16 +1,11 @@
-// collisions.h -- dispatch by type codes: the pair responses of a collision, and drawing.
+// collisions.h -- dispatch by class codes: the pair responses of a collision, and drawing.
 #pragma once
 
-class gameobject;
-class skorvin;
-class bullet;
-class star;
-class block;
-class enemy;
+#include "objects/worldclasses.h"
 
 // The response for the ordered pair (first, second); pairs not answered do nothing.
 void collideObjects(gameobject* first, gameobject* second);
-// The object's own camera-offset draw, chosen by its type code; other types draw nothing.
+// The object's own camera-offset draw, chosen by its class code; other classes draw nothing.
 void drawObject(gameobject* object, float cameraX, float cameraY);
 
 void collidePlayerBlock(skorvin* player, block* b);

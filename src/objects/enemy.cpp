@@ -16,29 +16,18 @@ struct kindTraits {
 };
 
 // Box, running speed and sight range per kind; the last row is for a kind outside 0 to 5.
-constexpr kindTraits kindTable[7] = {
+constexpr kindTraits kindTable[enemy::kindCount + 1] = {
     {60, 86, 2, 300}, {50, 125, 2, 300}, {75, 140, 2, 300}, {75, 110, 2, 300},
     {60, 100, 3, 700}, {70, 120, 3, 300}, {50, 100, 2, 300},
 };
 
 const kindTraits& traitsOf(int32_t kind) {
-  return (kind >= 0 && kind < 6) ? kindTable[kind] : kindTable[6];
+  return (kind >= 0 && kind < enemy::kindCount) ? kindTable[kind] : kindTable[enemy::kindCount];
 }
 
 }  // namespace
 
-enemy::enemy(int32_t k) : gameobject() {
-  kind = k;
-  range = 300;
-  speed = 2;
-  state = standing;
-  prevState = standing;
-  animTime = 0;
-  timerA = 0;
-  timerB = 0;
-  shotIndex = 0;
-  bounces = 0;
-}
+enemy::enemy(int32_t k) : kind(k) {}
 
 ImageX* enemy::basicImage(int32_t kind, int32_t state) {
   if (kind < 0 || kind >= kindCount || state < 0 || state >= basicStateCount) return nullptr;
@@ -46,41 +35,20 @@ ImageX* enemy::basicImage(int32_t kind, int32_t state) {
 }
 
 void enemy::init(gameclass* owner) {
-  gameobject::init(owner);
-  spin = 0;
-  timerB = 0;
-  timerC = 0;
-  timerD = 0;
-  dir = 1;
-  shotIndex = 0;
-  sawPlayer = false;
-  noBlocks = false;
-  fleeCooldown = 0;
-  knockTime = 0;
-  idleTime = 0;
-  alertTime = 0;
-  image = basicImage(kind, state);
+  classObject::init(owner);
+  airborne = true;
   const kindTraits& traits = traitsOf(kind);
-  width = traits.width;
-  height = traits.height;
   // Only the plugger and the coolforker run faster; only the plugger sees farther.
   if (kind == plugger || kind == coolforker) speed = traits.speed;
   if (kind == plugger) range = traits.range;
-  baseWidth = width;
-  baseHeight = height;
-  runDelay = 0;
-  airborne = true;
+  baseWidth = width = traits.width;
+  baseHeight = height = traits.height;
   heldWidth = width * 0.5;
   heldHeight = height / 3;
 }
 
-int32_t enemy::getType() { return typeEnemy; }
-
 void enemy::advanceTimers() {
-  timerA = timerA + 0.2;
-  timerB = timerB + 0.2;
-  timerC = timerC + 0.2;
-  timerD = timerD + 0.2;
+  for (float* timer : {&timerA, &timerB, &timerC, &timerD}) *timer = *timer + 0.2;
 }
 
 // Each attack or special state ends when its clock reaches its limit; the clock restarts at 0.
@@ -175,10 +143,7 @@ void enemy::behave() {
 
 void enemy::move() {
   motionStep();
-  if (airborne) {
-    vy = vy + 0.25;
-  } else {
-    vy = 0;
+  if (!fall()) {
     vx = vx * 0.6;  // ground friction
     if (std::fabs(vx) < 1) vx = 0;
   }
@@ -212,6 +177,12 @@ void enemy::knockBack(int32_t d) {
     state = standing;
     runDelay = 120;
   }
+}
+
+void enemy::grabbed() {
+  airborne = false;
+  state = held;
+  vx = vy = 0;
 }
 
 void enemy::shoot() {

@@ -8,32 +8,28 @@ class skorvin;
 class SoundX;
 
 // Kinds and states by name come from enemyVocabulary (objects/vocabulary.h).
-class enemy : public gameobject, public enemyVocabulary {
+class enemy : public classObject<enemy, classEnemy>, public enemyVocabulary {
  public:
   explicit enemy(int32_t kind);
+  ImageX* startingPicture() const { return basicImage(kind, state); }
   void init(gameclass* owner) override;
-  int32_t getType() override;
   void update() override;
 
   void sensePlayer(skorvin* player);
   void knockBack(int32_t d);
+  void grabbed();  // the player has it: held, still, out of the air
   void shoot();
   using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
 
-  static void loadImages();
-  static void loadSounds();
-  static void freeImages();
-  static void freeSounds();
-
-  int32_t kind = 0;
-  int32_t state = 0;
-  int32_t prevState = 0;
+  int32_t kind = forker;
+  int32_t state = standing;
+  int32_t prevState = standing;
   bool noBlocks = false;     // ignores every block (a thrown enemy out of bounces)
   bool sawPlayer = false;    // sensePlayer ran in this step
-  float range = 0;           // sight distance ahead
+  float range = 300;         // sight distance ahead
   float animTime = 0;        // +0.15 per update, 0 on a state change
-  float speed = 0;           // running speed, pixels per update
+  float speed = 2;           // running speed, pixels per update
   int32_t fleeCooldown = 0;  // updates before a plugger may flee again
   float baseWidth = 0, baseHeight = 0;  // box while neither held nor thrown
   float heldWidth = 0, heldHeight = 0;  // box while held or thrown
@@ -49,6 +45,11 @@ class enemy : public gameobject, public enemyVocabulary {
   int32_t shotIndex = 0;     // plugger shot counter 0, 1, 2
   int32_t knockTime = 0;     // updates left of a knock-back
 
+  // Class-wide resources, loaded and freed once by the game object.
+  static void loadImages();
+  static void loadSounds();
+  static void freeImages();
+  static void freeSounds();
   static ImageX* enemyImages[kindCount][basicStateCount];
   static int32_t enemyFrameCounts[kindCount][basicStateCount];
   static ImageX* flamerScaredSheet;

@@ -5,6 +5,23 @@
 #include "objects/overlap.h"
 #include "objects/skorvin.h"
 
+namespace {
+
+// The two tool-wielders attack alike: a run into the wind-up, the blow, then the tool stuck.
+struct toolAttack {
+  float startReach;  // how near ahead the player starts the wind-up
+  int32_t windUp, blow, stuck;
+  float blowReach, stuckReach;
+  float enemy::*clock;
+  bool backSwing;  // the wind-up also hurts up to 50 behind, over the upper half
+};
+constexpr toolAttack axe = {
+    120, enemy::chopWindUp, enemy::chopSwing, enemy::axeStuck, 100, 130, &enemy::timerA, true};
+constexpr toolAttack pick = {
+    80, enemy::pickWindUp, enemy::pickStrike, enemy::pickStuck, 80, 80, &enemy::timerB, false};
+
+}  // namespace
+
 bool enemy::playerAhead(skorvin* player, float distance, band b) {
   float top = y - height / 2;
   float bottom = y + height / 2;
@@ -49,6 +66,17 @@ void enemy::sensePlayer(skorvin* player) {
       hurt();
     } else if (contact) {
       grabOrHurt(false);
+    }
+  };
+  auto wieldTool = [&](const toolAttack& tool) {
+    if (state == running) {
+      runIntoAttack(tool.startReach, tool.windUp, this->*tool.clock);
+    } else if (state == tool.windUp) {
+      if ((tool.backSwing && playerAhead(player, -50, upperHalf)) || contact) hurt();
+    } else if (state == tool.blow) {
+      if (playerAhead(player, tool.blowReach, fullHeight)) hurt();
+    } else if (state == tool.stuck) {
+      stuckTool(tool.stuckReach);
     }
   };
 
@@ -113,28 +141,8 @@ void enemy::sensePlayer(skorvin* player) {
         grabOrHurt(true);
       }
       break;
-    case lumberjack:
-      if (state == running) {
-        runIntoAttack(120, chopWindUp, timerA);
-      } else if (state == chopWindUp) {
-        if (playerAhead(player, -50, upperHalf) || contact) hurt();
-      } else if (state == chopSwing) {
-        if (playerAhead(player, 100, fullHeight)) hurt();
-      } else if (state == axeStuck) {
-        stuckTool(130);
-      }
-      break;
-    case miner:
-      if (state == running) {
-        runIntoAttack(80, pickWindUp, timerB);
-      } else if (state == pickWindUp) {
-        if (contact) hurt();
-      } else if (state == pickStrike) {
-        if (playerAhead(player, 80, fullHeight)) hurt();
-      } else if (state == pickStuck) {
-        stuckTool(80);
-      }
-      break;
+    case lumberjack: wieldTool(axe); break;
+    case miner: wieldTool(pick); break;
     default: break;
   }
 }

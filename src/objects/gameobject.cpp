@@ -9,6 +9,8 @@
 
 gameobject::gameobject() = default;
 
+gameobject::gameobject(float boxWidth, float boxHeight) : height(boxHeight), width(boxWidth) {}
+
 gameobject::~gameobject() = default;
 
 void gameobject::beforeInit() {}
@@ -28,6 +30,15 @@ void gameobject::draw() {
 }
 
 void gameobject::kill() { dead = true; }
+
+bool gameobject::fall() {
+  if (!airborne) {
+    vy = 0;
+    return false;
+  }
+  vy = vy + 0.25;
+  return true;
+}
 
 void gameobject::motionStep() {
   // The screen creatures can be stepped with no level loaded; they then simply stay inactive.

@@ -12,81 +12,50 @@
 
 namespace {
 
+void position(const gameobject& o, nlohmann::json& out) { out.update({{"x", o.x}, {"y", o.y}}); }
+
 void motion(const gameobject& o, nlohmann::json& out) {
-  out["x"] = o.x;
-  out["y"] = o.y;
-  out["vx"] = o.vx;
-  out["vy"] = o.vy;
+  position(o, out);
+  out.update({{"vx", o.vx}, {"vy", o.vy}});
 }
 
 }  // namespace
 
 void objectState(const skorvin& o, nlohmann::json& out) {
   motion(o, out);
-  out["dir"] = o.dir;
-  out["health"] = o.health;
-  out["heartsLost"] = o.heartsLost;
-  out["heartAnim"] = o.heartAnim;
-  out["invulnerable"] = o.invulnerable;
-  out["knockedBack"] = o.knockedBack;
-  out["holding"] = o.holding;
-  out["airborne"] = o.airborne;
-  out["roarTimer"] = o.roarTimer;
-  out["carryJumps"] = o.carryJumps;
-  out["throwArmed"] = o.throwArmed;
-  out["walking"] = o.walking;
-  out["jumpHold"] = o.jumpHold;
-  out["grabPoseTimer"] = o.grabPoseTimer;
+  out.update({{"dir", o.dir}, {"health", o.health}, {"heartsLost", o.heartsLost},
+              {"heartAnim", o.heartAnim}, {"invulnerable", o.invulnerable},
+              {"knockedBack", o.knockedBack}, {"holding", o.holding}, {"airborne", o.airborne},
+              {"roarTimer", o.roarTimer}, {"carryJumps", o.carryJumps}, {"throwArmed", o.throwArmed},
+              {"walking", o.walking}, {"jumpHold", o.jumpHold}, {"grabPoseTimer", o.grabPoseTimer}});
 }
 
 void objectState(const star& o, nlohmann::json& out) {
   motion(o, out);
-  out["dir"] = o.dir;
-  out["fullness"] = o.fullness;
-  out["hunger"] = o.hunger;
-  out["dying"] = o.dying;
-  out["eatTimer"] = o.eatTimer;
-  out["babyColour"] = o.babyColour;
-  out["walking"] = o.walking;
-  out["airborne"] = o.airborne;
-  out["dialShown"] = o.dialShown;
+  out.update({{"dir", o.dir}, {"fullness", o.fullness}, {"hunger", o.hunger}, {"dying", o.dying},
+              {"eatTimer", o.eatTimer}, {"babyColour", o.babyColour}, {"walking", o.walking},
+              {"airborne", o.airborne}, {"dialShown", o.dialShown}});
 }
 
 void objectState(const enemy& o, nlohmann::json& out) {
   motion(o, out);
-  out["dir"] = o.dir;
-  out["kind"] = o.kind;
-  out["state"] = o.state;
-  out["bounces"] = o.bounces;
-  out["noBlocks"] = o.noBlocks;
-  out["airborne"] = o.airborne;
-  out["knockTime"] = o.knockTime;
+  out.update({{"dir", o.dir}, {"kind", o.kind}, {"state", o.state}, {"bounces", o.bounces},
+              {"noBlocks", o.noBlocks}, {"airborne", o.airborne}, {"knockTime", o.knockTime}});
 }
 
 void objectState(const block& o, nlohmann::json& out) {
-  out["x"] = o.x;
-  out["y"] = o.y;
-  out["width"] = o.width;
-  out["height"] = o.height;
-  out["type"] = o.type;
-  out["piece"] = o.piece;
-  out["moving"] = o.moving;
-  out["hurts"] = o.hurts;
-  out["counter"] = o.counter;
-  out["frame"] = o.frame;
-  out["angle"] = o.angle;
+  position(o, out);
+  out.update({{"width", o.width}, {"height", o.height}, {"type", o.type}, {"piece", o.piece},
+              {"moving", o.moving}, {"hurts", o.hurts}, {"counter", o.counter}, {"frame", o.frame},
+              {"angle", o.angle}});
 }
 
 void objectState(const bullet& o, nlohmann::json& out) { motion(o, out); }
 
 void objectState(const spawn& o, nlohmann::json& out) {
-  out["x"] = o.x;
-  out["y"] = o.y;
-  out["kind"] = o.kind;
-  out["countdown"] = o.countdown;
-  out["frame"] = o.frame;
-  out["range"] = o.range;
-  out["enemyNear"] = o.enemyNear;
+  position(o, out);
+  out.update({{"kind", o.kind}, {"countdown", o.countdown}, {"frame", o.frame}, {"range", o.range},
+              {"enemyNear", o.enemyNear}});
 }
 
 void brushState(gameobject* brush, nlohmann::json& out) {
@@ -96,18 +65,15 @@ void brushState(gameobject* brush, nlohmann::json& out) {
   }
   out = nlohmann::json::object();
   switch (brush->getType()) {
-    case typeBlock: {
+    case classBlock: {
       const block& b = *static_cast<block*>(brush);
-      out["class"] = "block";
-      out["type"] = b.type;
-      out["piece"] = b.piece;
+      out.update({{"class", "block"}, {"type", b.type}, {"piece", b.piece}});
       break;
     }
-    case typeStar: out["class"] = "baby"; break;
-    case typeEnemy: out["class"] = "enemy"; out["kind"] = static_cast<enemy*>(brush)->kind; break;
-    case typeSpawn: out["class"] = "spawn"; out["kind"] = static_cast<spawn*>(brush)->kind; break;
+    case classStar: out["class"] = "baby"; break;
+    case classEnemy: out["class"] = "enemy"; out["kind"] = static_cast<enemy*>(brush)->kind; break;
+    case classSpawn: out["class"] = "spawn"; out["kind"] = static_cast<spawn*>(brush)->kind; break;
     default: break;
   }
-  out["x"] = brush->x;
-  out["y"] = brush->y;
+  position(*brush, out);
 }

@@ -3,13 +3,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-class skorvin;
-class star;
-class enemy;
-class block;
-class bullet;
-class spawn;
-class gameobject;
+#include "objects/worldclasses.h"
 
 void objectState(const skorvin& o, nlohmann::json& out);
 void objectState(const star& o, nlohmann::json& out);

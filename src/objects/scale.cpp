@@ -6,10 +6,6 @@
 #include "engine/gamex.h"
 #include "objects/sprite.h"
 
-ImageX* scale::scaleLeftPanImage = nullptr;
-ImageX* scale::scaleRightPanImage = nullptr;
-ImageX* scale::scaleBodyImage = nullptr;
-
 namespace {
 
 // Nothing ever loads the scale's pictures: an empty handle draws nothing.
@@ -22,13 +18,6 @@ void drawPart(ImageX* picture, float screenX, float screenY) {
 }
 
 }  // namespace
-
-void scale::init(gameclass* owner) {
-  gameobject::init(owner);
-  image = scaleBodyImage;
-}
-
-int32_t scale::getType() { return typeScale; }
 
 void scale::draw(float cameraX, float cameraY) {
   drawPart(scaleLeftPanImage, x + cameraX - 40, y + cameraY - 45 * tilt);

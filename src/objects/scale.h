@@ -3,18 +3,17 @@
 
 #include "objects/gameobject.h"
 
-class scale : public gameobject {
+class scale : public classObject<scale, classScale> {
  public:
-  void init(gameclass* owner) override;
-  int32_t getType() override;
+  ImageX* startingPicture() const { return scaleBodyImage; }
   using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
 
-  static void freeImages();
-
   float tilt = 0;  // the pans' tilt
 
-  static ImageX* scaleLeftPanImage;
-  static ImageX* scaleRightPanImage;
-  static ImageX* scaleBodyImage;
+  // Class-wide pictures that nothing loads; the game object frees whatever they hold.
+  static void freeImages();
+  static inline ImageX* scaleLeftPanImage = nullptr;
+  static inline ImageX* scaleRightPanImage = nullptr;
+  static inline ImageX* scaleBodyImage = nullptr;
 };

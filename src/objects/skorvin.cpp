@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int32_t fullHealth = 5;
-constexpr int32_t heartAnimIdle = 9;
-constexpr float standingHeight = 70;
 constexpr float carryingHeight = 40;
 
 bool walkRightHeld() { return GameX.KeyHeld(DIK_RIGHT) || GameX.KeyHeld(DIK_NUMPAD6); }
@@ -22,35 +19,11 @@ bool aimDownHeld() { return GameX.KeyHeld(DIK_DOWN) || GameX.KeyHeld(DIK_NUMPAD5
 
 }  // namespace
 
-void skorvin::init(gameclass* owner) {
-  gameobject::init(owner);
-  radius = 50;
-  height = standingHeight;
-  width = 60;
-  image = walkCycleImage;
-  dir = 1;
-  airborne = false;
-  health = fullHealth;
-  heartAnim = heartAnimIdle;
-  heartsLost = 0;
-  invulnerable = 0;
-  knockedBack = false;
-  jumpHold = 0;
-  grabPoseTimer = 0;
-  roarTimer = 0;
-  walking = 0;
-  walkAnim = 0;
-  holding = false;
-  heldEnemy = nullptr;
-  throwArmed = false;
-}
-
-int32_t skorvin::getType() { return typeSkorvin; }
+skorvin::skorvin() : classObject(60, standingHeight) { radius = 50; }
 
 void skorvin::letGo() {
-  holding = false;
+  holding = throwArmed = false;
   heldEnemy = nullptr;
-  throwArmed = false;
   height = standingHeight;
 }
 
@@ -241,10 +214,7 @@ void skorvin::grab(enemy* e) {
   image = grabImage;
   holding = true;
   grabPoseTimer = 0;
-  e->airborne = false;
-  e->state = enemy::held;
-  e->vx = 0;
-  e->vy = 0;
+  e->grabbed();
   carryJumps = 3;
   height = carryingHeight;
 }

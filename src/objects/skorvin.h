@@ -6,10 +6,14 @@
 class enemy;
 class SoundX;
 
-class skorvin : public gameobject {
+class skorvin : public classObject<skorvin, classSkorvin> {
  public:
-  void init(gameclass* owner) override;
-  int32_t getType() override;
+  static constexpr int32_t fullHealth = 5;
+  static constexpr int32_t heartAnimIdle = 9;
+  static constexpr float standingHeight = 70;
+
+  skorvin();
+  ImageX* startingPicture() const { return walkCycleImage; }
   void update() override;
 
   void jumpKey();            // jump, hold boost or throw; every step while SPACE is held
@@ -21,17 +25,12 @@ class skorvin : public gameobject {
   void draw(float cameraX, float cameraY);
   void walkOffscreen();      // the tally creature's walk to the right
 
-  static void loadImages();
-  static void loadSounds();
-  static void freeImages();
-  static void freeSounds();
-
   int32_t carryJumps = 0;    // jumps left while carrying
-  int32_t health = 0;        // hearts left
+  int32_t health = fullHealth;  // hearts left
   int32_t grabPoseTimer = 0; // steps left of the spin after a throw
   int32_t invulnerable = 0;  // steps of invulnerability left
   int32_t jumpHold = 0;      // steps of hold boost used in this jump (0 to 25)
-  int32_t heartAnim = 0;     // heart-loss animation frame 0 to 7, 9 when idle
+  int32_t heartAnim = heartAnimIdle;  // heart-loss animation frame 0 to 7, 9 when idle
   int32_t heartsLost = 0;    // hearts the HUD shows as lost
   bool holding = false;
   bool throwArmed = false;   // a jump was made while carrying
@@ -42,6 +41,11 @@ class skorvin : public gameobject {
   float walkAnim = 0;        // walk-cycle clock, frames 0 to 9
   float roarTimer = 0;       // 30 when a roar starts, -0.5 per step
 
+  // Class-wide resources, loaded and freed once by the game object.
+  static void loadImages();
+  static void loadSounds();
+  static void freeImages();
+  static void freeSounds();
   static ImageX* walkCycleImage;
   static ImageX* grabImage;
   static ImageX* standingImage;

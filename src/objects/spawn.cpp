@@ -7,28 +7,11 @@
 #include "objects/enemy.h"
 #include "objects/sprite.h"
 
-ImageX* spawn::spawnIdleImage = nullptr;
-ImageX* spawn::spawnDoorSheet = nullptr;
-SoundX* spawn::spawnSound = nullptr;
-
 namespace {
 constexpr int doorFrames = 9;
 }
 
-spawn::spawn(int32_t k) : gameobject() {
-  range = 580;
-  kind = k;
-  enemyNear = true;
-}
-
-void spawn::init(gameclass* owner) {
-  gameobject::init(owner);
-  image = spawnIdleImage;
-  frame = 0;
-  countdown = 0;
-}
-
-int32_t spawn::getType() { return typeSpawn; }
+spawn::spawn(int32_t k) : kind(k) {}
 
 void spawn::update() {
   motionStep();

@@ -2,15 +2,15 @@
 #pragma once
 
 #include "objects/gameobject.h"
+#include "objects/vocabulary.h"
 
 class enemy;
 class SoundX;
 
-class spawn : public gameobject {
+class spawn : public classObject<spawn, classSpawn> {
  public:
   explicit spawn(int32_t kind);
-  void init(gameclass* owner) override;
-  int32_t getType() override;
+  ImageX* startingPicture() const { return spawnIdleImage; }
   void update() override;
 
   // Sets enemyNear when e is within range.
@@ -18,16 +18,16 @@ class spawn : public gameobject {
   using gameobject::draw;  // the base's whole-picture draw stays callable beside this one
   void draw(float cameraX, float cameraY);
 
-  static void loadResources();
-  static void freeResources();
-
   int32_t frame = 0;      // door frame 0 to 8
   int32_t countdown = 0;  // steps left of the door sequence; 0 when idle
-  int32_t kind = 0;       // kind of the enemy it lets out
+  int32_t kind = enemyVocabulary::forker;  // kind of the enemy it lets out
   float range = 580;      // how far horizontally an enemy counts as near
   bool enemyNear = true;
 
-  static ImageX* spawnIdleImage;
-  static ImageX* spawnDoorSheet;
-  static SoundX* spawnSound;
+  // Class-wide resources, loaded and freed once by the game object.
+  static void loadResources();
+  static void freeResources();
+  static inline ImageX* spawnIdleImage = nullptr;
+  static inline ImageX* spawnDoorSheet = nullptr;
+  static inline SoundX* spawnSound = nullptr;
 };

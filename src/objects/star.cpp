@@ -7,7 +7,7 @@
 #include "objects/sprite.h"
 #include "shell/gameclass.h"
 
-const char* const babyPersonalNames[6] = {"Ruby", "Butter", "Sprout", "Puddle", "Pumpkin", "Blossom"};
+const char* const babyPersonalNames[colourCount] = {"Ruby", "Butter", "Sprout", "Puddle", "Pumpkin", "Blossom"};
 
 namespace {
 constexpr float walkSpeed = 3;
@@ -15,26 +15,9 @@ constexpr int32_t musicStopsAt = 90;  // steps of dying
 constexpr int32_t starvedAt = 110;
 }  // namespace
 
-void star::init(gameclass* owner) {
-  fullness = 0.5;
-  dir = 1;
-  gameobject::init(owner);
-  anim = 0;
-  image = babySheet;
-  babyColour = colourRed;
-  width = 50;
-  height = 100;
-  feedAmount = 0.3;
-  hunger = 0.0001;
-  eatTimer = -1;
-  dialShown = 360.0;
+star::star() : classObject(50, 100) {
   airborne = true;  // falls until it lands on a block
-  walking = false;
-  cutsceneDone = false;
-  dying = -1;
 }
-
-int32_t star::getType() { return typeStar; }
 
 void star::advanceAnim() {
   anim = anim + 0.1;
@@ -66,11 +49,7 @@ void star::update() {
     walking = true;
   }
 
-  if (airborne) {
-    vy = vy + 0.25;
-  } else {
-    vy = 0;
-  }
+  fall();
 
   advanceAnim();
 

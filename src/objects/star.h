@@ -11,10 +11,10 @@ class SoundX;
 // ("images/Interface/babies/<name>-happy.tif"...) that the baker draws from assets/babies.txt.
 extern const char* const babyPersonalNames[colourCount];
 
-class star : public gameobject {
+class star : public classObject<star, classStar> {
  public:
-  void init(gameclass* owner) override;
-  int32_t getType() override;
+  star();
+  ImageX* startingPicture() const { return babySheet; }
   void update() override;
 
   void eat(enemy* e);
@@ -25,22 +25,22 @@ class star : public gameobject {
   void updateCutscene();
   void drawCutscene(float cameraX, float cameraY);
 
+  float eatTimer = -1;   // -1 when not eating; +0.2 per step while eating
+  float fullness = 0.5;  // 0 to 1
+  float anim = 0;        // +0.1 per step, back to 0 at 4
+  float feedAmount = 0.3;  // fullness per eaten enemy
+  float dialShown = 360.0;  // what the HUD dial shows, in dial units; only the HUD writes it
+  float hunger = 0.0001;  // fullness lost per step
+  bool walking = false;
+  bool cutsceneDone = false;
+  int32_t dying = -1;    // -1 alive; steps since dying began
+  int32_t babyColour = colourRed;
+
+  // Class-wide resources, loaded and freed once by the game object.
   static void loadImages();
   static void loadSounds();
   static void freeImages();
   static void freeSounds();
-
-  float eatTimer = 0;    // -1 when not eating; +0.2 per step while eating
-  float fullness = 0;    // 0 to 1
-  float anim = 0;        // +0.1 per step, back to 0 at 4
-  float feedAmount = 0;  // fullness per eaten enemy
-  float dialShown = 0;   // what the HUD dial shows, in dial units; only the HUD writes it
-  float hunger = 0;      // fullness lost per step
-  bool walking = false;
-  bool cutsceneDone = false;
-  int32_t dying = 0;     // -1 alive; steps since dying began
-  int32_t babyColour = 0;
-
   static ImageX* babySheet;
   static SoundX* eatSound;
   static SoundX* burpSound;

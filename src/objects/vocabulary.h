@@ -2,6 +2,7 @@
 // and the player's movement. Level files and "save.xml" store these values: never renumber them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // ---- tile types (block::type). Three-piece families pick their left end, middle or right end
@@ -109,6 +110,7 @@ enum rectangleColours : int32_t {
 // slots and the tally's slots, circles and bells.
 constexpr babyColours babyColourOrder[colourCount] = {colourRed,   colourOrange, colourYellow,
                                                       colourGreen, colourBlue,   colourPink};
+constexpr babyColours babyColourAt(size_t place) { return babyColourOrder[place % colourCount]; }
 
 // ---- the player's movement, pixels and pixels per update
 constexpr float walkStep = 4;         // the walk moves x by this much per update

@@ -42,10 +42,7 @@ void gameclass::babyStarved() {
 }
 
 void gameclass::addBullet(float x, float y, float vx, float vy) {
-  bullet* shot = new bullet();
-  shot->init(this);
-  shot->x = x;
-  shot->y = y;
+  bullet* shot = placedObject<bullet>(this, x, y);
   shot->vx = vx;
   shot->vy = vy;
   level->addObject(shot);

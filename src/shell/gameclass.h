@@ -9,18 +9,9 @@
 
 #include "engine/gamex.h"
 #include "objects/vocabulary.h"
+#include "objects/worldclasses.h"
 
 class level;
-class gameobject;
-class skorvin;
-class star;
-class block;
-class enemy;
-class spawn;
-class scale;
-class ImageX;
-class SoundX;
-class MusicX;
 class TiXmlElement;
 
 // Screen states; 8 and 9 are not used.
@@ -118,7 +109,7 @@ class gameclass {
   int32_t tallyRectPos[colourCount] = {};  // by marqueeColours
   int32_t savedLevel = 0;
   float savedTimes[6] = {};
-  int32_t state = 0;
+  int32_t state = stateTitle;
   // The current level, owned; null on the title, stage-select and cut-scene screens. The
   // field shares the class's name, so code inside gameclass spells the class ::level.
   ::level* level = nullptr;

@@ -25,24 +25,25 @@ int32_t rowAfterDown(int32_t row, int32_t col, int32_t saved) {
   return (row + 1) % 3;
 }
 
+// By saved progress 0 to 5, the lowest row with an open stage and whether its second stage is
+// still locked; any other progress opens every row.
+struct openRow {
+  int32_t row;
+  bool secondLocked;
+};
+constexpr openRow lowestOpenRow[6] = {{2, false}, {0, false}, {0, false},
+                                      {1, true},  {1, false}, {2, true}};
+
 // UP from the exit goes to the lowest row with an open stage, column 0 where its second is locked.
 void moveUp(int32_t& row, int32_t& col, int32_t saved) {
   if (row == 0) {
     row = exitRow;
   } else if (row != exitRow) {
     row -= 1;
-  } else if (saved == 1 || saved == 2) {
-    row = 0;
-  } else if (saved == 3) {
-    row = 1;
-    col = 0;
-  } else if (saved == 4) {
-    row = 1;
-  } else if (saved == 5) {
-    row = 2;
-    col = 0;
   } else {
-    row = 2;
+    const openRow open = saved >= 0 && saved <= 5 ? lowestOpenRow[saved] : openRow{2, false};
+    row = open.row;
+    if (open.secondLocked) col = 0;
   }
 }
 
@@ -120,9 +121,7 @@ void gameclass::runTitle() {
       GameX.StopMusic(titleMusic, 2.0f);
       GameX.PauseMusic();
       GameX.ClearScreen();  // the intro's first scene fades in over black
-      introSlide = 0;
-      captionDelay = 0;
-      revealAlpha = 0;
+      introSlide = captionDelay = revealAlpha = 0;
       state = stateIntro;
     } else {
       state = stateStageSelect;  // the title music plays on

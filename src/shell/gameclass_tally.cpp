@@ -17,7 +17,7 @@ constexpr marqueeRect marqueeOrder[colourCount] = {
     {marqueeGreen, rectangleGreen}, {marqueeBlue, rectangleBlue},     {marqueePink, rectanglePink}};
 
 constexpr int noLabel = -1;
-constexpr int nameLabel[7][6] = {
+constexpr int nameLabel[7][colourCount] = {
     {1, 12, 11, noLabel, noLabel, noLabel},    {1, 12, 11, noLabel, noLabel, noLabel},
     {16, 4, 5, 3, noLabel, noLabel},           {13, 10, 6, 2, noLabel, noLabel},
     {8, 18, 9, 14, noLabel, noLabel},          {25, 28, 26, 27, 29, noLabel},
@@ -57,7 +57,7 @@ void gameclass::runTally() {
 
 // While the rectangles enter they trail red; once in, each moves on by itself and wraps.
 void gameclass::moveMarquee() {
-  tallyRectPos[marqueeRed] = (tallyRectPos[marqueeRed] + 1) % 6;
+  tallyRectPos[marqueeRed] = (tallyRectPos[marqueeRed] + 1) % colourCount;
   if (tallyIntro) {
     tallyRectPos[marqueeOrange] = tallyRectPos[marqueeRed] - 1;
     tallyRectPos[marqueeYellow] = tallyRectPos[marqueeRed] - 2;
@@ -66,7 +66,7 @@ void gameclass::moveMarquee() {
     tallyRectPos[marqueePink] = tallyRectPos[marqueeRed] - 5;
   } else {
     for (marqueeColours colour : {marqueeOrange, marqueeYellow, marqueeGreen, marqueeBlue, marqueePink}) {
-      tallyRectPos[colour] = (tallyRectPos[colour] + 1) % 6;
+      tallyRectPos[colour] = (tallyRectPos[colour] + 1) % colourCount;
     }
   }
 }
@@ -86,9 +86,9 @@ void gameclass::drawMarquee() {
   }
   // From position 0 the rectangles start at x 2: once none enters from the left any more, the two
   // columns before it would keep whatever the entry left there.
-  if (!tallyIntro && tallyRects[0]) {
+  if (!tallyIntro && tallyRects[rectangleOrange]) {
     GameX.SetDrawColor(ColorX{0, 0, 0, 255});
-    GameX.FillRect(0, 0, 2, tallyRects[0]->GetHeight());
+    GameX.FillRect(0, 0, 2, tallyRects[rectangleOrange]->GetHeight());
   }
 }
 

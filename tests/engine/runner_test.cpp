@@ -102,6 +102,12 @@ TEST(ScriptParse, AcceptsTheWholeLanguage) {
       << error;
 }
 
+CommandLine parsed(const std::vector<const char*>& args) {
+  std::vector<char*> argv;
+  for (const char* a : args) argv.push_back(const_cast<char*>(a));
+  return CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
+}
+
 TEST(CommandLineParse, OptionsAndErrors) {
   const struct { std::vector<const char*> args; bool ok; } cases[] = {
       {{"frostmaw"}, true},
@@ -118,10 +124,53 @@ TEST(CommandLineParse, OptionsAndErrors) {
       {{"frostmaw", "--window=1"}, false},
   };
   for (const auto& c : cases) {
-    std::vector<char*> argv;
-    for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
-    const CommandLine cl = CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
+    const CommandLine cl = parsed(c.args);
     EXPECT_EQ(cl.error.empty(), c.ok) << c.args.back() << ": " << cl.error;
+  }
+}
+
+// Each option lands in its own field, and only the options that take a value accept one.
+TEST(CommandLineParse, EachOptionSetsItsField) {
+  const struct {
+    std::vector<const char*> args;
+    bool help, version, window, headless;
+    const char *script, *dataDir, *userDir;
+  } cases[] = {
+      {{"frostmaw", "-h"}, true, false, false, false, "", "", ""},
+      {{"frostmaw", "--help"}, true, false, false, false, "", "", ""},
+      {{"frostmaw", "--version"}, false, true, false, false, "", "", ""},
+      {{"frostmaw", "--window", "--data=d"}, false, false, true, false, "", "d", ""},
+      {{"frostmaw", "--headless", "--script", "s", "--user-dir", "u"}, false, false, false, true, "s", "", "u"},
+      {{"frostmaw", "--user-dir=u", "--data", "d"}, false, false, false, false, "", "d", "u"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine cl = parsed(c.args);
+    const std::string line = c.args[1];
+    EXPECT_EQ(cl.error, "") << line;
+    EXPECT_EQ(cl.help, c.help) << line;
+    EXPECT_EQ(cl.version, c.version) << line;
+    EXPECT_EQ(cl.window, c.window) << line;
+    EXPECT_EQ(cl.headless, c.headless) << line;
+    EXPECT_EQ(cl.script, c.script) << line;
+    EXPECT_EQ(cl.dataDir, c.dataDir) << line;
+    EXPECT_EQ(cl.userDir, c.userDir) << line;
+  }
+  for (const char* flagWithValue : {"--help=1", "--version=1", "--headless=1", "-h=1"}) {
+    EXPECT_NE(parsed({"frostmaw", flagWithValue}).error, "") << flagWithValue;
+  }
+}
+
+// Counts and list indices in scripts are plain digits, never so many that they overflow an int.
+TEST(StateQuery, DigitsOnly) {
+  const struct { const char* word; bool ok; int value; } cases[] = {
+      {"0", true, 0},          {"7", true, 7},       {"123456789", true, 123456789},
+      {"1234567890", false, 0}, {"", false, 0},      {"-1", false, 0},
+      {"+1", false, 0},        {"12a", false, 0},    {" 1", false, 0},
+  };
+  for (const auto& c : cases) {
+    int value = -5;
+    EXPECT_EQ(statequery::ParseDigits(c.word, value), c.ok) << '"' << c.word << '"';
+    EXPECT_EQ(value, c.ok ? c.value : -5) << '"' << c.word << "\" is left alone when refused";
   }
 }
 

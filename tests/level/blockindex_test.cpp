@@ -205,7 +205,7 @@ namespace {
 // when it touches the block of type 77.
 std::vector<std::pair<gameobject*, gameobject*>> touching;
 void pushingRecorder(gameobject* first, gameobject* second) {
-  if (first->getType() != typeEnemy || second->getType() != typeBlock) return;
+  if (first->getType() != classEnemy || second->getType() != classBlock) return;
   if (!objectsOverlap(first, second)) return;
   touching.emplace_back(first, second);
   if (static_cast<block*>(second)->type == 77) first->x = 3000.0f;
@@ -233,7 +233,7 @@ TEST_F(LevelTest, BlocksAfterASidePushAreMetAtTheObjectsNewPlace) {
 
 namespace {
 
-// The pairs of two type codes whose boxes touch, as the passes hand them over.
+// The pairs of two class codes whose boxes touch, as the passes hand them over.
 template <int32_t FirstType, int32_t SecondType>
 struct TouchLog {
   static std::vector<std::pair<gameobject*, gameobject*>>& pairs() {
@@ -279,7 +279,7 @@ TEST_F(LevelTest, BabiesMeetEveryEnemyTheirBoxesTouch) {
     }
   }
   ASSERT_GT(expected.size(), 20u);
-  using Log = TouchLog<typeStar, typeEnemy>;
+  using Log = TouchLog<classStar, classEnemy>;
   Log::pairs().clear();
   lvl->collide = Log::record;
   lvl->collisionPasses();
@@ -306,7 +306,7 @@ TEST_F(LevelTest, ShotsMeetEveryActiveBlockTheirBoxesTouch) {
     }
   }
   ASSERT_GT(expected.size(), 20u);
-  using Log = TouchLog<typeBullet, typeBlock>;
+  using Log = TouchLog<classBullet, classBlock>;
   Log::pairs().clear();
   lvl->collide = Log::record;
   lvl->collisionPasses();

@@ -22,7 +22,7 @@ TEST_F(LevelTest, ConstructionPlacesThePlayerAndABrush) {
   EXPECT_EQ(player()->y, 654.0f);
   EXPECT_EQ(player()->game, &theGame);
   ASSERT_NE(lvl->brush, nullptr);
-  EXPECT_EQ(lvl->brush->getType(), typeBlock);
+  EXPECT_EQ(lvl->brush->getType(), classBlock);
   EXPECT_EQ(static_cast<block*>(lvl->brush)->piece, block::freeStanding);
   EXPECT_EQ(lvl->backgroundImage, level::levelBackgrounds[1]);
   EXPECT_EQ(lvl->backgroundImage->Name(), "images/mine_background.jpg");

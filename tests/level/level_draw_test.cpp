@@ -371,10 +371,10 @@ TEST_F(LevelTest, DrawingAFrameChangesNothingButTheShownDials) {
   const float cameraX = lvl->cameraX, cameraY = lvl->cameraY;
   const size_t counts[] = {lvl->blocks.size(), lvl->enemies.size(), lvl->decorations.size()};
   theGame.editorOverlay = true;
-  for (int32_t brushType : {typeBlock, typeStar, typeEnemy, typeSpawn}) {
-    gameobject* brush = brushType == typeBlock  ? static_cast<gameobject*>(new block())
-                        : brushType == typeStar ? static_cast<gameobject*>(new star())
-                        : brushType == typeEnemy ? static_cast<gameobject*>(new enemy(0))
+  for (int32_t brushClass : {classBlock, classStar, classEnemy, classSpawn}) {
+    gameobject* brush = brushClass == classBlock  ? static_cast<gameobject*>(new block())
+                        : brushClass == classStar ? static_cast<gameobject*>(new star())
+                        : brushClass == classEnemy ? static_cast<gameobject*>(new enemy(0))
                                                  : static_cast<gameobject*>(new spawn(0));
     brush->init(&theGame);
     delete lvl->brush;

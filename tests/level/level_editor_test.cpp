@@ -34,7 +34,7 @@ class EditorTest : public LevelTest {
   void click(int button) { GameX.mousePressed[button] = 0x80; }
 
   block* blockBrush() {
-    EXPECT_EQ(lvl->brush->getType(), typeBlock);
+    EXPECT_EQ(lvl->brush->getType(), classBlock);
     return static_cast<block*>(lvl->brush);
   }
   void useBrush(gameobject* replacement) {
@@ -162,7 +162,7 @@ TEST_F(EditorTest, NumberKeysChooseTheEnemyKind) {
   hold(DIK_4);
   hold(DIK_6);
   step();
-  ASSERT_EQ(lvl->brush->getType(), typeEnemy);
+  ASSERT_EQ(lvl->brush->getType(), classEnemy);
   EXPECT_EQ(static_cast<enemy*>(lvl->brush)->kind, enemy::miner);
 }
 
@@ -170,10 +170,10 @@ TEST_F(EditorTest, RightButtonCyclesTheBrush) {
   useBrush(new star());
   struct Stage { int32_t type; int32_t piece; bool erase; };
   const Stage stages[] = {
-      {typeBlock, block::leftEnd, false},   {typeBlock, block::middlePiece, false},
-      {typeBlock, block::rightEnd, false},  {typeBlock, block::freeStanding, false},
-      {typeEnemy, -1, true},                {typeEnemy, -1, false},
-      {typeSpawn, -1, false},               {typeStar, -1, false},
+      {classBlock, block::leftEnd, false},   {classBlock, block::middlePiece, false},
+      {classBlock, block::rightEnd, false},  {classBlock, block::freeStanding, false},
+      {classEnemy, -1, true},                {classEnemy, -1, false},
+      {classSpawn, -1, false},               {classStar, -1, false},
   };
   for (const Stage& s : stages) {
     lvl->decorationMode = true;
@@ -258,7 +258,7 @@ TEST_F(EditorTest, PlacedBabiesTakeTheColourOrderWithoutCountingAsTheLevelsOwn) 
   }
   EXPECT_EQ(colours, (std::vector<int32_t>{colourRed, colourOrange, colourYellow}));
   EXPECT_EQ(lvl->babyCount, 0);
-  EXPECT_EQ(lvl->brush->getType(), typeStar);
+  EXPECT_EQ(lvl->brush->getType(), classStar);
 }
 
 TEST_F(EditorTest, EnemyAndSpawnerBrushesPlaceAndComeBackAsKindZero) {
@@ -271,7 +271,7 @@ TEST_F(EditorTest, EnemyAndSpawnerBrushesPlaceAndComeBackAsKindZero) {
     click(0);
     step();
     ASSERT_EQ(lvl->brush->getType(), type);
-    if (type == typeEnemy) {
+    if (type == classEnemy) {
       ASSERT_EQ(lvl->enemies.size(), 1u);
       EXPECT_EQ(lvl->enemies.back()->kind, enemy::plugger);
       EXPECT_EQ(static_cast<enemy*>(lvl->brush)->kind, enemy::forker);
@@ -328,7 +328,7 @@ TEST_F(EditorTest, EraseKillsBlocksAndDeletesDecorationsUnderTheMouseOnly) {
   EXPECT_EQ(lvl->babies.size(), 1u);
   EXPECT_EQ(lvl->spawns.size(), 1u);
   EXPECT_EQ(lvl->players.size(), 1u);
-  EXPECT_EQ(lvl->brush->getType(), typeEnemy);
+  EXPECT_EQ(lvl->brush->getType(), classEnemy);
 }
 
 TEST_F(EditorTest, ExportWritesALevelThatLoadsBackWithThePlayerWhereItStood) {

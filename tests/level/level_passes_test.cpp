@@ -69,7 +69,7 @@ TEST_F(LevelTest, EveryUnorderedPairOfActiveEnemiesMeetsOnceEarlierFirst) {
   lvl->collisionPasses();
   Pairs enemyPairs;
   for (const auto& pair : PairLog::pairs()) {
-    if (pair.first->getType() == typeEnemy && pair.second->getType() == typeEnemy) {
+    if (pair.first->getType() == classEnemy && pair.second->getType() == classEnemy) {
       enemyPairs.push_back(pair);
     }
   }
@@ -80,7 +80,7 @@ namespace {
 
 // Stands in for the enemy-near response: every enemy counts as near.
 void everyEnemyNear(gameobject* first, gameobject* second) {
-  if (first->getType() == typeEnemy && second->getType() == typeSpawn) {
+  if (first->getType() == classEnemy && second->getType() == classSpawn) {
     static_cast<spawn*>(second)->enemyNear = true;
   }
 }

@@ -37,7 +37,7 @@ TEST_F(Block, InitIsAFreeStandingTinyBrickAtRest) {
   EXPECT_FLOAT_EQ(b->minY, -200);
   EXPECT_FLOAT_EQ(b->maxX, 30000);
   EXPECT_FLOAT_EQ(b->maxY, 30000);
-  EXPECT_EQ(b->getType(), typeBlock);
+  EXPECT_EQ(b->getType(), classBlock);
   delete b;
 }
 

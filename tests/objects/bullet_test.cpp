@@ -17,7 +17,7 @@ TEST_F(Bullet, FliesStraightAndFacesItsMotion) {
   bullet* b = shoot(100, 200, -4);
   EXPECT_FLOAT_EQ(b->width, 2);
   EXPECT_FLOAT_EQ(b->height, 2);
-  EXPECT_EQ(b->getType(), typeBullet);
+  EXPECT_EQ(b->getType(), classBullet);
   b->update();
   EXPECT_FLOAT_EQ(b->x, 96);
   EXPECT_FLOAT_EQ(b->y, 200);

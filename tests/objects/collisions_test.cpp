@@ -1,4 +1,4 @@
-// collisions_test.cpp -- the dispatch by type codes and every pair response.
+// collisions_test.cpp -- the dispatch by class codes and every pair response.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,7 +24,7 @@ class Collide : public World {
 
 // ---- dispatch
 
-// Each type code reaches its own class's camera draw: the same draws at the same places as calling
+// Each class code reaches its own class's camera draw: the same draws at the same places as calling
 // that draw directly, and something is drawn. An object of no known type draws nothing.
 TEST_F(Collide, DrawingDispatchesToEachClassOwnDraw) {
   picture(skorvin::standingImage, 60, 100);

@@ -48,7 +48,7 @@ TEST_P(EnemyKind, InitSetsTheBoxSpeedAndRange) {
   EXPECT_TRUE(e->airborne);
   EXPECT_EQ(e->state, enemy::standing);
   EXPECT_FLOAT_EQ(e->radius, 0);
-  EXPECT_EQ(e->getType(), typeEnemy);
+  EXPECT_EQ(e->getType(), classEnemy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EnemyKind,

@@ -89,7 +89,7 @@ TEST_F(Overlap, ANewObjectIsInactiveUntilItsFirstMotionStep) {
   EXPECT_FLOAT_EQ(s.prevY, 20);
   EXPECT_FLOAT_EQ(s.x, 11.5f);
   EXPECT_FLOAT_EQ(s.y, 18);
-  EXPECT_EQ(s.getType(), typeScale);
+  EXPECT_EQ(s.getType(), classScale);
 }
 
 TEST_F(Overlap, KillOnlySetsDead) {

@@ -39,7 +39,7 @@ TEST_F(Player, InitGivesTheStartingValues) {
   EXPECT_FLOAT_EQ(p->width, 60);
   EXPECT_FALSE(p->holding);
   EXPECT_EQ(p->heldEnemy, nullptr);
-  EXPECT_EQ(p->getType(), typeSkorvin);
+  EXPECT_EQ(p->getType(), classSkorvin);
 }
 
 TEST_F(Player, HoldingSpaceJumpsThenBoostsFor25Steps) {

@@ -18,7 +18,7 @@ TEST_F(Spawner, StartsIdleWithItsKindAndRange) {
   EXPECT_EQ(s->frame, 0);
   EXPECT_EQ(s->image, spawn::spawnIdleImage);
   EXPECT_FLOAT_EQ(s->width, 0);
-  EXPECT_EQ(s->getType(), typeSpawn);
+  EXPECT_EQ(s->getType(), classSpawn);
 }
 
 TEST_F(Spawner, TheDoorOpensThroughItsFramesOver80Updates) {
@@ -81,7 +81,7 @@ TEST_F(Scale, WithNoPicturesItDrawsNothing) {
   traceDraws();
   scale s;
   s.init(game);
-  EXPECT_EQ(s.getType(), typeScale);
+  EXPECT_EQ(s.getType(), classScale);
   s.draw(0, 0);
   EXPECT_TRUE(trace().empty());
 }

@@ -36,7 +36,7 @@ TEST_F(Baby, InitGivesTheStartingValues) {
   EXPECT_TRUE(fresh.airborne);
   EXPECT_FLOAT_EQ(fresh.width, 50);
   EXPECT_FLOAT_EQ(fresh.height, 100);
-  EXPECT_EQ(fresh.getType(), typeStar);
+  EXPECT_EQ(fresh.getType(), classStar);
 }
 
 TEST_F(Baby, HungerTakesFromAPartlyFullBabyOnly) {

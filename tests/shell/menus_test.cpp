@@ -86,6 +86,12 @@ TEST_F(ShellGame, StageSelectCursorFollowsTheOpenStages) {
       {3, {0, 0}, DIK_RIGHT, {0, 1}},
       {3, {0, 1}, DIK_LEFT, {0, 0}},
       {3, {3, 0}, DIK_RIGHT, {3, 0}},
+      // UP from the exit lands on the lowest row with an open stage, in column 0 while the
+      // row's second stage is locked.
+      {1, {3, 1}, DIK_UP, {0, 0}},
+      {2, {3, 1}, DIK_UP, {0, 1}},
+      {4, {3, 1}, DIK_UP, {1, 1}},
+      {5, {3, 1}, DIK_UP, {2, 0}},
       // All six open.
       {6, {2, 0}, DIK_DOWN, {3, 0}},
       {6, {2, 1}, DIK_DOWN, {3, 1}},
