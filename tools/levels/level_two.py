@@ -17,8 +17,8 @@ def level_two():
     lv.enemy(FORKER, 1000, FOOT)
     lv.shelf(400, FOOT - 150, 4, DIRT_SINGLE)
     lv.baby(560, FOOT - 150, *food)
-    # The lift at the cliff's right end rises a little past the first tier, so the player steps
-    # down onto it there and rides it down onto the valley floor.
+    # The lift at the valley's end tops out a little above the first tier, so the player steps
+    # down off it there.
     lv.mover(2160, TIER_ONE - 8, 2, LOG, dy=FOOT - 40 - TIER_ONE + 8)
 
     # The first tier, back to the left: a forker that charges, a baby further along.
@@ -26,7 +26,8 @@ def level_two():
     lv.enemy(FORKER, 1400, TIER_ONE)
     lv.baby(1880, TIER_ONE, *food)
 
-    # Propeller stairs up from its end to the second tier, where coolforkers keep coming.
+    # Propeller stairs up from its end to the second tier, where coolforkers keep coming out;
+    # one that dashes off the tier's end comes down past the stairs.
     lv.thing(PROPELLER, 1000, TIER_ONE - 80)
     lv.thing(PROPELLER, 800, TIER_ONE - 200)
     lv.row(0, TIER_TWO, 8, MOUNTAIN, depth=1)
