@@ -1,6 +1,7 @@
 # levels.py -- the six levels: two in the mountains, two in the mine, two in the city, each harder.
 from levelkit import *
 from level_one import level_one
+from level_two import level_two
 
 G = 1000  # the base ground line of every level
 
@@ -30,28 +31,6 @@ def sky(lv, xs, top=560):
             lv.thing(CLOUD, x, top + 60 * (i % 2), piece=FREE, decoration=True)
         else:
             lv.shelf(x, top - 80 * (i % 2), 3, CLOUD, decoration=True)
-
-
-def level_two():
-    lv, c = begin("leveltwo.xml", 5600, 0, 1, DIRT)
-    food = (50, 5)
-    c.run(8, enemies=[(COOLFORKER, 5)], babies=[2], baby_food=food)
-    c.pit(3)
-    c.run(6, rise=80, steam=[3])
-    c.run(9, rise=200, enemies=[(LUMBERJACK, 5)])
-    c.run(5, steam=[1, 3])
-    c.ride(6)
-    left, _ = c.run(12, enemies=[(FORKER, 3), (FLAMER, 8)], babies=[6], baby_food=food)
-    # A lift up to a high shelf where a baby waits.
-    c.lift(left + 200, G - 380, 380)
-    lv.shelf(left + 400, G - 380, 5, DIRT_SINGLE)
-    lv.baby(left + 600, G - 380, *food)
-    c.run(6, wall=3, family=MOUNTAIN)
-    c.pit(2)
-    c.run(10, spawner=(COOLFORKER, 3, 350), enemies=[(FORKER, 7)], babies=[8], baby_food=food)
-    c.finish(rise=120)
-    sky(lv, [300, 1200, 2000, 3000, 3900, 4800])
-    return lv
 
 
 def level_three():

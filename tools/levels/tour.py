@@ -7,6 +7,8 @@ LEVEL is 0 for the tutorial or 1 to 6. ROWS (default 1) strips of the level are 
 screen lower than the one before, starting UP pixels (default 0) above the view the play camera
 gives at the start.
 """
+import os
+import re
 import sys
 
 # How the title and the intro are passed to reach the tutorial, and the stage select's grid.
@@ -15,7 +17,7 @@ STAGES = [[], ["press RIGHT", "step"], ["press DOWN", "step"],
           ["press DOWN", "step", "press RIGHT", "step"],
           ["press DOWN", "step", "press DOWN", "step"],
           ["press DOWN", "step", "press DOWN", "step", "press RIGHT", "step"]]
-WIDTHS = {0: 3520, 1: 3120, 2: 6320, 3: 6480, 4: 6560, 5: 6240, 6: 7680}
+FILES = ["tutorial", "levelone", "leveltwo", "levelthree", "levelfour", "levelfive", "levelsix"]
 PAN = 5  # pixels the editor camera moves per step with the mouse at an edge
 
 
@@ -28,8 +30,16 @@ def enter(index):
              "step 45"] + STAGES[index - 1] + ["press RETURN", "step"])
 
 
+def width_of(index, directory=os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                           "../../levels")):
+    """The level's width as its shipped file gives it: a table of widths goes stale with every
+    redesign."""
+    with open(os.path.join(directory, FILES[index] + ".xml")) as f:
+        return int(re.search(r'levelWidth="(\d+)"', f.read()).group(1))
+
+
 def tour(index, rows=1, up=0, width=None):
-    width = width or WIDTHS[index]
+    width = width or width_of(index)
     out = enter(index) + ["step 120", "press E", "step", "mouse 400 300"]
     if up:
         out += ["mouse 400 0", f"step {up // PAN}", "mouse 400 300"]
