@@ -3,7 +3,7 @@
 from levelkit import *
 
 STREET = 1800
-STOREY = 320  # floor to floor: room under each floor to hop onto an enemy
+STOREY = 320  # floor to floor: room under a floor to land on any enemy shorter than a lumberjack
 FLOORS = [STREET - STOREY * k for k in range(5)]  # the street, three floors and the roof
 WIDTH = 2560
 CHUTE = WIDTH - 2 * TILE  # the open drop from the roof's end down to the street
