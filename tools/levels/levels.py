@@ -79,35 +79,7 @@ def level_five():
     return lv
 
 
-def level_six():
-    lv, c = begin("levelsix.xml", 7200, 2, 5, RED)
-    food = (40, 7)
-    c.run(8, family=YELLOW, enemies=[(PLUGGER, 6)], babies=[3], steam=[1], baby_food=food)
-    c.ride(6, kind=PROPELLER, pieces_wide=1)
-    c.run(10, family=BRICK, enemies=[(COOLFORKER, 3), (LUMBERJACK, 7)], babies=[5],
-          baby_food=food)
-    left, _ = c.run(6, rise=160, family=GREEN, steam=[2, 4])
-    c.lift(left + 500, G - 460, 300, kind=PROPELLER, pieces_wide=1)
-    lv.shelf(left + 640, G - 460, 6, RED_SINGLE)
-    lv.baby(left + 880, G - 460, *food)
-    lv.enemy(MINER, left + 760, G - 460)
-    c.run(6, family=YELLOW, wall=4)
-    c.pit(3)
-    c.run(10, family=RED, spawner=(FLAMER, 2, 350), enemies=[(FORKER, 7)], babies=[5],
-          baby_food=food)
-    c.ride(7, kind=PROPELLER, pieces_wide=1)
-    left, _ = c.run(12, family=BRICK, spawner=(PLUGGER, 9, 400),
-                    enemies=[(COOLFORKER, 3), (MINER, 6)], steam=[5], baby_food=food)
-    lv.shelf(left + 160, G - 170, 5, YELLOW_SINGLE)
-    lv.baby(left + 360, G - 170, *food)
-    c.run(6, rise=120, family=GREEN, wall=2)
-    c.run(10, family=YELLOW, spawner=(LUMBERJACK, 2, 300), enemies=[(FLAMER, 7)],
-          babies=[5], baby_food=food, shard=8)
-    c.finish(rise=80, family=RED)
-    roofs(lv)
-    return lv
-
-
 from level_four import level_four  # noqa: E402
+from level_six import level_six  # noqa: E402
 
 LEVELS = [level_one, level_two, level_three, level_four, level_five, level_six]
