@@ -33,31 +33,6 @@ def sky(lv, xs, top=560):
             lv.shelf(x, top - 80 * (i % 2), 3, CLOUD, decoration=True)
 
 
-def level_three():
-    lv, c = begin("levelthree.xml", 6000, 1, 2, MINE)
-    food = (50, 5)
-    lv.thing(CART, 560, G, decoration=True)
-    c.run(9, enemies=[(MINER, 5)], steam=[2])
-    c.pit(2)
-    c.run(10, enemies=[(FORKER, 3), (MINER, 7)], babies=[5], baby_food=food)
-    c.run(4, rise=160)
-    c.ride(5, kind=TINYBRICKS, pieces_wide=4)
-    c.run(8, enemies=[(PLUGGER, 6)], steam=[2, 4], babies=[3], baby_food=food)
-    c.run(6, rise=80, wall=4)
-    left, _ = c.run(12, spawner=(MINER, 2, 300), enemies=[(FORKER, 8)], steam=[5])
-    lv.shelf(left + 480, G - 170, 5, MINE[0])
-    lv.baby(left + 680, G - 170, *food)
-    c.pit(3)
-    c.run(10, enemies=[(PLUGGER, 7)], babies=[3], baby_food=food, shard=8)
-    c.finish(rise=80)
-    for x in range(700, 5800, 900):
-        lv.thing(VERT_TOP, x, G - 240, decoration=True)
-        lv.thing(VERT_MID, x, G - 160, decoration=True)
-        lv.thing(VERT_MID, x, G - 80, decoration=True)
-        lv.thing(VERT_MID, x, G, decoration=True)
-    return lv
-
-
 def level_five():
     lv, c = begin("levelfive.xml", 6800, 2, 4, BRICK)
     food = (45, 6)
@@ -79,6 +54,7 @@ def level_five():
     return lv
 
 
+from level_three import level_three  # noqa: E402
 from level_four import level_four  # noqa: E402
 from level_six import level_six  # noqa: E402
 
