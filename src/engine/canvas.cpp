@@ -96,6 +96,7 @@ bool Canvas::OpenHeadless(int width, int height) {
   }
   Clear(screen_);
   UseTarget(nullptr);
+  SDL_QueryTexture(screen_, &screenFormat_, nullptr, nullptr, nullptr);
   return true;
 }
 
@@ -122,6 +123,7 @@ bool Canvas::OpenWindow(SDL_Window* window, int width, int height, bool vsync) {
   }
   Clear(screen_);
   UseTarget(nullptr);
+  SDL_QueryTexture(screen_, &screenFormat_, nullptr, nullptr, nullptr);
   return true;
 }
 
@@ -144,6 +146,7 @@ void Canvas::Close() {
   backing_ = nullptr;
   window_ = nullptr;
   target_ = nullptr;
+  screenFormat_ = 0;
   width_ = height_ = 0;
   presented_ = 0;
 }
@@ -223,15 +226,16 @@ void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const Canv
   if (!huge && transformed && IsStatic(texture)) {
     DrawSettings finite = s;
     finite.angle = angle;
-    if (const Transformed* t = Transform(texture, src, dst, finite)) {
+    // Scaled or mirrored, upright, an opaque picture stays opaque to the edges.
+    const bool plain = angle == 0 && PlainCopy(texture, s);
+    if (const Transformed* t = plain ? InScreenFormat(texture, src, dst, finite, true)
+                                     : Transform(texture, src, dst, finite)) {
       const SDL_Color c = ToSdl(s.colors[0]);
-      // Scaled or mirrored, upright, an opaque picture stays opaque to the edges.
-      const bool plain = angle == 0 && PlainCopy(texture, s);
       SDL_SetTextureBlendMode(t->texture, plain ? SDL_BLENDMODE_NONE : BlendFor(s.flags));
       SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(t->texture, c.a);
-      const SDL_Rect at = {static_cast<int>(dst.x) - t->offsetX, static_cast<int>(dst.y) - t->offsetY, t->width,
-                           t->height};
+      const SDL_Rect at = {static_cast<int>(dst.x) - t->offsetX + t->cutX,
+                           static_cast<int>(dst.y) - t->offsetY + t->cutY, t->width, t->height};
       SDL_RenderCopy(renderer_, t->texture, nullptr, &at);
       return;
     }
@@ -246,8 +250,10 @@ void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const Canv
   const SDL_FRect dstRect = {to.x, to.y, to.w, to.h};
   if (!turned && !transformed && PlainCopy(texture, s)) {
     // Blending an opaque picture at full alpha gives the picture: a plain copy, a fraction of the cost.
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(renderer_, texture, &srcRect, &dstRect);
+    const Transformed* kept = InScreenFormat(texture, from, to, s, false);
+    SDL_Texture* copied = kept ? kept->texture : texture;
+    SDL_SetTextureBlendMode(copied, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer_, copied, &srcRect, &dstRect);
   } else if (!turned) {
     SDL_RenderCopyF(renderer_, texture, &srcRect, &dstRect);
   } else {
@@ -346,18 +352,15 @@ const Canvas::Transformed* Canvas::Transform(SDL_Texture* texture, const CanvasR
                             static_cast<int>(dst.h),
                             s.angle,
                             (s.flags & DrawMirrored) != 0,
-                            (s.flags & DrawNoSmoothing) != 0};
+                            (s.flags & DrawNoSmoothing) != 0,
+                            false};
   if (key.dstW <= 0 || key.dstH <= 0) return nullptr;
   auto found = transforms_.find(key);
   if (found != transforms_.end()) {
     found->second.lastUse = ++transformUses_;
     return &found->second;
   }
-  if (seenOnce_.erase(key) == 0) {
-    if (seenOnce_.size() >= seenOnceLimit) seenOnce_.clear();
-    seenOnce_[key] = true;
-    return nullptr;
-  }
+  if (!SeenBefore(key)) return nullptr;
   // The bounding box of the turned rectangle, with a pixel to spare for the smoothed edge.
   const double rad = s.angle * M_PI / 180.0;
   const double c = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));
@@ -366,17 +369,9 @@ const Canvas::Transformed* Canvas::Transform(SDL_Texture* texture, const CanvasR
   t.height = s.angle == 0 ? key.dstH : static_cast<int>(std::ceil(key.dstW * sn + key.dstH * c)) + 2;
   t.offsetX = (t.width - key.dstW) / 2;
   t.offsetY = (t.height - key.dstH) / 2;
-  const int64_t bytes = static_cast<int64_t>(t.width) * t.height * 4;
+  const int64_t bytes = BytesOf(t);
   if (bytes > transformBudgetBytes / 4) return nullptr;
-  while (transformBytes_ + bytes > transformBudgetBytes && !transforms_.empty()) {
-    auto oldest = transforms_.begin();
-    for (auto it = transforms_.begin(); it != transforms_.end(); ++it) {
-      if (it->second.lastUse < oldest->second.lastUse) oldest = it;
-    }
-    transformBytes_ -= static_cast<int64_t>(oldest->second.width) * oldest->second.height * 4;
-    SDL_DestroyTexture(oldest->second.texture);
-    transforms_.erase(oldest);
-  }
+  MakeRoom(bytes, nullptr);
   t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.width, t.height);
   if (!t.texture) return nullptr;
   SDL_SetRenderTarget(renderer_, t.texture);
@@ -390,9 +385,108 @@ const Canvas::Transformed* Canvas::Transform(SDL_Texture* texture, const CanvasR
   const SDL_Rect inner = {t.offsetX, t.offsetY, key.dstW, key.dstH};
   SDL_RenderCopyEx(renderer_, texture, &srcRect, &inner, -s.angle, nullptr,
                    key.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  // An opaque picture may be copied unblended, which would show a cut-off clear pixel.
+  const auto opaque = opaque_.find(texture);
+  if (opaque == opaque_.end() || !opaque->second) CutToVisible(t);
   SDL_SetRenderTarget(renderer_, target_ ? target_ : screen_);
+  return Keep(key, t);
+}
+
+void Canvas::CutToVisible(Transformed& t) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(t.width) * t.height);
+  SDL_SetRenderTarget(renderer_, t.texture);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), t.width * 4) != 0) return;
+  int left = t.width, top = t.height, right = 0, bottom = 0;  // right and bottom exclusive
+  for (int y = 0; y < t.height; ++y) {
+    const uint32_t* row = &pixels[static_cast<size_t>(y) * t.width];
+    for (int x = 0; x < t.width; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  // Nothing visible: one clear pixel keeps the picture's place.
+  if (right <= left) left = top = 0, right = bottom = 1;
+  if (right - left == t.width && bottom - top == t.height) return;
+  SDL_Texture* cut =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, right - left, bottom - top);
+  if (!cut) return;
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
+  SDL_SetRenderTarget(renderer_, cut);
+  const SDL_Rect part = {left, top, right - left, bottom - top};
+  SDL_RenderCopy(renderer_, t.texture, &part, nullptr);
+  SDL_DestroyTexture(t.texture);
+  t.texture = cut;
+  t.cutX = left;
+  t.cutY = top;
+  t.width = part.w;
+  t.height = part.h;
+}
+
+const Canvas::Transformed* Canvas::InScreenFormat(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
+                                                   const DrawSettings& s, bool transformed) {
+  Transformed whole;
+  SDL_QueryTexture(texture, nullptr, nullptr, &whole.width, &whole.height);
+  whole.texture = texture;
+  TransformKey key = {texture, 0, 0, whole.width, whole.height, whole.width, whole.height, 0, false, false, true};
+  if (transformed) {
+    key = {texture, static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
+           static_cast<int>(src.h), static_cast<int>(dst.w), static_cast<int>(dst.h), s.angle,
+           (s.flags & DrawMirrored) != 0, (s.flags & DrawNoSmoothing) != 0, true};
+  }
+  auto found = transforms_.find(key);
+  if (found != transforms_.end()) {
+    found->second.lastUse = ++transformUses_;
+    return &found->second;
+  }
+  // A transform is asked for exactly as a blended draw would ask, so it is kept from the same draw.
+  const Transformed* from = transformed ? Transform(texture, src, dst, s) : &whole;
+  // Without a copy: the transform, or the picture itself (nullptr).
+  const Transformed* instead = transformed ? from : nullptr;
+  if (!from || !SeenBefore(key) || screenFormat_ == 0) return instead;
+  Transformed t = *from;
+  if (BytesOf(t) > transformBudgetBytes / 4) return instead;
+  MakeRoom(BytesOf(t), from);
+  t.texture = SDL_CreateTexture(renderer_, screenFormat_, SDL_TEXTUREACCESS_TARGET, t.width, t.height);
+  if (!t.texture) return instead;
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
+  SDL_SetRenderTarget(renderer_, t.texture);
+  SDL_SetTextureBlendMode(from->texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(from->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(from->texture, 255);
+  SDL_RenderCopy(renderer_, from->texture, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, target_ ? target_ : screen_);
+  return Keep(key, t);
+}
+
+bool Canvas::SeenBefore(const TransformKey& key) {
+  // Apart, so that the screen-format copies never change when a transform is kept.
+  auto& seen = key.inScreenFormat ? seenOnceInScreenFormat_ : seenOnce_;
+  if (seen.erase(key) != 0) return true;
+  if (seen.size() >= seenOnceLimit) seen.clear();
+  seen[key] = true;
+  return false;
+}
+
+void Canvas::MakeRoom(int64_t bytes, const Transformed* spared) {
+  while (transformBytes_ + bytes > transformBudgetBytes && !transforms_.empty()) {
+    auto oldest = transforms_.end();
+    for (auto it = transforms_.begin(); it != transforms_.end(); ++it) {
+      if (&it->second == spared) continue;
+      if (oldest == transforms_.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+    }
+    if (oldest == transforms_.end()) return;
+    transformBytes_ -= BytesOf(oldest->second);
+    SDL_DestroyTexture(oldest->second.texture);
+    transforms_.erase(oldest);
+  }
+}
+
+const Canvas::Transformed* Canvas::Keep(const TransformKey& key, Transformed t) {
   t.lastUse = ++transformUses_;
-  transformBytes_ += bytes;
+  transformBytes_ += BytesOf(t);
   return &(transforms_[key] = t);
 }
 
@@ -405,12 +499,14 @@ void Canvas::DestroyTexture(SDL_Texture* texture) {
 void Canvas::Forget(SDL_Texture* texture) {
   unrounded_.erase(texture);
   opaque_.erase(texture);
-  for (auto it = seenOnce_.begin(); it != seenOnce_.end();) {
-    it = it->first.texture == texture ? seenOnce_.erase(it) : std::next(it);
+  for (auto* seen : {&seenOnce_, &seenOnceInScreenFormat_}) {
+    for (auto it = seen->begin(); it != seen->end();) {
+      it = it->first.texture == texture ? seen->erase(it) : std::next(it);
+    }
   }
   for (auto it = transforms_.begin(); it != transforms_.end();) {
     if (it->first.texture == texture) {
-      transformBytes_ -= static_cast<int64_t>(it->second.width) * it->second.height * 4;
+      transformBytes_ -= BytesOf(it->second);
       SDL_DestroyTexture(it->second.texture);
       it = transforms_.erase(it);
     } else {
@@ -423,6 +519,7 @@ void Canvas::DropTransforms() {
   for (auto& [key, t] : transforms_) SDL_DestroyTexture(t.texture);
   transforms_.clear();
   seenOnce_.clear();
+  seenOnceInScreenFormat_.clear();
   transformBytes_ = 0;
 }
 
