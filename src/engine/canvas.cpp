@@ -151,6 +151,8 @@ void Canvas::Close() {
   presented_ = 0;
 }
 
+int64_t Canvas::KeptBudget() { return transformBudgetBytes; }
+
 void Canvas::UseTarget(SDL_Texture* target) {
   target_ = target;
   SDL_SetRenderTarget(renderer_, target ? target : screen_);

@@ -58,6 +58,10 @@ class Canvas {
   // small steps lose what ten steps should.
   bool MixTowardGrey(SDL_Texture* texture, int width, int height, const float share[3]);
 
+  // Bytes held by kept pictures (transforms and screen-format copies), and their budget.
+  int64_t KeptBytes() const { return transformBytes_; }
+  static int64_t KeptBudget();
+
   // Window only: the screen scaled into the window, letterboxed, optionally dimmed.
   void Present(bool dimmed);
   // Frames presented since the window opened.
