@@ -148,6 +148,7 @@ class level {
   void cycleBrush();
 
   // Drawing.
+  void drawBlocks();
   void drawBackground();
   void drawDeposit();
   void drawDial(int slot);
