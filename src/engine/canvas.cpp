@@ -71,6 +71,23 @@ constexpr float maxDrawnSide = 4096;
 // the channels apart, so a fade over black passed through green and a 5 % step rounded to nothing.
 constexpr Uint32 opaqueFormat = SDL_PIXELFORMAT_RGB888;
 
+// The smallest rectangle holding every pixel that is not fully clear; empty (0 x 0) when none is.
+SDL_Rect VisibleBoxOf(const uint32_t* argb, int w, int h) {
+  int left = w, top = h, right = 0, bottom = 0;  // right and bottom exclusive
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = argb + static_cast<size_t>(y) * w;
+    for (int x = 0; x < w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (right <= left) return {0, 0, 0, 0};
+  return {left, top, right - left, bottom - top};
+}
+
 bool IsStatic(SDL_Texture* texture) {
   int access = 0;
   return SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) == 0 && access == SDL_TEXTUREACCESS_STATIC;
@@ -131,6 +148,7 @@ void Canvas::Close() {
   DropTransforms();
   unrounded_.clear();
   opaque_.clear();
+  visible_.clear();
   fine_.clear();
   fineShown_.clear();
   if (fadeSource_) SDL_DestroyTexture(fadeSource_);
@@ -256,6 +274,19 @@ void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const Canv
     SDL_Texture* copied = kept ? kept->texture : texture;
     SDL_SetTextureBlendMode(copied, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer_, copied, &srcRect, &dstRect);
+  } else if (!turned && !transformed && !huge && IsStatic(texture)) {
+    // Blended or added as it is, only the part of the picture that is not clear changes anything;
+    // a part reaching beyond the picture is left to SDL's own clipping.
+    const SDL_Rect* visible = VisiblePart(texture);
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const bool inside = srcRect.x >= 0 && srcRect.y >= 0 && srcRect.x + srcRect.w <= w && srcRect.y + srcRect.h <= h;
+    SDL_Rect part = srcRect;
+    if (visible && inside && !SDL_IntersectRect(&srcRect, visible, &part)) return;
+    const SDL_FRect at = {dstRect.x + static_cast<float>(part.x - srcRect.x),
+                          dstRect.y + static_cast<float>(part.y - srcRect.y), static_cast<float>(part.w),
+                          static_cast<float>(part.h)};
+    SDL_RenderCopyF(renderer_, texture, &part, &at);
   } else if (!turned) {
     SDL_RenderCopyF(renderer_, texture, &srcRect, &dstRect);
   } else {
@@ -263,6 +294,39 @@ void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const Canv
     SDL_RenderCopyExF(renderer_, texture, &srcRect, &dstRect, -angle, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   }
+}
+
+const SDL_Rect* Canvas::VisiblePart(SDL_Texture* texture) {
+  // Noted at the first draw and looked for at the second, so a picture drawn once costs no search.
+  auto [known, first] = visible_.try_emplace(texture, SDL_Rect{0, 0, -1, -1});
+  if (first) return nullptr;
+  if (known->second.w >= 0) return &known->second;
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  std::vector<uint32_t> pixels;
+  SDL_Texture* copy = CreateTarget(w, h, false);
+  if (copy) {
+    // The draw that asks has set the picture up already.
+    SDL_BlendMode mode;
+    Uint8 r, g, b, a;
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, target_ ? target_ : screen_);
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+  }
+  const bool read = copy && ReadPixels(copy, w, h, pixels);
+  if (copy) SDL_DestroyTexture(copy);
+  // Unread, the whole picture counts as visible.
+  known->second = read ? VisibleBoxOf(pixels.data(), w, h) : SDL_Rect{0, 0, w, h};
+  return &known->second;
 }
 
 void Canvas::TargetSize(int& width, int& height) const {
@@ -395,36 +459,23 @@ const Canvas::Transformed* Canvas::Transform(SDL_Texture* texture, const CanvasR
 }
 
 void Canvas::CutToVisible(Transformed& t) {
-  std::vector<uint32_t> pixels(static_cast<size_t>(t.width) * t.height);
-  SDL_SetRenderTarget(renderer_, t.texture);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), t.width * 4) != 0) return;
-  int left = t.width, top = t.height, right = 0, bottom = 0;  // right and bottom exclusive
-  for (int y = 0; y < t.height; ++y) {
-    const uint32_t* row = &pixels[static_cast<size_t>(y) * t.width];
-    for (int x = 0; x < t.width; ++x) {
-      if ((row[x] >> 24) == 0) continue;
-      left = std::min(left, x);
-      right = std::max(right, x + 1);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y + 1);
-    }
-  }
+  std::vector<uint32_t> pixels;
+  if (!ReadPixels(t.texture, t.width, t.height, pixels)) return;
+  SDL_Rect box = VisibleBoxOf(pixels.data(), t.width, t.height);
   // Nothing visible: one clear pixel keeps the picture's place.
-  if (right <= left) left = top = 0, right = bottom = 1;
-  if (right - left == t.width && bottom - top == t.height) return;
-  SDL_Texture* cut =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, right - left, bottom - top);
+  if (box.w == 0) box = {0, 0, 1, 1};
+  if (box.w == t.width && box.h == t.height) return;
+  SDL_Texture* cut = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h);
   if (!cut) return;
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
   SDL_SetRenderTarget(renderer_, cut);
-  const SDL_Rect part = {left, top, right - left, bottom - top};
-  SDL_RenderCopy(renderer_, t.texture, &part, nullptr);
+  SDL_RenderCopy(renderer_, t.texture, &box, nullptr);
   SDL_DestroyTexture(t.texture);
   t.texture = cut;
-  t.cutX = left;
-  t.cutY = top;
-  t.width = part.w;
-  t.height = part.h;
+  t.cutX = box.x;
+  t.cutY = box.y;
+  t.width = box.w;
+  t.height = box.h;
 }
 
 const Canvas::Transformed* Canvas::InScreenFormat(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
@@ -500,6 +551,7 @@ void Canvas::DestroyTexture(SDL_Texture* texture) {
 
 void Canvas::Forget(SDL_Texture* texture) {
   unrounded_.erase(texture);
+  visible_.erase(texture);
   opaque_.erase(texture);
   for (auto* seen : {&seenOnce_, &seenOnceInScreenFormat_}) {
     for (auto it = seen->begin(); it != seen->end();) {

@@ -13,6 +13,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Rect;
 
 // A rectangle in float pixels of the destination.
 struct CanvasRect {
@@ -103,6 +104,9 @@ class Canvas {
   // Cuts a transform to its pixels that are not fully clear: blended or added, a clear pixel
   // leaves the destination as it was, and a turned sprite's box is mostly corners.
   void CutToVisible(Transformed& t);
+  // The part of a static picture that is not fully clear (empty: none), once known; nullptr
+  // before its second draw.
+  const SDL_Rect* VisiblePart(SDL_Texture* texture);
   // True once the key was asked for before (or is kept); the first time it is only noted.
   bool SeenBefore(const TransformKey& key);
   // Drops the least recently used kept pictures until `bytes` more fit in the budget.
@@ -147,6 +151,7 @@ class Canvas {
   SDL_Texture* scratch_ = nullptr;  // a multiplied draw over white
   int scratchW_ = 0, scratchH_ = 0;
   std::map<SDL_Texture*, bool> opaque_;  // static pictures without a transparent pixel
+  std::map<SDL_Texture*, SDL_Rect> visible_;  // see VisiblePart; width -1: drawn once so far
   // The screen's channels in 1/256 of a level while fades blend onto it, and what they showed.
   std::vector<uint16_t> fine_;
   std::vector<uint32_t> fineShown_;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/enginecore.h"
@@ -46,13 +47,23 @@ TEST_F(KeptPictures, KeptDrawsMatchTheFirstDraw) {
   auto opaque = Framed("opaque.png", 60, 40, 0, 255);
   auto framed = Framed("framed.png", 60, 40, 12, 255);
   auto seeThrough = Framed("seethrough.png", 60, 40, 9, 140);
+  auto clear = Framed("clear.png", 30, 30, 0, 0);
   const struct {
     const char* name;
     ImageX* picture;
     float angle, scale;
     int flags;
     ColorX colour;
+    int part[4] = {0, 0, 0, 0};  // a source part, when its right edge is not 0
+    bool leavesNothing = false;
   } cases[] = {
+      {"framed, as it is", framed.get(), 0, 1, 0, {255, 255, 255, 255}},
+      {"framed, a part across the frame", framed.get(), 0, 1, 0, {255, 255, 255, 255}, {5, 3, 40, 20}},
+      {"framed, a part inside the clear ring", framed.get(), 0, 1, 0, {255, 255, 255, 255}, {0, 0, 10, 40}, true},
+      {"framed, a part beyond the picture", framed.get(), 0, 1, 0, {255, 255, 255, 255}, {30, 20, 90, 70}},
+      {"framed, faint, tinted, added", framed.get(), 0, 1, DrawAdditive, {90, 255, 160, 100}},
+      {"framed, multiplied", framed.get(), 0, 1, DrawMultiply, {200, 255, 255, 180}},
+      {"clear, as it is", clear.get(), 0, 1, 0, {255, 255, 255, 255}, {}, true},
       {"opaque, as it is", opaque.get(), 0, 1, 0, {255, 255, 255, 255}},
       {"opaque, scaled", opaque.get(), 0, 2.5f, 0, {255, 255, 255, 255}},
       {"opaque, mirrored", opaque.get(), 0, 1, DrawMirrored, {255, 255, 255, 255}},
@@ -71,19 +82,19 @@ TEST_F(KeptPictures, KeptDrawsMatchTheFirstDraw) {
     for (int draw = 0; draw < 3; ++draw) {
       InDrawingPhase([&] {
         Ground();
-        GameX.SetDrawColor(c.colour);
-        GameX.SetDrawFlags(c.flags | DrawCentered);
         // Partly off the left edge: the part kept must be cut where the screen ends.
-        GameX.DrawImageRotated(c.picture, 10, 300, c.angle, c.scale);
-        GameX.SetDrawColor(c.colour);
-        GameX.SetDrawFlags(c.flags | DrawCentered);
-        GameX.DrawImageRotated(c.picture, 401, 303, c.angle, c.scale);
+        for (const auto& [x, y] : {std::pair{10, 300}, std::pair{401, 303}}) {
+          GameX.SetDrawColor(c.colour);
+          GameX.SetDrawFlags(c.flags | DrawCentered);
+          if (c.part[2] != 0) GameX.SetSourcePart(c.part[0], c.part[1], c.part[2], c.part[3]);
+          GameX.DrawImageRotated(c.picture, static_cast<float>(x), static_cast<float>(y), c.angle, c.scale);
+        }
       });
       const Pixels screen(VIEWPORT);
       if (draw == 0) {
         first = screen.data;
         InDrawingPhase(Ground);
-        EXPECT_NE(Pixels(VIEWPORT).data, first) << "the picture left nothing on the screen";
+        EXPECT_EQ(Pixels(VIEWPORT).data == first, c.leavesNothing) << "what the first draw left";
         continue;
       }
       ASSERT_EQ(screen.data.size(), first.size());
