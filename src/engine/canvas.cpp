@@ -409,23 +409,9 @@ void Canvas::DrawCut(SDL_Texture* texture, const CanvasRect& src, const CanvasRe
 
 const Canvas::Transformed* Canvas::Transform(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
                                               const DrawSettings& s) {
-  const TransformKey key = {texture,
-                            static_cast<int>(src.x),
-                            static_cast<int>(src.y),
-                            static_cast<int>(src.w),
-                            static_cast<int>(src.h),
-                            static_cast<int>(dst.w),
-                            static_cast<int>(dst.h),
-                            s.angle,
-                            (s.flags & DrawMirrored) != 0,
-                            (s.flags & DrawNoSmoothing) != 0,
-                            false};
+  const TransformKey key = KeyOf(texture, src, dst, s, false);
   if (key.dstW <= 0 || key.dstH <= 0) return nullptr;
-  auto found = transforms_.find(key);
-  if (found != transforms_.end()) {
-    found->second.lastUse = ++transformUses_;
-    return &found->second;
-  }
+  if (const Transformed* kept = Kept(key)) return kept;
   if (!SeenBefore(key)) return nullptr;
   // The bounding box of the turned rectangle, with a pixel to spare for the smoothed edge.
   const double rad = s.angle * M_PI / 180.0;
@@ -483,17 +469,10 @@ const Canvas::Transformed* Canvas::InScreenFormat(SDL_Texture* texture, const Ca
   Transformed whole;
   SDL_QueryTexture(texture, nullptr, nullptr, &whole.width, &whole.height);
   whole.texture = texture;
-  TransformKey key = {texture, 0, 0, whole.width, whole.height, whole.width, whole.height, 0, false, false, true};
-  if (transformed) {
-    key = {texture, static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
-           static_cast<int>(src.h), static_cast<int>(dst.w), static_cast<int>(dst.h), s.angle,
-           (s.flags & DrawMirrored) != 0, (s.flags & DrawNoSmoothing) != 0, true};
-  }
-  auto found = transforms_.find(key);
-  if (found != transforms_.end()) {
-    found->second.lastUse = ++transformUses_;
-    return &found->second;
-  }
+  const TransformKey key =
+      transformed ? KeyOf(texture, src, dst, s, true)
+                  : TransformKey{texture, 0, 0, whole.width, whole.height, whole.width, whole.height, 0, false, false, true};
+  if (const Transformed* kept = Kept(key)) return kept;
   // A transform is asked for exactly as a blended draw would ask, so it is kept from the same draw.
   const Transformed* from = transformed ? Transform(texture, src, dst, s) : &whole;
   // Without a copy: the transform, or the picture itself (nullptr).
@@ -512,6 +491,28 @@ const Canvas::Transformed* Canvas::InScreenFormat(SDL_Texture* texture, const Ca
   SDL_RenderCopy(renderer_, from->texture, nullptr, nullptr);
   SDL_SetRenderTarget(renderer_, target_ ? target_ : screen_);
   return Keep(key, t);
+}
+
+Canvas::TransformKey Canvas::KeyOf(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
+                                   const DrawSettings& s, bool inScreenFormat) {
+  return {texture,
+          static_cast<int>(src.x),
+          static_cast<int>(src.y),
+          static_cast<int>(src.w),
+          static_cast<int>(src.h),
+          static_cast<int>(dst.w),
+          static_cast<int>(dst.h),
+          s.angle,
+          (s.flags & DrawMirrored) != 0,
+          (s.flags & DrawNoSmoothing) != 0,
+          inScreenFormat};
+}
+
+const Canvas::Transformed* Canvas::Kept(const TransformKey& key) {
+  auto found = transforms_.find(key);
+  if (found == transforms_.end()) return nullptr;
+  found->second.lastUse = ++transformUses_;
+  return &found->second;
 }
 
 bool Canvas::SeenBefore(const TransformKey& key) {

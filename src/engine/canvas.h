@@ -107,6 +107,10 @@ class Canvas {
   // The part of a static picture that is not fully clear (empty: none), once known; nullptr
   // before its second draw.
   const SDL_Rect* VisiblePart(SDL_Texture* texture);
+  static TransformKey KeyOf(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst, const DrawSettings& s,
+                            bool inScreenFormat);
+  // What is kept under the key, now the most recently used; nullptr when nothing is.
+  const Transformed* Kept(const TransformKey& key);
   // True once the key was asked for before (or is kept); the first time it is only noted.
   bool SeenBefore(const TransformKey& key);
   // Drops the least recently used kept pictures until `bytes` more fit in the budget.

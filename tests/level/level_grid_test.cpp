@@ -15,6 +15,14 @@ constexpr int32_t typeSteam = 15, typeVerticalWall = 12, typeHorizontalWall = 13
 
 class GridWalkTest : public LevelTest {
  protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    GameX.screenWidth = 800;
+    GameX.screenHeight = 600;
+    GameX.clientWidth = 800;
+    GameX.clientHeight = 600;
+  }
+
   // Three floors wider and taller than the window, with what changes blocks in play on them:
   // platforms moving up and across, steam vents, walls broken by a blow, a shard the player
   // picks up, and enemies, one of them thrown at a wall.
@@ -113,6 +121,23 @@ class GridWalkTest : public LevelTest {
     return states;
   }
 
+  // The same play through the grid and with a walk over every block, from the same random
+  // numbers; with `frames`, the frames' draws too.
+  struct Plays {
+    std::vector<nlohmann::json> grid, reference;
+    int gridWalks = 0, referenceWalks = 0;
+    std::vector<std::vector<std::string>> gridFrames, referenceFrames;
+  };
+  Plays playBoth(int steps, bool frames) {
+    Plays p;
+    RandomGenerator& random = GameX.Core().runRandom;
+    const RandomGenerator start = random;
+    p.grid = play(false, steps, p.gridWalks, frames ? &p.gridFrames : nullptr);
+    random = start;
+    p.reference = play(true, steps, p.referenceWalks, frames ? &p.referenceFrames : nullptr);
+    return p;
+  }
+
   // Every draw of the level's frame, as text.
   std::vector<std::string> frame() {
     gamex::SetDrawTrace(true);
@@ -133,17 +158,11 @@ class GridWalkTest : public LevelTest {
 }  // namespace
 
 TEST_F(GridWalkTest, SameStateInEveryStepAsAWalkOverEveryBlock) {
-  GameX.screenWidth = 800;
-  GameX.screenHeight = 600;
-  GameX.clientWidth = 800;
-  GameX.clientHeight = 600;
   const int steps = 420;
-  RandomGenerator& random = GameX.Core().runRandom;
-  const RandomGenerator start = random;
-  int gridWalks = 0, referenceWalks = 0;
-  const std::vector<nlohmann::json> grid = play(false, steps, gridWalks);
-  random = start;
-  const std::vector<nlohmann::json> reference = play(true, steps, referenceWalks);
+  const Plays plays = playBoth(steps, false);
+  const std::vector<nlohmann::json>& grid = plays.grid;
+  const std::vector<nlohmann::json>& reference = plays.reference;
+  const int gridWalks = plays.gridWalks, referenceWalks = plays.referenceWalks;
 
   for (int step = 0; step < steps; ++step) {
     ASSERT_EQ(grid[step], reference[step]) << "first difference after step " << step;
@@ -175,20 +194,12 @@ TEST_F(GridWalkTest, SameStateInEveryStepAsAWalkOverEveryBlock) {
 // The frame draws only the blocks the grid found for the step, yet exactly the draws, in the same
 // order, of a frame that looks at every block.
 TEST_F(GridWalkTest, SameFrameAfterEveryStepAsAWalkOverEveryBlock) {
-  GameX.screenWidth = 800;
-  GameX.screenHeight = 600;
-  GameX.clientWidth = 800;
-  GameX.clientHeight = 600;
   // With their pictures, blocks draw (and steam vents size their jets by them).
   block::loadImages();
   const int steps = 420;
-  RandomGenerator& random = GameX.Core().runRandom;
-  const RandomGenerator start = random;
-  int gridWalks = 0, referenceWalks = 0;
-  std::vector<std::vector<std::string>> grid, reference;
-  play(false, steps, gridWalks, &grid);
-  random = start;
-  play(true, steps, referenceWalks, &reference);
+  const Plays plays = playBoth(steps, true);
+  const auto& grid = plays.gridFrames;
+  const auto& reference = plays.referenceFrames;
   std::set<std::string> blockPictures;
   for (ImageX* image : block::images) {
     if (image) blockPictures.insert(nlohmann::json(image->Name()).dump());
@@ -204,6 +215,6 @@ TEST_F(GridWalkTest, SameFrameAfterEveryStepAsAWalkOverEveryBlock) {
       blockDraws += blockPictures.count(draw.substr(from, draw.find(',', from) - from));
     }
   }
-  EXPECT_LT(gridWalks, steps / 4) << "the frames were drawn by walks over every block";
+  EXPECT_LT(plays.gridWalks, steps / 4) << "the frames were drawn by walks over every block";
   EXPECT_GT(blockDraws, static_cast<size_t>(steps) * 10) << "the frames drew next to no block";
 }
