@@ -62,6 +62,9 @@ Polygon ClipToBox(Polygon polygon, double w, double h) {
 // Kept turned and scaled pictures, at most: the backgrounds of a level and its sprites fit.
 constexpr int64_t transformBudgetBytes = 64 << 20;
 constexpr size_t seenOnceLimit = 4096;
+// Of those, copies in the screen's format: a level's background and its opaque tiles fit. They
+// double what they copy, so only what is drawn now is kept.
+constexpr int64_t screenCopyBudgetBytes = 12 << 20;
 // The game's largest picture on the screen, a background, is three views across; up to this size
 // a picture is copied straight, clipped by the renderer, instead of being cut first (a cut part
 // of an opaque picture took the renderer's slow path and tripled a frame).
@@ -170,6 +173,7 @@ void Canvas::Close() {
 }
 
 int64_t Canvas::KeptBudget() { return transformBudgetBytes; }
+int64_t Canvas::ScreenCopyBudget() { return screenCopyBudgetBytes; }
 
 void Canvas::UseTarget(SDL_Texture* target) {
   target_ = target;
@@ -423,7 +427,7 @@ const Canvas::Transformed* Canvas::Transform(SDL_Texture* texture, const CanvasR
   t.offsetY = (t.height - key.dstH) / 2;
   const int64_t bytes = BytesOf(t);
   if (bytes > transformBudgetBytes / 4) return nullptr;
-  MakeRoom(bytes, nullptr);
+  MakeRoom(bytes, nullptr, false);
   t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.width, t.height);
   if (!t.texture) return nullptr;
   SDL_SetRenderTarget(renderer_, t.texture);
@@ -479,8 +483,8 @@ const Canvas::Transformed* Canvas::InScreenFormat(SDL_Texture* texture, const Ca
   const Transformed* instead = transformed ? from : nullptr;
   if (!from || !SeenBefore(key) || screenFormat_ == 0) return instead;
   Transformed t = *from;
-  if (BytesOf(t) > transformBudgetBytes / 4) return instead;
-  MakeRoom(BytesOf(t), from);
+  if (BytesOf(t) > std::min(transformBudgetBytes / 4, screenCopyBudgetBytes)) return instead;
+  MakeRoom(BytesOf(t), from, true);
   t.texture = SDL_CreateTexture(renderer_, screenFormat_, SDL_TEXTUREACCESS_TARGET, t.width, t.height);
   if (!t.texture) return instead;
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
@@ -524,23 +528,31 @@ bool Canvas::SeenBefore(const TransformKey& key) {
   return false;
 }
 
-void Canvas::MakeRoom(int64_t bytes, const Transformed* spared) {
-  while (transformBytes_ + bytes > transformBudgetBytes && !transforms_.empty()) {
+void Canvas::MakeRoom(int64_t bytes, const Transformed* spared, bool screenCopy) {
+  for (;;) {
+    const bool overall = transformBytes_ + bytes > transformBudgetBytes;
+    if (!overall && !(screenCopy && screenCopyBytes_ + bytes > screenCopyBudgetBytes)) return;
     auto oldest = transforms_.end();
     for (auto it = transforms_.begin(); it != transforms_.end(); ++it) {
-      if (&it->second == spared) continue;
+      if (&it->second == spared || (!overall && !it->first.inScreenFormat)) continue;
       if (oldest == transforms_.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
     }
     if (oldest == transforms_.end()) return;
-    transformBytes_ -= BytesOf(oldest->second);
-    SDL_DestroyTexture(oldest->second.texture);
-    transforms_.erase(oldest);
+    Drop(oldest);
   }
+}
+
+void Canvas::Drop(std::map<TransformKey, Transformed>::iterator kept) {
+  transformBytes_ -= BytesOf(kept->second);
+  if (kept->first.inScreenFormat) screenCopyBytes_ -= BytesOf(kept->second);
+  SDL_DestroyTexture(kept->second.texture);
+  transforms_.erase(kept);
 }
 
 const Canvas::Transformed* Canvas::Keep(const TransformKey& key, Transformed t) {
   t.lastUse = ++transformUses_;
   transformBytes_ += BytesOf(t);
+  if (key.inScreenFormat) screenCopyBytes_ += BytesOf(t);
   return &(transforms_[key] = t);
 }
 
@@ -561,9 +573,7 @@ void Canvas::Forget(SDL_Texture* texture) {
   }
   for (auto it = transforms_.begin(); it != transforms_.end();) {
     if (it->first.texture == texture) {
-      transformBytes_ -= BytesOf(it->second);
-      SDL_DestroyTexture(it->second.texture);
-      it = transforms_.erase(it);
+      Drop(it++);
     } else {
       ++it;
     }
@@ -576,6 +586,7 @@ void Canvas::DropTransforms() {
   seenOnce_.clear();
   seenOnceInScreenFormat_.clear();
   transformBytes_ = 0;
+  screenCopyBytes_ = 0;
 }
 
 void Canvas::CopyExact(SDL_Texture* texture, const CanvasRect& dst) {

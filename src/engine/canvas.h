@@ -62,6 +62,9 @@ class Canvas {
   // Bytes held by kept pictures (transforms and screen-format copies), and their budget.
   int64_t KeptBytes() const { return transformBytes_; }
   static int64_t KeptBudget();
+  // Of those, the copies in the screen's format, and their own budget.
+  int64_t ScreenCopyBytes() const { return screenCopyBytes_; }
+  static int64_t ScreenCopyBudget();
 
   // Window only: the screen scaled into the window, letterboxed, optionally dimmed.
   void Present(bool dimmed);
@@ -114,8 +117,9 @@ class Canvas {
   // True once the key was asked for before (or is kept); the first time it is only noted.
   bool SeenBefore(const TransformKey& key);
   // Drops the least recently used kept pictures until `bytes` more fit in the budget.
-  // `spared` is never dropped.
-  void MakeRoom(int64_t bytes, const Transformed* spared);
+  // `spared` is never dropped; a screen copy also makes room in the copies' own budget.
+  void MakeRoom(int64_t bytes, const Transformed* spared, bool screenCopy);
+  void Drop(std::map<TransformKey, Transformed>::iterator kept);
   // Keeps a made picture under its key.
   const Transformed* Keep(const TransformKey& key, Transformed t);
   void TargetSize(int& width, int& height) const;
@@ -145,6 +149,7 @@ class Canvas {
   std::map<TransformKey, bool> seenOnceInScreenFormat_;
   uint64_t transformUses_ = 0;
   int64_t transformBytes_ = 0;
+  int64_t screenCopyBytes_ = 0;
 
   // A mixed picture's channels before rounding, and the pixels they were rounded to.
   struct Unrounded {

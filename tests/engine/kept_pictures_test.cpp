@@ -137,13 +137,14 @@ TEST_F(KeptPictures, KeptCopiesFollowThePicture) {
   }
 }
 
-// Copies in the screen's format count in the kept pictures' budget: many large opaque pictures,
-// each drawn often enough to be kept, never hold more than the budget.
+// Copies in the screen's format count in the kept pictures' budget and in their own: many large
+// opaque pictures, each drawn often enough to be kept, never hold more than either.
 TEST_F(KeptPictures, ScreenCopiesStayInTheBudget) {
   const Canvas& canvas = GameX.Core().canvas;
   std::vector<std::unique_ptr<ImageX>> pictures;
   const int64_t each = 800 * 600 * 4;
-  const int count = static_cast<int>(Canvas::KeptBudget() / each) + 8;
+  const int count = static_cast<int>(Canvas::ScreenCopyBudget() / each) + 8;
+  ASSERT_LT(Canvas::ScreenCopyBudget(), Canvas::KeptBudget());
   for (int i = 0; i < count; ++i) {
     pictures.push_back(Picture("big" + std::to_string(i) + ".png", 800, 600,
                                std::vector<uint32_t>(800 * 600, Argb(255, i, 100, 200))));
@@ -153,11 +154,12 @@ TEST_F(KeptPictures, ScreenCopiesStayInTheBudget) {
     for (int i = 0; i < count; ++i) {
       InDrawingPhase([&] { GameX.DrawImage(pictures[i].get(), 0, 0); });
       EXPECT_EQ(testsupport::PixelAt(VIEWPORT, 400, 300) & 0xffffff, Argb(255, i, 100, 200) & 0xffffff);
-      most = std::max(most, canvas.KeptBytes());
+      most = std::max(most, canvas.ScreenCopyBytes());
+      EXPECT_LE(canvas.KeptBytes(), Canvas::KeptBudget());
     }
   }
-  EXPECT_GT(most, 0) << "no copy was kept";
-  EXPECT_LE(most, Canvas::KeptBudget());
+  EXPECT_GE(most, each) << "no copy was kept";
+  EXPECT_LE(most, Canvas::ScreenCopyBudget());
 }
 
 }  // namespace
