@@ -278,7 +278,7 @@ void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const Canv
     SDL_Texture* copied = kept ? kept->texture : texture;
     SDL_SetTextureBlendMode(copied, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer_, copied, &srcRect, &dstRect);
-  } else if (!turned && !transformed && !huge && IsStatic(texture)) {
+  } else if (!turned && !transformed && !huge && opaque_.count(texture) != 0) {
     // Blended or added as it is, only the part of the picture that is not clear changes anything;
     // a part reaching beyond the picture is left to SDL's own clipping.
     const SDL_Rect* visible = VisiblePart(texture);
@@ -300,6 +300,8 @@ void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const Canv
   }
 }
 
+// Only for pictures made by CreateStatic: those are destroyed through DestroyTexture, which forgets
+// what was found, so a new picture at the same address is never cut by an old one's part.
 const SDL_Rect* Canvas::VisiblePart(SDL_Texture* texture) {
   // Noted at the first draw and looked for at the second, so a picture drawn once costs no search.
   auto [known, first] = visible_.try_emplace(texture, SDL_Rect{0, 0, -1, -1});
