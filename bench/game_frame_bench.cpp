@@ -7,6 +7,7 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/gamexhost.h"
@@ -114,6 +115,23 @@ void PlayFrame(benchmark::State& state, int32_t levelIndex) {
   for (auto _ : state) gamex::HostDraw();
 }
 
+// A level built in code, in play at its start: one step brings what is active up to date. What the
+// frame costs must not grow with the blocks the level holds out of view.
+void PlayFrameBuilt(benchmark::State& state, level* (*make)()) {
+  if (!benchgame::startGame()) {
+    state.SkipWithError("the game cannot start");
+    return;
+  }
+  benchgame::makeCurrent(make());
+  gamex::HostStep();
+  if (theGame.state != statePlay || !theGame.level) {
+    state.SkipWithError("the level cannot be played");
+    return;
+  }
+  for (auto _ : state) gamex::HostDraw();
+  benchgame::dropCurrent();
+}
+
 // The yardstick, measured beside the frames: one 32-bit picture with an alpha plane blended over the
 // whole screen.
 void BlendedScreenBlit(benchmark::State& state) {
@@ -139,6 +157,12 @@ void BlendedScreenBlit(benchmark::State& state) {
 
 const bool registered = [] {
   benchmark::RegisterBenchmark("BlendedScreenBlit", BlendedScreenBlit)->Unit(benchmark::kMillisecond);
+  const std::pair<const char*, level* (*)()> built[] = {{"PlayFrameBuilt/synthetic", benchgame::syntheticLevel},
+                                                         {"PlayFrameBuilt/wide", benchgame::wideLevel},
+                                                         {"PlayFrameBuilt/tall", benchgame::tallLevel}};
+  for (const auto& [name, make] : built) {
+    benchmark::RegisterBenchmark(name, PlayFrameBuilt, make)->Unit(benchmark::kMillisecond);
+  }
   for (int32_t i = 0; i < 7; ++i) {
     benchmark::RegisterBenchmark(("PlayFrame/" + std::string(levelFileNames[i])).c_str(), PlayFrame, i)
         ->Unit(benchmark::kMillisecond);

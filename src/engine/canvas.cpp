@@ -62,6 +62,9 @@ Polygon ClipToBox(Polygon polygon, double w, double h) {
 // Kept turned and scaled pictures, at most: the backgrounds of a level and its sprites fit.
 constexpr int64_t transformBudgetBytes = 64 << 20;
 constexpr size_t seenOnceLimit = 4096;
+// Of those, copies in the screen's format: a level's background and its opaque tiles fit. They
+// double what they copy, so only what is drawn now is kept.
+constexpr int64_t screenCopyBudgetBytes = 12 << 20;
 // The game's largest picture on the screen, a background, is three views across; up to this size
 // a picture is copied straight, clipped by the renderer, instead of being cut first (a cut part
 // of an opaque picture took the renderer's slow path and tripled a frame).
@@ -70,6 +73,23 @@ constexpr float maxDrawnSide = 4096;
 // The working screen and the game's 16-bit images: blends onto 5 and 6 bits a channel truncate
 // the channels apart, so a fade over black passed through green and a 5 % step rounded to nothing.
 constexpr Uint32 opaqueFormat = SDL_PIXELFORMAT_RGB888;
+
+// The smallest rectangle holding every pixel that is not fully clear; empty (0 x 0) when none is.
+SDL_Rect VisibleBoxOf(const uint32_t* argb, int w, int h) {
+  int left = w, top = h, right = 0, bottom = 0;  // right and bottom exclusive
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = argb + static_cast<size_t>(y) * w;
+    for (int x = 0; x < w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (right <= left) return {0, 0, 0, 0};
+  return {left, top, right - left, bottom - top};
+}
 
 bool IsStatic(SDL_Texture* texture) {
   int access = 0;
@@ -96,6 +116,7 @@ bool Canvas::OpenHeadless(int width, int height) {
   }
   Clear(screen_);
   UseTarget(nullptr);
+  SDL_QueryTexture(screen_, &screenFormat_, nullptr, nullptr, nullptr);
   return true;
 }
 
@@ -122,6 +143,7 @@ bool Canvas::OpenWindow(SDL_Window* window, int width, int height, bool vsync) {
   }
   Clear(screen_);
   UseTarget(nullptr);
+  SDL_QueryTexture(screen_, &screenFormat_, nullptr, nullptr, nullptr);
   return true;
 }
 
@@ -129,6 +151,7 @@ void Canvas::Close() {
   DropTransforms();
   unrounded_.clear();
   opaque_.clear();
+  visible_.clear();
   fine_.clear();
   fineShown_.clear();
   if (fadeSource_) SDL_DestroyTexture(fadeSource_);
@@ -144,9 +167,13 @@ void Canvas::Close() {
   backing_ = nullptr;
   window_ = nullptr;
   target_ = nullptr;
+  screenFormat_ = 0;
   width_ = height_ = 0;
   presented_ = 0;
 }
+
+int64_t Canvas::KeptBudget() { return transformBudgetBytes; }
+int64_t Canvas::ScreenCopyBudget() { return screenCopyBudgetBytes; }
 
 void Canvas::UseTarget(SDL_Texture* target) {
   target_ = target;
@@ -223,15 +250,16 @@ void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const Canv
   if (!huge && transformed && IsStatic(texture)) {
     DrawSettings finite = s;
     finite.angle = angle;
-    if (const Transformed* t = Transform(texture, src, dst, finite)) {
+    // Scaled or mirrored, upright, an opaque picture stays opaque to the edges.
+    const bool plain = angle == 0 && PlainCopy(texture, s);
+    if (const Transformed* t = plain ? InScreenFormat(texture, src, dst, finite, true)
+                                     : Transform(texture, src, dst, finite)) {
       const SDL_Color c = ToSdl(s.colors[0]);
-      // Scaled or mirrored, upright, an opaque picture stays opaque to the edges.
-      const bool plain = angle == 0 && PlainCopy(texture, s);
       SDL_SetTextureBlendMode(t->texture, plain ? SDL_BLENDMODE_NONE : BlendFor(s.flags));
       SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(t->texture, c.a);
-      const SDL_Rect at = {static_cast<int>(dst.x) - t->offsetX, static_cast<int>(dst.y) - t->offsetY, t->width,
-                           t->height};
+      const SDL_Rect at = {static_cast<int>(dst.x) - t->offsetX + t->cutX,
+                           static_cast<int>(dst.y) - t->offsetY + t->cutY, t->width, t->height};
       SDL_RenderCopy(renderer_, t->texture, nullptr, &at);
       return;
     }
@@ -246,8 +274,23 @@ void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const Canv
   const SDL_FRect dstRect = {to.x, to.y, to.w, to.h};
   if (!turned && !transformed && PlainCopy(texture, s)) {
     // Blending an opaque picture at full alpha gives the picture: a plain copy, a fraction of the cost.
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(renderer_, texture, &srcRect, &dstRect);
+    const Transformed* kept = InScreenFormat(texture, from, to, s, false);
+    SDL_Texture* copied = kept ? kept->texture : texture;
+    SDL_SetTextureBlendMode(copied, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer_, copied, &srcRect, &dstRect);
+  } else if (!turned && !transformed && !huge && opaque_.count(texture) != 0) {
+    // Blended or added as it is, only the part of the picture that is not clear changes anything;
+    // a part reaching beyond the picture is left to SDL's own clipping.
+    const SDL_Rect* visible = VisiblePart(texture);
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const bool inside = srcRect.x >= 0 && srcRect.y >= 0 && srcRect.x + srcRect.w <= w && srcRect.y + srcRect.h <= h;
+    SDL_Rect part = srcRect;
+    if (visible && inside && !SDL_IntersectRect(&srcRect, visible, &part)) return;
+    const SDL_FRect at = {dstRect.x + static_cast<float>(part.x - srcRect.x),
+                          dstRect.y + static_cast<float>(part.y - srcRect.y), static_cast<float>(part.w),
+                          static_cast<float>(part.h)};
+    SDL_RenderCopyF(renderer_, texture, &part, &at);
   } else if (!turned) {
     SDL_RenderCopyF(renderer_, texture, &srcRect, &dstRect);
   } else {
@@ -255,6 +298,41 @@ void Canvas::DrawTexture(SDL_Texture* texture, const CanvasRect& src, const Canv
     SDL_RenderCopyExF(renderer_, texture, &srcRect, &dstRect, -angle, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   }
+}
+
+// Only for pictures made by CreateStatic: those are destroyed through DestroyTexture, which forgets
+// what was found, so a new picture at the same address is never cut by an old one's part.
+const SDL_Rect* Canvas::VisiblePart(SDL_Texture* texture) {
+  // Noted at the first draw and looked for at the second, so a picture drawn once costs no search.
+  auto [known, first] = visible_.try_emplace(texture, SDL_Rect{0, 0, -1, -1});
+  if (first) return nullptr;
+  if (known->second.w >= 0) return &known->second;
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  std::vector<uint32_t> pixels;
+  SDL_Texture* copy = CreateTarget(w, h, false);
+  if (copy) {
+    // The draw that asks has set the picture up already.
+    SDL_BlendMode mode;
+    Uint8 r, g, b, a;
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, target_ ? target_ : screen_);
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+  }
+  const bool read = copy && ReadPixels(copy, w, h, pixels);
+  if (copy) SDL_DestroyTexture(copy);
+  // Unread, the whole picture counts as visible.
+  known->second = read ? VisibleBoxOf(pixels.data(), w, h) : SDL_Rect{0, 0, w, h};
+  return &known->second;
 }
 
 void Canvas::TargetSize(int& width, int& height) const {
@@ -337,27 +415,10 @@ void Canvas::DrawCut(SDL_Texture* texture, const CanvasRect& src, const CanvasRe
 
 const Canvas::Transformed* Canvas::Transform(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
                                               const DrawSettings& s) {
-  const TransformKey key = {texture,
-                            static_cast<int>(src.x),
-                            static_cast<int>(src.y),
-                            static_cast<int>(src.w),
-                            static_cast<int>(src.h),
-                            static_cast<int>(dst.w),
-                            static_cast<int>(dst.h),
-                            s.angle,
-                            (s.flags & DrawMirrored) != 0,
-                            (s.flags & DrawNoSmoothing) != 0};
+  const TransformKey key = KeyOf(texture, src, dst, s, false);
   if (key.dstW <= 0 || key.dstH <= 0) return nullptr;
-  auto found = transforms_.find(key);
-  if (found != transforms_.end()) {
-    found->second.lastUse = ++transformUses_;
-    return &found->second;
-  }
-  if (seenOnce_.erase(key) == 0) {
-    if (seenOnce_.size() >= seenOnceLimit) seenOnce_.clear();
-    seenOnce_[key] = true;
-    return nullptr;
-  }
+  if (const Transformed* kept = Kept(key)) return kept;
+  if (!SeenBefore(key)) return nullptr;
   // The bounding box of the turned rectangle, with a pixel to spare for the smoothed edge.
   const double rad = s.angle * M_PI / 180.0;
   const double c = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));
@@ -366,17 +427,9 @@ const Canvas::Transformed* Canvas::Transform(SDL_Texture* texture, const CanvasR
   t.height = s.angle == 0 ? key.dstH : static_cast<int>(std::ceil(key.dstW * sn + key.dstH * c)) + 2;
   t.offsetX = (t.width - key.dstW) / 2;
   t.offsetY = (t.height - key.dstH) / 2;
-  const int64_t bytes = static_cast<int64_t>(t.width) * t.height * 4;
+  const int64_t bytes = BytesOf(t);
   if (bytes > transformBudgetBytes / 4) return nullptr;
-  while (transformBytes_ + bytes > transformBudgetBytes && !transforms_.empty()) {
-    auto oldest = transforms_.begin();
-    for (auto it = transforms_.begin(); it != transforms_.end(); ++it) {
-      if (it->second.lastUse < oldest->second.lastUse) oldest = it;
-    }
-    transformBytes_ -= static_cast<int64_t>(oldest->second.width) * oldest->second.height * 4;
-    SDL_DestroyTexture(oldest->second.texture);
-    transforms_.erase(oldest);
-  }
+  MakeRoom(bytes, nullptr, false);
   t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.width, t.height);
   if (!t.texture) return nullptr;
   SDL_SetRenderTarget(renderer_, t.texture);
@@ -390,9 +443,118 @@ const Canvas::Transformed* Canvas::Transform(SDL_Texture* texture, const CanvasR
   const SDL_Rect inner = {t.offsetX, t.offsetY, key.dstW, key.dstH};
   SDL_RenderCopyEx(renderer_, texture, &srcRect, &inner, -s.angle, nullptr,
                    key.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  // An opaque picture may be copied unblended, which would show a cut-off clear pixel.
+  const auto opaque = opaque_.find(texture);
+  if (opaque == opaque_.end() || !opaque->second) CutToVisible(t);
   SDL_SetRenderTarget(renderer_, target_ ? target_ : screen_);
+  return Keep(key, t);
+}
+
+void Canvas::CutToVisible(Transformed& t) {
+  std::vector<uint32_t> pixels;
+  if (!ReadPixels(t.texture, t.width, t.height, pixels)) return;
+  SDL_Rect box = VisibleBoxOf(pixels.data(), t.width, t.height);
+  // Nothing visible: one clear pixel keeps the picture's place.
+  if (box.w == 0) box = {0, 0, 1, 1};
+  if (box.w == t.width && box.h == t.height) return;
+  SDL_Texture* cut = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h);
+  if (!cut) return;
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
+  SDL_SetRenderTarget(renderer_, cut);
+  SDL_RenderCopy(renderer_, t.texture, &box, nullptr);
+  SDL_DestroyTexture(t.texture);
+  t.texture = cut;
+  t.cutX = box.x;
+  t.cutY = box.y;
+  t.width = box.w;
+  t.height = box.h;
+}
+
+const Canvas::Transformed* Canvas::InScreenFormat(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
+                                                   const DrawSettings& s, bool transformed) {
+  Transformed whole;
+  SDL_QueryTexture(texture, nullptr, nullptr, &whole.width, &whole.height);
+  whole.texture = texture;
+  const TransformKey key =
+      transformed ? KeyOf(texture, src, dst, s, true)
+                  : TransformKey{texture, 0, 0, whole.width, whole.height, whole.width, whole.height, 0, false, false, true};
+  if (const Transformed* kept = Kept(key)) return kept;
+  // A transform is asked for exactly as a blended draw would ask, so it is kept from the same draw.
+  const Transformed* from = transformed ? Transform(texture, src, dst, s) : &whole;
+  // Without a copy: the transform, or the picture itself (nullptr).
+  const Transformed* instead = transformed ? from : nullptr;
+  if (!from || !SeenBefore(key) || screenFormat_ == 0) return instead;
+  Transformed t = *from;
+  if (BytesOf(t) > std::min(transformBudgetBytes / 4, screenCopyBudgetBytes)) return instead;
+  MakeRoom(BytesOf(t), from, true);
+  t.texture = SDL_CreateTexture(renderer_, screenFormat_, SDL_TEXTUREACCESS_TARGET, t.width, t.height);
+  if (!t.texture) return instead;
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
+  SDL_SetRenderTarget(renderer_, t.texture);
+  SDL_SetTextureBlendMode(from->texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(from->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(from->texture, 255);
+  SDL_RenderCopy(renderer_, from->texture, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, target_ ? target_ : screen_);
+  return Keep(key, t);
+}
+
+Canvas::TransformKey Canvas::KeyOf(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
+                                   const DrawSettings& s, bool inScreenFormat) {
+  return {texture,
+          static_cast<int>(src.x),
+          static_cast<int>(src.y),
+          static_cast<int>(src.w),
+          static_cast<int>(src.h),
+          static_cast<int>(dst.w),
+          static_cast<int>(dst.h),
+          s.angle,
+          (s.flags & DrawMirrored) != 0,
+          (s.flags & DrawNoSmoothing) != 0,
+          inScreenFormat};
+}
+
+const Canvas::Transformed* Canvas::Kept(const TransformKey& key) {
+  auto found = transforms_.find(key);
+  if (found == transforms_.end()) return nullptr;
+  found->second.lastUse = ++transformUses_;
+  return &found->second;
+}
+
+bool Canvas::SeenBefore(const TransformKey& key) {
+  // Apart, so that the screen-format copies never change when a transform is kept.
+  auto& seen = key.inScreenFormat ? seenOnceInScreenFormat_ : seenOnce_;
+  if (seen.erase(key) != 0) return true;
+  if (seen.size() >= seenOnceLimit) seen.clear();
+  seen[key] = true;
+  return false;
+}
+
+void Canvas::MakeRoom(int64_t bytes, const Transformed* spared, bool screenCopy) {
+  for (;;) {
+    const bool overall = transformBytes_ + bytes > transformBudgetBytes;
+    if (!overall && !(screenCopy && screenCopyBytes_ + bytes > screenCopyBudgetBytes)) return;
+    auto oldest = transforms_.end();
+    for (auto it = transforms_.begin(); it != transforms_.end(); ++it) {
+      if (&it->second == spared || (!overall && !it->first.inScreenFormat)) continue;
+      if (oldest == transforms_.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+    }
+    if (oldest == transforms_.end()) return;
+    Drop(oldest);
+  }
+}
+
+void Canvas::Drop(std::map<TransformKey, Transformed>::iterator kept) {
+  transformBytes_ -= BytesOf(kept->second);
+  if (kept->first.inScreenFormat) screenCopyBytes_ -= BytesOf(kept->second);
+  SDL_DestroyTexture(kept->second.texture);
+  transforms_.erase(kept);
+}
+
+const Canvas::Transformed* Canvas::Keep(const TransformKey& key, Transformed t) {
   t.lastUse = ++transformUses_;
-  transformBytes_ += bytes;
+  transformBytes_ += BytesOf(t);
+  if (key.inScreenFormat) screenCopyBytes_ += BytesOf(t);
   return &(transforms_[key] = t);
 }
 
@@ -404,15 +566,16 @@ void Canvas::DestroyTexture(SDL_Texture* texture) {
 
 void Canvas::Forget(SDL_Texture* texture) {
   unrounded_.erase(texture);
+  visible_.erase(texture);
   opaque_.erase(texture);
-  for (auto it = seenOnce_.begin(); it != seenOnce_.end();) {
-    it = it->first.texture == texture ? seenOnce_.erase(it) : std::next(it);
+  for (auto* seen : {&seenOnce_, &seenOnceInScreenFormat_}) {
+    for (auto it = seen->begin(); it != seen->end();) {
+      it = it->first.texture == texture ? seen->erase(it) : std::next(it);
+    }
   }
   for (auto it = transforms_.begin(); it != transforms_.end();) {
     if (it->first.texture == texture) {
-      transformBytes_ -= static_cast<int64_t>(it->second.width) * it->second.height * 4;
-      SDL_DestroyTexture(it->second.texture);
-      it = transforms_.erase(it);
+      Drop(it++);
     } else {
       ++it;
     }
@@ -423,7 +586,9 @@ void Canvas::DropTransforms() {
   for (auto& [key, t] : transforms_) SDL_DestroyTexture(t.texture);
   transforms_.clear();
   seenOnce_.clear();
+  seenOnceInScreenFormat_.clear();
   transformBytes_ = 0;
+  screenCopyBytes_ = 0;
 }
 
 void Canvas::CopyExact(SDL_Texture* texture, const CanvasRect& dst) {

@@ -13,6 +13,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Rect;
 
 // A rectangle in float pixels of the destination.
 struct CanvasRect {
@@ -58,6 +59,13 @@ class Canvas {
   // small steps lose what ten steps should.
   bool MixTowardGrey(SDL_Texture* texture, int width, int height, const float share[3]);
 
+  // Bytes held by kept pictures (transforms and screen-format copies), and their budget.
+  int64_t KeptBytes() const { return transformBytes_; }
+  static int64_t KeptBudget();
+  // Of those, the copies in the screen's format, and their own budget.
+  int64_t ScreenCopyBytes() const { return screenCopyBytes_; }
+  static int64_t ScreenCopyBudget();
+
   // Window only: the screen scaled into the window, letterboxed, optionally dimmed.
   void Present(bool dimmed);
   // Frames presented since the window opened.
@@ -74,19 +82,46 @@ class Canvas {
     int srcX, srcY, srcW, srcH, dstW, dstH;
     float angle;
     bool mirrored, nearest;
+    bool inScreenFormat;  // an opaque picture's copy, for plain copies without a conversion
     bool operator<(const TransformKey& o) const {
-      return std::tie(texture, srcX, srcY, srcW, srcH, dstW, dstH, angle, mirrored, nearest) <
-             std::tie(o.texture, o.srcX, o.srcY, o.srcW, o.srcH, o.dstW, o.dstH, o.angle, o.mirrored, o.nearest);
+      return std::tie(texture, srcX, srcY, srcW, srcH, dstW, dstH, angle, mirrored, nearest, inScreenFormat) <
+             std::tie(o.texture, o.srcX, o.srcY, o.srcW, o.srcH, o.dstW, o.dstH, o.angle, o.mirrored, o.nearest,
+                      o.inScreenFormat);
     }
   };
   struct Transformed {
     SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;  // the turned picture's bounding box
-    int offsetX = 0, offsetY = 0;  // where the unturned rectangle lies inside it
+    int width = 0, height = 0;  // the turned picture's bounding box, cut to what shows
+    int offsetX = 0, offsetY = 0;  // where the unturned rectangle lies inside the uncut box
+    int cutX = 0, cutY = 0;        // where the cut lies inside the uncut box
     uint64_t lastUse = 0;
   };
+  static int64_t BytesOf(const Transformed& t) { return static_cast<int64_t>(t.width) * t.height * 4; }
   const Transformed* Transform(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
                                const DrawSettings& s);
+  // An opaque picture, or its kept transform, in the screen's own format: SDL copies a picture
+  // unconverted only when the formats match. Kept from its second draw on, within the budget;
+  // until then the kept transform (or nullptr), or for an untransformed picture nullptr.
+  const Transformed* InScreenFormat(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
+                                    const DrawSettings& s, bool transformed);
+  // Cuts a transform to its pixels that are not fully clear: blended or added, a clear pixel
+  // leaves the destination as it was, and a turned sprite's box is mostly corners.
+  void CutToVisible(Transformed& t);
+  // The part of a static picture that is not fully clear (empty: none), once known; nullptr
+  // before its second draw.
+  const SDL_Rect* VisiblePart(SDL_Texture* texture);
+  static TransformKey KeyOf(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst, const DrawSettings& s,
+                            bool inScreenFormat);
+  // What is kept under the key, now the most recently used; nullptr when nothing is.
+  const Transformed* Kept(const TransformKey& key);
+  // True once the key was asked for before (or is kept); the first time it is only noted.
+  bool SeenBefore(const TransformKey& key);
+  // Drops the least recently used kept pictures until `bytes` more fit in the budget.
+  // `spared` is never dropped; a screen copy also makes room in the copies' own budget.
+  void MakeRoom(int64_t bytes, const Transformed* spared, bool screenCopy);
+  void Drop(std::map<TransformKey, Transformed>::iterator kept);
+  // Keeps a made picture under its key.
+  const Transformed* Keep(const TransformKey& key, Transformed t);
   void TargetSize(int& width, int& height) const;
   // Cuts an upright dst to the destination's bounds and src to the part that lands there; false
   // when nothing lands.
@@ -111,8 +146,10 @@ class Canvas {
   // Seen once so far: a picture is kept from its second draw on, so a turn that changes in every
   // frame (a needle, a draining dial) never fills the store.
   std::map<TransformKey, bool> seenOnce_;
+  std::map<TransformKey, bool> seenOnceInScreenFormat_;
   uint64_t transformUses_ = 0;
   int64_t transformBytes_ = 0;
+  int64_t screenCopyBytes_ = 0;
 
   // A mixed picture's channels before rounding, and the pixels they were rounded to.
   struct Unrounded {
@@ -123,6 +160,7 @@ class Canvas {
   SDL_Texture* scratch_ = nullptr;  // a multiplied draw over white
   int scratchW_ = 0, scratchH_ = 0;
   std::map<SDL_Texture*, bool> opaque_;  // static pictures without a transparent pixel
+  std::map<SDL_Texture*, SDL_Rect> visible_;  // see VisiblePart; width -1: drawn once so far
   // The screen's channels in 1/256 of a level while fades blend onto it, and what they showed.
   std::vector<uint16_t> fine_;
   std::vector<uint32_t> fineShown_;
@@ -133,6 +171,7 @@ class Canvas {
   SDL_Window* window_ = nullptr;
   SDL_Texture* screen_ = nullptr;
   SDL_Texture* target_ = nullptr;
+  uint32_t screenFormat_ = 0;  // 0: none known
   int width_ = 0, height_ = 0;
   uint64_t presented_ = 0;
 };

@@ -142,6 +142,7 @@ class level {
   void cycleBrush();
 
   // Drawing.
+  void drawBlocks();
   void drawBackground();
   void drawDeposit();
   void drawDial(int slot);

@@ -36,7 +36,7 @@ void level::draw() {
   const auto always = [](const gameobject*) { return true; };
   drawEach(spawns, cameraX, cameraY, active);
   drawEach(scales, cameraX, cameraY, active);
-  drawEach(blocks, cameraX, cameraY, active);
+  drawBlocks();
   drawEach(decorations, cameraX, cameraY, always);
   drawDeposit();
   drawEach(babies, cameraX, cameraY, active);
@@ -47,6 +47,19 @@ void level::draw() {
   if (tutorial) drawTutorialTips();
   drawEach(players, cameraX, cameraY, always);
   drawHud();
+}
+
+// Only the blocks the last step updated are active. When that step visited only the blocks the
+// grid found around the window, those are all there is to draw, in the list's order; otherwise
+// (blocks died, the editor was on) the whole list is walked.
+void level::drawBlocks() {
+  if (!walkedEveryBlock()) {
+    for (uint32_t i : updatedBlocks) {
+      if (i < blocks.size() && isActive(blocks[i])) blocks[i]->draw(cameraX, cameraY);
+    }
+    return;
+  }
+  drawEach(blocks, cameraX, cameraY, [this](const gameobject* o) { return isActive(o); });
 }
 
 void level::drawBackground() {

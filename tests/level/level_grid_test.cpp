@@ -1,5 +1,8 @@
 // level_grid_test.cpp -- a level stepped through its grid of blocks plays exactly as one that
 // walks every block in every step.
+#include <set>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/enginecore.h"
@@ -12,6 +15,14 @@ constexpr int32_t typeSteam = 15, typeVerticalWall = 12, typeHorizontalWall = 13
 
 class GridWalkTest : public LevelTest {
  protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    GameX.screenWidth = 800;
+    GameX.screenHeight = 600;
+    GameX.clientWidth = 800;
+    GameX.clientHeight = 600;
+  }
+
   // Three floors wider and taller than the window, with what changes blocks in play on them:
   // platforms moving up and across, steam vents, walls broken by a blow, a shard the player
   // picks up, and enemies, one of them thrown at a wall.
@@ -90,8 +101,10 @@ class GridWalkTest : public LevelTest {
     lvl->update();
   }
 
-  // The level's state after each of the steps, and how many walked every block.
-  std::vector<nlohmann::json> play(bool walkEveryBlock, int steps, int& walks) {
+  // The level's state after each of the steps, and how many walked every block; with `frames`,
+  // also the draws of the frame after each step.
+  std::vector<nlohmann::json> play(bool walkEveryBlock, int steps, int& walks,
+                                   std::vector<std::vector<std::string>>* frames = nullptr) {
     buildBusyLevel(walkEveryBlock);
     std::vector<nlohmann::json> states;
     walks = 0;
@@ -101,27 +114,55 @@ class GridWalkTest : public LevelTest {
       nlohmann::json state;
       levelState(*lvl, state);
       states.push_back(std::move(state));
+      if (frames) frames->push_back(frame());
     }
     theGame.editorOverlay = false;
     dropLevel();
     return states;
+  }
+
+  // The same play through the grid and with a walk over every block, from the same random
+  // numbers; with `frames`, the frames' draws too.
+  struct Plays {
+    std::vector<nlohmann::json> grid, reference;
+    int gridWalks = 0, referenceWalks = 0;
+    std::vector<std::vector<std::string>> gridFrames, referenceFrames;
+  };
+  Plays playBoth(int steps, bool frames) {
+    Plays p;
+    RandomGenerator& random = GameX.Core().runRandom;
+    const RandomGenerator start = random;
+    p.grid = play(false, steps, p.gridWalks, frames ? &p.gridFrames : nullptr);
+    random = start;
+    p.reference = play(true, steps, p.referenceWalks, frames ? &p.referenceFrames : nullptr);
+    return p;
+  }
+
+  // Every draw of the level's frame, as text.
+  std::vector<std::string> frame() {
+    gamex::SetDrawTrace(true);
+    gamex::HostSetDrawingPhase(true);
+    lvl->draw();
+    gamex::HostSetDrawingPhase(false);
+    std::vector<std::string> draws;
+    for (const DrawTraceEntry& e : gamex::DrawTrace()) {
+      nlohmann::json d = {e.op, e.image, e.x, e.y, e.fx, e.fy, e.flags, e.angle, e.scaleX, e.scaleY,
+                          e.hasSource, e.srcX1, e.srcY1, e.srcX2, e.srcY2, e.colors[0].a, e.refused};
+      draws.push_back(d.dump());
+    }
+    gamex::SetDrawTrace(false);
+    return draws;
   }
 };
 
 }  // namespace
 
 TEST_F(GridWalkTest, SameStateInEveryStepAsAWalkOverEveryBlock) {
-  GameX.screenWidth = 800;
-  GameX.screenHeight = 600;
-  GameX.clientWidth = 800;
-  GameX.clientHeight = 600;
   const int steps = 420;
-  RandomGenerator& random = GameX.Core().runRandom;
-  const RandomGenerator start = random;
-  int gridWalks = 0, referenceWalks = 0;
-  const std::vector<nlohmann::json> grid = play(false, steps, gridWalks);
-  random = start;
-  const std::vector<nlohmann::json> reference = play(true, steps, referenceWalks);
+  const Plays plays = playBoth(steps, false);
+  const std::vector<nlohmann::json>& grid = plays.grid;
+  const std::vector<nlohmann::json>& reference = plays.reference;
+  const int gridWalks = plays.gridWalks, referenceWalks = plays.referenceWalks;
 
   for (int step = 0; step < steps; ++step) {
     ASSERT_EQ(grid[step], reference[step]) << "first difference after step " << step;
@@ -148,4 +189,32 @@ TEST_F(GridWalkTest, SameStateInEveryStepAsAWalkOverEveryBlock) {
     farthest = std::max(farthest, state["players"][0]["x"].get<float>());
   }
   EXPECT_GT(farthest, 1200.0f) << "the window stayed where it began";
+}
+
+// The frame draws only the blocks the grid found for the step, yet exactly the draws, in the same
+// order, of a frame that looks at every block.
+TEST_F(GridWalkTest, SameFrameAfterEveryStepAsAWalkOverEveryBlock) {
+  // With their pictures, blocks draw (and steam vents size their jets by them).
+  block::loadImages();
+  const int steps = 420;
+  const Plays plays = playBoth(steps, true);
+  const auto& grid = plays.gridFrames;
+  const auto& reference = plays.referenceFrames;
+  std::set<std::string> blockPictures;
+  for (ImageX* image : block::images) {
+    if (image) blockPictures.insert(nlohmann::json(image->Name()).dump());
+  }
+  block::freeImages();
+  ASSERT_EQ(grid.size(), reference.size());
+  size_t blockDraws = 0;
+  for (int step = 0; step < steps; ++step) {
+    ASSERT_EQ(grid[step], reference[step]) << "first difference in the frame after step " << step;
+    for (const std::string& draw : grid[step]) {
+      // The picture's name is the second item.
+      const size_t from = draw.find(',') + 1;
+      blockDraws += blockPictures.count(draw.substr(from, draw.find(',', from) - from));
+    }
+  }
+  EXPECT_LT(plays.gridWalks, steps / 4) << "the frames were drawn by walks over every block";
+  EXPECT_GT(blockDraws, static_cast<size_t>(steps) * 10) << "the frames drew next to no block";
 }
