@@ -11,9 +11,11 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include <pwd.h>
@@ -179,6 +181,7 @@ void EngineCore::Stop() {
   queue_.clear();
   // Keeps what the game can still ask of a handle (name, size); only SDL's part goes.
   for (ImageX::Impl* image : images_) {
+    DropPrepared(*image);
     canvas.DestroyTexture(image->texture);
     if (image->pending) SDL_FreeSurface(image->pending);
     image->texture = nullptr;
@@ -284,6 +287,15 @@ void EngineCore::UsePlaceholder(ImageX::Impl& image) {
 }
 
 void EngineCore::FinishImage(ImageX::Impl& image, SDL_Surface* surface, const std::string& error) {
+  if (surface && image.parkOnLoad) {
+    image.parkOnLoad = false;
+    image.width = surface->w;
+    image.height = surface->h;
+    image.parked = true;
+    SDL_FreeSurface(surface);
+    return;
+  }
+  image.parkOnLoad = false;
   if (surface) {
     image.width = surface->w;
     image.height = surface->h;
@@ -308,16 +320,29 @@ void EngineCore::LoadImage(ImageX::Impl& image) {
   FinishImage(image, surface, error);
 }
 
-void EngineCore::ReadyImage(ImageX::Impl& image) {
+void EngineCore::ReadyImage(ImageX::Impl& image, bool toDraw) {
   if (image.queued) {
     image.queued = false;
     queue_.erase(std::remove(queue_.begin(), queue_.end(), &image), queue_.end());
     std::string error;
     SDL_Surface* surface = imagedecode::Decode(image.path, image.keepAlpha, error);
     FinishImage(image, surface, error);
-    return;
+    if (!toDraw || !image.parked) return;
   }
   if (!canvas.IsOpen()) return;
+  if (image.parked && toDraw) {
+    DecodedPicture decoded;
+    if (image.prepared.valid()) {
+      decoded = image.prepared.get();
+    } else {
+      decoded.surface = imagedecode::Decode(image.path, image.keepAlpha, decoded.error);
+    }
+    image.parked = false;
+    // The file read at start has changed or gone since: the engine's answer to any picture that
+    // will not load.
+    FinishImage(image, decoded.surface, decoded.error);
+    return;
+  }
   if (image.pending) {
     image.texture = canvas.CreateStatic(image.pending);
     SDL_FreeSurface(image.pending);
@@ -339,14 +364,46 @@ void EngineCore::SizeImage(ImageX::Impl& image, int width, int height, bool rgb5
   ReadyImage(image);
 }
 
+void EngineCore::DropPrepared(ImageX::Impl& image) {
+  if (!image.prepared.valid()) return;
+  DecodedPicture unused = image.prepared.get();
+  if (unused.surface) SDL_FreeSurface(unused.surface);
+}
+
+void EngineCore::ParkImage(ImageX::Impl& image) {
+  // Only what the file gives again can go: not a blank image, a placeholder or one drawn into.
+  if (image.isTarget || image.placeholder || image.path.empty()) return;
+  if (image.queued) {
+    image.parkOnLoad = true;
+    return;
+  }
+  DropPrepared(image);
+  if (image.parked || (!image.texture && !image.pending)) return;
+  canvas.DestroyTexture(image.texture);
+  if (image.pending) SDL_FreeSurface(image.pending);
+  image.texture = nullptr;
+  image.pending = nullptr;
+  image.parked = true;
+}
+
+void EngineCore::PrepareImage(ImageX::Impl& image) {
+  if (!image.parked || image.prepared.valid()) return;
+  image.prepared = std::async(std::launch::async, [path = image.path, keepAlpha = image.keepAlpha] {
+    DecodedPicture decoded;
+    decoded.surface = imagedecode::Decode(path, keepAlpha, decoded.error);
+    return decoded;
+  });
+}
+
 void EngineCore::ReleaseImage(ImageX::Impl& image) {
   if (image.queued) queue_.erase(std::remove(queue_.begin(), queue_.end(), &image), queue_.end());
+  DropPrepared(image);
   canvas.DestroyTexture(image.texture);
   if (image.pending) SDL_FreeSurface(image.pending);
   if (destination_ == &image) destination_ = nullptr;
   image.texture = nullptr;
   image.pending = nullptr;
-  image.queued = image.placeholder = image.rgb565 = image.isTarget = false;
+  image.queued = image.placeholder = image.rgb565 = image.isTarget = image.parked = image.parkOnLoad = false;
   image.width = image.height = 0;
 }
 
@@ -373,48 +430,61 @@ void EngineCore::CompleteQueue(const std::function<void(int)>& progress) {
   for (ImageX::Impl* image : items) image->queued = false;
   const size_t n = items.size();
   if (n == 0) return;
-  const size_t workers = std::min<size_t>(n, std::clamp<unsigned>(UsableCores(), 1, 8));
-  if (workers == 1) {
-    // One core: threads would only take turns on it, and each picture becomes a texture before the
-    // next is decoded, so the decoded pictures never pile up beside their textures.
-    auto shown = std::chrono::steady_clock::now();
-    for (size_t i = 0; i < n; ++i) {
+  struct Decoded {
+    SDL_Surface* surface = nullptr;
+    std::string error;
+    bool ready = false;  // under `lock`
+  };
+  std::vector<Decoded> decoded(n);
+  std::mutex lock;
+  std::condition_variable readied;
+  std::atomic<size_t> next{0}, done{0};
+  auto decodeOne = [&](size_t i) {
+    Decoded& d = decoded[i];
+    SDL_Surface* surface = imagedecode::Decode(items[i]->path, items[i]->keepAlpha, d.error);
+    {
+      std::lock_guard<std::mutex> held(lock);
+      d.surface = surface;
+      d.ready = true;
+    }
+    ++done;
+    readied.notify_one();
+  };
+  auto work = [&] {
+    for (size_t i = next++; i < n; i = next++) decodeOne(i);
+  };
+  // The main thread takes each picture in the game's order as soon as it is decoded, and decodes
+  // too while it would wait: the decoded pictures never pile up beside their textures, and the
+  // messages come in the order the game asked. On one core there are no helpers at all.
+  const size_t helpers = std::min<size_t>(n, std::clamp<unsigned>(UsableCores(), 1, 8)) - 1;
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+  auto shown = std::chrono::steady_clock::now();
+  if (progress) progress(0);
+  for (size_t i = 0; i < n; ++i) {
+    for (;;) {
       // A shown frame may wait for the display: a few a second are enough for a progress line.
       const auto now = std::chrono::steady_clock::now();
-      if (progress && (i == 0 || now - shown >= std::chrono::milliseconds(15))) {
-        progress(static_cast<int>(i * 100 / n));
+      if (progress && now - shown >= std::chrono::milliseconds(15)) {
+        progress(static_cast<int>(done * 100 / n));
         shown = now;
       }
-      std::string error;
-      SDL_Surface* surface = imagedecode::Decode(items[i]->path, items[i]->keepAlpha, error);
-      FinishImage(*items[i], surface, error);
+      std::unique_lock<std::mutex> held(lock);
+      if (decoded[i].ready) break;
+      const size_t mine = next++;
+      if (mine < n) {
+        held.unlock();
+        decodeOne(mine);
+        continue;
+      }
+      readied.wait_for(held, std::chrono::milliseconds(15), [&] { return decoded[i].ready; });
     }
-    if (progress) progress(100);
-    return;
+    FinishImage(*items[i], decoded[i].surface, decoded[i].error);
   }
-  std::vector<SDL_Surface*> surfaces(n, nullptr);
-  std::vector<std::string> errors(n);
-  std::atomic<size_t> next{0}, done{0};
-  auto work = [&] {
-    for (size_t i = next++; i < n; i = next++) {
-      surfaces[i] = imagedecode::Decode(items[i]->path, items[i]->keepAlpha, errors[i]);
-      ++done;
-    }
-  };
-  std::vector<std::thread> threads;
-  for (size_t t = 1; t < workers; ++t) threads.emplace_back(work);
-  if (progress) {
-    progress(0);
-    while (done < n) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(15));
-      progress(static_cast<int>(done * 100 / n));
-    }
-  }
-  work();
   for (std::thread& t : threads) t.join();
+  // The decoded copies are gone, but the heap would keep their pages resident for the whole run.
+  malloc_trim(0);
   if (progress) progress(100);
-  // Textures and messages in the order the game asked, whatever order the workers finished in.
-  for (size_t i = 0; i < n; ++i) FinishImage(*items[i], surfaces[i], errors[i]);
 }
 
 // ---------------------------------------------------------------------------------------------

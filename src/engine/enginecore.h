@@ -61,7 +61,10 @@ class EngineCore {
   void Register(ImageX::Impl* image) { images_.insert(image); }
   void Unregister(ImageX::Impl* image);
   void LoadImage(ImageX::Impl& image);  // queues while GameInit runs
-  void ReadyImage(ImageX::Impl& image);  // completes a queued load, makes a pending texture
+  // Completes a queued load and makes a pending texture; `toDraw` also decodes a parked picture.
+  void ReadyImage(ImageX::Impl& image, bool toDraw = true);
+  void ParkImage(ImageX::Impl& image);
+  void PrepareImage(ImageX::Impl& image);
   void SizeImage(ImageX::Impl& image, int width, int height, bool rgb565);
   void ReleaseImage(ImageX::Impl& image);
   bool MakeTarget(ImageX::Impl& image);
@@ -119,6 +122,8 @@ class EngineCore {
   void ReportImageOnce(const std::string& name, const std::string& reason);
   void UsePlaceholder(ImageX::Impl& image);
   void FinishImage(ImageX::Impl& image, SDL_Surface* surface, const std::string& error);
+  // A decode running ahead of a parked picture's draw is waited for and its result dropped.
+  void DropPrepared(ImageX::Impl& image);
   void EnsureLibraries();
 
   Mode mode_ = Mode::None;
