@@ -30,6 +30,8 @@ namespace {
 
 constexpr const char* fontFile = "fonts/DejaVuSans-Bold.ttf";
 constexpr int maxImageSide = 16384;
+// The heap's own defaults: pictures above this size get pages of their own, handed back when freed.
+constexpr int pictureMmapThreshold = 128 << 10;
 
 // The cores this process may run on, which a `taskset` narrows, rather than the machine's.
 unsigned UsableCores() {
@@ -457,6 +459,10 @@ void EngineCore::CompleteQueue(const std::function<void(int)>& progress) {
   // too while it would wait: the decoded pictures never pile up beside their textures, and the
   // messages come in the order the game asked. On one core there are no helpers at all.
   const size_t helpers = std::min<size_t>(n, std::clamp<unsigned>(UsableCores(), 1, 8)) - 1;
+  // Each decoded copy reuses the pages the one before it freed, rather than pages of its own that
+  // the kernel must clear anew: page faults took a fifth of a start.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
   std::vector<std::thread> threads;
   for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
   auto shown = std::chrono::steady_clock::now();
@@ -482,8 +488,11 @@ void EngineCore::CompleteQueue(const std::function<void(int)>& progress) {
     FinishImage(*items[i], decoded[i].surface, decoded[i].error);
   }
   for (std::thread& t : threads) t.join();
-  // The decoded copies are gone, but the heap would keep their pages resident for the whole run.
+  // The decoded copies are gone, but the heap would keep their pages resident for the whole run;
+  // from now on a big picture freed in play hands its pages back at once.
   malloc_trim(0);
+  mallopt(M_MMAP_THRESHOLD, pictureMmapThreshold);
+  mallopt(M_TRIM_THRESHOLD, 2 * pictureMmapThreshold);
   if (progress) progress(100);
 }
 

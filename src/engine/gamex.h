@@ -87,6 +87,7 @@ class ImageX {
   void Park();
   // Starts decoding a parked picture in the background, so that the draw needing it finds it ready.
   void Prepare();
+  // Let go, and no decode of it under way.
   bool Parked() const;
 
   struct Impl;

@@ -44,7 +44,7 @@ void ImageX::Park() { GameX.Core().ParkImage(*impl_); }
 
 void ImageX::Prepare() { GameX.Core().PrepareImage(*impl_); }
 
-bool ImageX::Parked() const { return impl_->parked || impl_->parkOnLoad; }
+bool ImageX::Parked() const { return (impl_->parked && !impl_->prepared.valid()) || impl_->parkOnLoad; }
 
 void ImageX::AdjustSaturation(float red, float green, float blue) {
   EngineCore& core = GameX.Core();
