@@ -44,30 +44,41 @@ void CutsceneStartPass(benchmark::State& state) {
 }
 BENCHMARK(CutsceneStartPass)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The stage select's pass that reads and enters a level, its first step and its first frame, each
-// level of another family than the one before: levels one and three in turn.
+// The pass that reads and enters level three, its first step and its first frame: the first level of
+// the second family. Arg 1: after a second of level two, as the campaign comes to it; arg 0: after a
+// second of the title that a level was left for, as the stage select comes to it.
 void LevelStartPass(benchmark::State& state) {
-  constexpr int32_t levels[2] = {1, 3};
+  constexpr int32_t before = 2, entered = 3;
+  const bool campaign = state.range(0) == 1;
   if (!benchgame::startGame()) {
     state.SkipWithError("the game does not start");
     return;
   }
-  state.SetLabel(std::string(levelFileNames[levels[0]]) + " and " + levelFileNames[levels[1]] + " in turn");
-  int turn = 0;
+  state.SetLabel(std::string(levelFileNames[entered]) + (campaign ? " after " + std::string(levelFileNames[before])
+                                                                    : " from the title"));
   for (auto _ : state) {
-    const int32_t index = levels[turn++ % 2];
-    theGame.levelIndex = index;
+    state.PauseTiming();
+    if (campaign) {
+      benchgame::enterLevel(before);
+      for (int i = 0; i < 60; ++i) gamex::HostPass(1);
+    } else {
+      theGame.leaveLevel();
+      theGame.state = stateTitle;
+      for (int i = 0; i < 60; ++i) gamex::HostPass(1);
+    }
+    theGame.levelIndex = entered;
     theGame.state = stateStageSelect;
+    state.ResumeTiming();
     state.SetIterationTime(timed([] {
       theGame.loadLevel(2);
       gamex::HostPass(1);
     }));
-    if (theGame.state != statePlay || theGame.levelIndex != index) {
+    if (theGame.state != statePlay || theGame.levelIndex != entered) {
       state.SkipWithError("the level was not entered");
       return;
     }
   }
 }
-BENCHMARK(LevelStartPass)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelStartPass)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

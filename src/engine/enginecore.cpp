@@ -435,34 +435,57 @@ void EngineCore::CompleteQueue(const std::function<void(int)>& progress) {
   struct Decoded {
     SDL_Surface* surface = nullptr;
     std::string error;
-    bool ready = false;  // under `lock`
+    int width = 0, height = 0;  // of a picture parked at load, whose copy is already gone
+    bool ready = false;
   };
   std::vector<Decoded> decoded(n);
   std::mutex lock;
-  std::condition_variable readied;
-  std::atomic<size_t> next{0}, done{0};
+  std::condition_variable changed;
+  size_t next = 0, finished = 0;  // under `lock`, as are the `ready` flags
+  std::atomic<size_t> done{0};
+  // The main thread takes each picture in the game's order as soon as it is decoded, and decodes
+  // too while it would wait; no picture is decoded further ahead than this of the last one taken,
+  // so the decoded copies never pile up beside their textures. The messages come in the order the
+  // game asked. On one core there are no helpers at all.
+  const size_t helpers = std::min<size_t>(n, std::clamp<unsigned>(UsableCores(), 1, 8)) - 1;
+  const size_t ahead = 2 * (helpers + 1);
+  auto mayTake = [&] { return next < n && next < finished + ahead; };
   auto decodeOne = [&](size_t i) {
-    Decoded& d = decoded[i];
-    SDL_Surface* surface = imagedecode::Decode(items[i]->path, items[i]->keepAlpha, d.error);
+    Decoded result;
+    result.surface = imagedecode::Decode(items[i]->path, items[i]->keepAlpha, result.error);
+    // Parked at load: its size is all that is kept, so its copy goes at once.
+    if (result.surface && items[i]->parkOnLoad) {
+      result.width = result.surface->w;
+      result.height = result.surface->h;
+      SDL_FreeSurface(result.surface);
+      result.surface = nullptr;
+    }
+    result.ready = true;
     {
       std::lock_guard<std::mutex> held(lock);
-      d.surface = surface;
-      d.ready = true;
+      decoded[i] = std::move(result);
     }
     ++done;
-    readied.notify_one();
+    changed.notify_all();
   };
   auto work = [&] {
-    for (size_t i = next++; i < n; i = next++) decodeOne(i);
+    std::unique_lock<std::mutex> held(lock);
+    for (;;) {
+      changed.wait(held, [&] { return next >= n || mayTake(); });
+      if (next >= n) return;
+      const size_t i = next++;
+      held.unlock();
+      decodeOne(i);
+      held.lock();
+    }
   };
-  // The main thread takes each picture in the game's order as soon as it is decoded, and decodes
-  // too while it would wait: the decoded pictures never pile up beside their textures, and the
-  // messages come in the order the game asked. On one core there are no helpers at all.
-  const size_t helpers = std::min<size_t>(n, std::clamp<unsigned>(UsableCores(), 1, 8)) - 1;
-  // Each decoded copy reuses the pages the one before it freed, rather than pages of its own that
-  // the kernel must clear anew: page faults took a fifth of a start.
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  mallopt(M_TRIM_THRESHOLD, 512 << 20);
+  // One after another, each decoded copy reuses the pages the one before it freed, rather than pages
+  // of its own that the kernel must clear anew: page faults took a fifth of a start on one core.
+  // Decoded side by side, the freed copies would stay resident instead, scattered between textures.
+  if (helpers == 0) {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+  }
   std::vector<std::thread> threads;
   for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
   auto shown = std::chrono::steady_clock::now();
@@ -477,15 +500,28 @@ void EngineCore::CompleteQueue(const std::function<void(int)>& progress) {
       }
       std::unique_lock<std::mutex> held(lock);
       if (decoded[i].ready) break;
-      const size_t mine = next++;
-      if (mine < n) {
+      if (mayTake()) {
+        const size_t mine = next++;
         held.unlock();
         decodeOne(mine);
         continue;
       }
-      readied.wait_for(held, std::chrono::milliseconds(15), [&] { return decoded[i].ready; });
+      changed.wait_for(held, std::chrono::milliseconds(15), [&] { return decoded[i].ready; });
     }
-    FinishImage(*items[i], decoded[i].surface, decoded[i].error);
+    Decoded& d = decoded[i];
+    if (!d.surface && d.width > 0) {
+      items[i]->width = d.width;
+      items[i]->height = d.height;
+      items[i]->parked = true;
+      items[i]->parkOnLoad = false;
+    } else {
+      FinishImage(*items[i], d.surface, d.error);
+    }
+    {
+      std::lock_guard<std::mutex> held(lock);
+      finished = i + 1;
+    }
+    changed.notify_all();
   }
   for (std::thread& t : threads) t.join();
   // The decoded copies are gone, but the heap would keep their pages resident for the whole run;
