@@ -332,6 +332,7 @@ void EngineCore::ReadyImage(ImageX::Impl& image, bool toDraw) {
     if (!toDraw || !image.parked) return;
   }
   if (!canvas.IsOpen()) return;
+  if (toDraw) image.lastDrawn = frames_;
   if (image.parked && toDraw) {
     DecodedPicture decoded;
     if (image.prepared.valid()) {
@@ -585,6 +586,14 @@ void EngineCore::DrawFrame() {
   drawing_ = true;
   if (game.draw) game.draw();
   drawing_ = false;
+  // Five seconds unseen, looked for once a second.
+  if (++frames_ % 60 == 0) ParkUnused(300);
+}
+
+void EngineCore::ParkUnused(uint64_t frames) {
+  for (ImageX::Impl* image : images_) {
+    if (image->parkWhenUnused && !image->parked && frames_ - image->lastDrawn >= frames) ParkImage(*image);
+  }
 }
 
 void EngineCore::MoveMouse(int viewX, int viewY) {

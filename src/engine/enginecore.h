@@ -70,6 +70,8 @@ class EngineCore {
   bool MakeTarget(ImageX::Impl& image);
   void SetQueueing(bool on) { queueing_ = on; }
   bool HasQueue() const { return !queue_.empty(); }
+  // Parks the pictures that asked for it and have gone undrawn this many frames.
+  void ParkUnused(uint64_t frames);
   // Decodes every queued image, on worker threads; `progress` gets the share done, 0 to 100.
   void CompleteQueue(const std::function<void(int)>& progress = {});
 
@@ -134,6 +136,7 @@ class EngineCore {
   bool windowed_ = false;
   bool runEnded_ = false;
   int lateFrees_[3] = {};  // pictures, sounds, music tracks freed after EndRun
+  uint64_t frames_ = 0;    // drawn by DrawFrame
   std::string title_;
   std::string tempUserDir_;
   GameWindow* window_ = nullptr;

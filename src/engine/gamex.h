@@ -87,6 +87,8 @@ class ImageX {
   void Park();
   // Starts decoding a parked picture in the background, so that the draw needing it finds it ready.
   void Prepare();
+  // Parks it whenever it has gone undrawn for a few seconds: for a picture only some screens show.
+  void ParkWhenUnused();
   // Let go, and no decode of it under way.
   bool Parked() const;
 

@@ -44,6 +44,8 @@ void ImageX::Park() { GameX.Core().ParkImage(*impl_); }
 
 void ImageX::Prepare() { GameX.Core().PrepareImage(*impl_); }
 
+void ImageX::ParkWhenUnused() { impl_->parkWhenUnused = true; }
+
 bool ImageX::Parked() const { return (impl_->parked && !impl_->prepared.valid()) || impl_->parkOnLoad; }
 
 void ImageX::AdjustSaturation(float red, float green, float blue) {

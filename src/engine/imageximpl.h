@@ -1,6 +1,7 @@
 // imageximpl.h -- what an ImageX holds inside the engine.
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <string>
 
@@ -25,6 +26,8 @@ struct ImageX::Impl {
   bool isTarget = false;     // may be drawn into
   bool parked = false;       // its pixels let go; decoded again from `path` when next drawn
   bool parkOnLoad = false;   // parked while queued: the queue keeps only its size
+  bool parkWhenUnused = false;
+  uint64_t lastDrawn = 0;    // the engine's frame count when it was last made ready to draw
   std::future<DecodedPicture> prepared;  // a decode of a parked picture under way
   SDL_Surface* pending = nullptr;  // decoded before there was a renderer to take it
   SDL_Texture* texture = nullptr;

@@ -152,6 +152,12 @@ void gameclass::init() {
   for (size_t i = 1; i < std::size(introCaptions); ++i) introCaptions[i]->Park();
   for (ImageX* scene : outroScenes) scene->Park();
   for (ImageX* caption : outroCaptions) caption->Park();
+  // The biggest pictures of the screens between levels wait parked while none of them shows.
+  for (ImageX* picture : {titleImage, stageSelectBackground, pauseImage, deathScreen, starveScreen,
+                          congratulationsImage, speechBubble, speechBubble6}) {
+    picture->ParkWhenUnused();
+  }
+  for (ImageX* phrase : phraseImages) phrase->ParkWhenUnused();
   editorOverlay = false;
 
   menuBaby = placeCreature<star>(this, 180, 480);

@@ -157,4 +157,27 @@ TEST_F(ParkedImages, PreparedDecodeNeverDrawnIsLetGo) {
   EXPECT_EQ(stopped.GetWidth(), 24);
 }
 
+ImageX* shownEveryFrame = nullptr;
+
+TEST_F(ParkedImages, UnusedOnesAreParkedAfterSecondsUndrawnOnly) {
+  ASSERT_TRUE(testsupport::WritePicture(UserFile("screen.png"), 24, 20, Mottled(24, 20)));
+  ImageX shown, unseen, notAsked;
+  for (ImageX* image : {&shown, &unseen, &notAsked}) image->Load("screen.png", 1);
+  shown.ParkWhenUnused();
+  unseen.ParkWhenUnused();
+  const std::vector<uint32_t> want = DrawnAlone(unseen);
+  EngineCore& core = GameX.Core();
+  shownEveryFrame = &shown;
+  core.game.draw = [] { GameX.DrawImage(shownEveryFrame, 0, 0); };
+  // Five seconds at 60 frames a second, and a check once a second.
+  for (int frame = 0; frame < 4 * 60; ++frame) core.DrawFrame();
+  EXPECT_FALSE(unseen.Parked());
+  for (int frame = 0; frame < 2 * 60; ++frame) core.DrawFrame();
+  core.game.draw = nullptr;
+  EXPECT_TRUE(unseen.Parked());
+  EXPECT_FALSE(shown.Parked());
+  EXPECT_FALSE(notAsked.Parked());
+  EXPECT_EQ(DrawnAlone(unseen), want);
+}
+
 }  // namespace
