@@ -444,12 +444,12 @@ void EngineCore::CompleteQueue(const std::function<void(int)>& progress) {
   std::condition_variable changed;
   size_t next = 0, finished = 0;  // under `lock`, as are the `ready` flags
   std::atomic<size_t> done{0};
-  // The main thread takes each picture in the game's order as soon as it is decoded, and decodes
-  // too while it would wait; no picture is decoded further ahead than this of the last one taken,
-  // so the decoded copies never pile up beside their textures. The messages come in the order the
-  // game asked. On one core there are no helpers at all.
+  // The main thread takes each picture in the game's order as soon as it is decoded and makes its
+  // texture, while the helpers decode; no picture is decoded further ahead than this of the last one
+  // taken, so the decoded copies never pile up beside their textures. The messages come in the order
+  // the game asked. On one core there are no helpers, and the main thread decodes too.
   const size_t helpers = std::min<size_t>(n, std::clamp<unsigned>(UsableCores(), 1, 8)) - 1;
-  const size_t ahead = 2 * (helpers + 1);
+  const size_t ahead = 4 * (helpers + 1);
   auto mayTake = [&] { return next < n && next < finished + ahead; };
   auto decodeOne = [&](size_t i) {
     Decoded result;
@@ -501,7 +501,7 @@ void EngineCore::CompleteQueue(const std::function<void(int)>& progress) {
       }
       std::unique_lock<std::mutex> held(lock);
       if (decoded[i].ready) break;
-      if (mayTake()) {
+      if (helpers == 0 && mayTake()) {
         const size_t mine = next++;
         held.unlock();
         decodeOne(mine);

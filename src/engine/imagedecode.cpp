@@ -8,11 +8,11 @@
 #include <tiffio.h>
 
 #include <algorithm>
-#include <array>
 #include <csetjmp>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace imagedecode {
 namespace {
@@ -76,13 +76,18 @@ Kind Sniff(const std::string& path) {
 // while SDL takes ARGB with straight alpha: both undone in one pass, or every soft edge and glow
 // would draw too dark.
 void ToStraightArgb(uint32_t* pixels, size_t count) {
-  // One division per alpha value instead of three per pixel: start-up decodes every picture.
-  static const std::array<uint32_t, 256> reciprocal = [] {
-    std::array<uint32_t, 256> r{};
-    for (uint32_t a = 1; a < 256; ++a) r[a] = (255u << 16) / a;  // 16.16 fixed point
-    return r;
+  // Every channel of every alpha looked up rather than computed: start-up decodes every picture.
+  static const std::vector<uint8_t> straightOf = [] {
+    std::vector<uint8_t> table(256 * 256, 0);
+    for (uint32_t a = 1; a < 256; ++a) {
+      const uint32_t reciprocal = (255u << 16) / a;  // 16.16 fixed point
+      for (uint32_t c = 0; c < 256; ++c) {
+        table[a * 256 + c] = static_cast<uint8_t>(std::min<uint32_t>(255, (c * reciprocal + 0x8000) >> 16));
+      }
+    }
+    return table;
   }();
-  auto straight = [](uint32_t c, uint32_t a) { return std::min<uint32_t>(255, (c * reciprocal[a] + 0x8000) >> 16); };
+  auto straight = [](uint32_t c, uint32_t a) { return static_cast<uint32_t>(straightOf[a * 256 + c]); };
   // The channels swapped for a block at a time in a loop the compiler makes vector code of; only a
   // block holding a soft edge is gone over again, pixel by pixel.
   constexpr size_t block = 64;

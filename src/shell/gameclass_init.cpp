@@ -152,12 +152,18 @@ void gameclass::init() {
   for (size_t i = 1; i < std::size(introCaptions); ++i) introCaptions[i]->Park();
   for (ImageX* scene : outroScenes) scene->Park();
   for (ImageX* caption : outroCaptions) caption->Park();
-  // The biggest pictures of the screens between levels wait parked while none of them shows.
-  for (ImageX* picture : {titleImage, stageSelectBackground, pauseImage, deathScreen, starveScreen,
-                          congratulationsImage, speechBubble, speechBubble6}) {
+  // The biggest pictures of the screens between levels wait parked while none of them shows; but
+  // for the title's, none shows at start.
+  titleImage->ParkWhenUnused();
+  for (ImageX* picture : {stageSelectBackground, pauseImage, deathScreen, starveScreen, congratulationsImage,
+                          speechBubble, speechBubble6}) {
     picture->ParkWhenUnused();
+    picture->Park();
   }
-  for (ImageX* phrase : phraseImages) phrase->ParkWhenUnused();
+  for (ImageX* phrase : phraseImages) {
+    phrase->ParkWhenUnused();
+    phrase->Park();
+  }
   editorOverlay = false;
 
   menuBaby = placeCreature<star>(this, 180, 480);
