@@ -37,7 +37,7 @@ void CutsceneStartPass(benchmark::State& state) {
     theGame.revealAlpha = 0;
     theGame.state = stateOutro;
     state.SetIterationTime(timed([] { gamex::HostPass(1); }));
-    if (theGame.outroScenes[0]->Parked()) state.SkipWithError("the first slide was not decoded");
+    if (theGame.outroScenes[0]->Parked()) state.SkipWithError("the first slide is not held");
   }
   if (parkedAtStart != static_cast<int>(state.iterations())) state.SkipWithError("the slides were not let go");
   theGame.state = stateTitle;

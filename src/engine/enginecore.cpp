@@ -183,7 +183,7 @@ void EngineCore::Stop() {
   queue_.clear();
   // Keeps what the game can still ask of a handle (name, size); only SDL's part goes.
   for (ImageX::Impl* image : images_) {
-    DropPrepared(*image);
+    DropPrepared(*image, true);
     canvas.DestroyTexture(image->texture);
     if (image->pending) SDL_FreeSurface(image->pending);
     image->texture = nullptr;
@@ -367,10 +367,21 @@ void EngineCore::SizeImage(ImageX::Impl& image, int width, int height, bool rgb5
   ReadyImage(image);
 }
 
-void EngineCore::DropPrepared(ImageX::Impl& image) {
-  if (!image.prepared.valid()) return;
-  DecodedPicture unused = image.prepared.get();
-  if (unused.surface) SDL_FreeSurface(unused.surface);
+void EngineCore::DropPrepared(ImageX::Impl& image, bool wait) {
+  if (image.prepared.valid()) abandoned_.push_back(std::move(image.prepared));
+  ReapAbandoned(wait);
+}
+
+void EngineCore::ReapAbandoned(bool wait) {
+  for (auto it = abandoned_.begin(); it != abandoned_.end();) {
+    if (!wait && it->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    DecodedPicture unused = it->get();
+    if (unused.surface) SDL_FreeSurface(unused.surface);
+    it = abandoned_.erase(it);
+  }
 }
 
 void EngineCore::ParkImage(ImageX::Impl& image) {
@@ -586,6 +597,7 @@ void EngineCore::DrawFrame() {
   drawing_ = true;
   if (game.draw) game.draw();
   drawing_ = false;
+  if (!abandoned_.empty()) ReapAbandoned(false);
   // Five seconds unseen, looked for once a second.
   if (++frames_ % 60 == 0) ParkUnused(300);
 }

@@ -124,8 +124,10 @@ class EngineCore {
   void ReportImageOnce(const std::string& name, const std::string& reason);
   void UsePlaceholder(ImageX::Impl& image);
   void FinishImage(ImageX::Impl& image, SDL_Surface* surface, const std::string& error);
-  // A decode running ahead of a parked picture's draw is waited for and its result dropped.
-  void DropPrepared(ImageX::Impl& image);
+  // A decode running ahead of a parked picture's draw is dropped: left to finish on its own, and
+  // its picture freed once it has (`wait`: at once).
+  void DropPrepared(ImageX::Impl& image, bool wait = false);
+  void ReapAbandoned(bool wait);
   void EnsureLibraries();
 
   Mode mode_ = Mode::None;
@@ -137,6 +139,7 @@ class EngineCore {
   bool runEnded_ = false;
   int lateFrees_[3] = {};  // pictures, sounds, music tracks freed after EndRun
   uint64_t frames_ = 0;    // drawn by DrawFrame
+  std::vector<std::future<DecodedPicture>> abandoned_;  // decodes no picture waits for any more
   std::string title_;
   std::string tempUserDir_;
   GameWindow* window_ = nullptr;
