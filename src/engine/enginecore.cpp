@@ -178,6 +178,8 @@ bool EngineCore::Start(const StartOptions& options) {
 }
 
 void EngineCore::Stop() {
+  // Pictures freed while their decodes ran leave those behind: none may outlive the engine.
+  ReapAbandoned(true);
   if (mode_ == Mode::None) return;
   for (ImageX::Impl* image : queue_) image->queued = false;
   queue_.clear();

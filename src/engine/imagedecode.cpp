@@ -8,11 +8,11 @@
 #include <tiffio.h>
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
-#include <vector>
 
 namespace imagedecode {
 namespace {
@@ -77,8 +77,9 @@ Kind Sniff(const std::string& path) {
 // would draw too dark.
 void ToStraightArgb(uint32_t* pixels, size_t count) {
   // Every channel of every alpha looked up rather than computed: start-up decodes every picture.
-  static const std::vector<uint8_t> straightOf = [] {
-    std::vector<uint8_t> table(256 * 256, 0);
+  // An array, so that no destructor at exit pulls it from under a decode still running.
+  static const std::array<uint8_t, 256 * 256> straightOf = [] {
+    std::array<uint8_t, 256 * 256> table{};
     for (uint32_t a = 1; a < 256; ++a) {
       const uint32_t reciprocal = (255u << 16) / a;  // 16.16 fixed point
       for (uint32_t c = 0; c < 256; ++c) {
