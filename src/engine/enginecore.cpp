@@ -11,9 +11,11 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include <pwd.h>
@@ -28,6 +30,8 @@ namespace {
 
 constexpr const char* fontFile = "fonts/DejaVuSans-Bold.ttf";
 constexpr int maxImageSide = 16384;
+// The heap's own defaults: pictures above this size get pages of their own, handed back when freed.
+constexpr int pictureMmapThreshold = 128 << 10;
 
 // The cores this process may run on, which a `taskset` narrows, rather than the machine's.
 unsigned UsableCores() {
@@ -174,11 +178,14 @@ bool EngineCore::Start(const StartOptions& options) {
 }
 
 void EngineCore::Stop() {
+  // Pictures freed while their decodes ran leave those behind: none may outlive the engine.
+  ReapAbandoned(true);
   if (mode_ == Mode::None) return;
   for (ImageX::Impl* image : queue_) image->queued = false;
   queue_.clear();
   // Keeps what the game can still ask of a handle (name, size); only SDL's part goes.
   for (ImageX::Impl* image : images_) {
+    DropPrepared(*image, true);
     canvas.DestroyTexture(image->texture);
     if (image->pending) SDL_FreeSurface(image->pending);
     image->texture = nullptr;
@@ -284,6 +291,15 @@ void EngineCore::UsePlaceholder(ImageX::Impl& image) {
 }
 
 void EngineCore::FinishImage(ImageX::Impl& image, SDL_Surface* surface, const std::string& error) {
+  if (surface && image.parkOnLoad) {
+    image.parkOnLoad = false;
+    image.width = surface->w;
+    image.height = surface->h;
+    image.parked = true;
+    SDL_FreeSurface(surface);
+    return;
+  }
+  image.parkOnLoad = false;
   if (surface) {
     image.width = surface->w;
     image.height = surface->h;
@@ -308,16 +324,30 @@ void EngineCore::LoadImage(ImageX::Impl& image) {
   FinishImage(image, surface, error);
 }
 
-void EngineCore::ReadyImage(ImageX::Impl& image) {
+void EngineCore::ReadyImage(ImageX::Impl& image, bool toDraw) {
   if (image.queued) {
     image.queued = false;
     queue_.erase(std::remove(queue_.begin(), queue_.end(), &image), queue_.end());
     std::string error;
     SDL_Surface* surface = imagedecode::Decode(image.path, image.keepAlpha, error);
     FinishImage(image, surface, error);
-    return;
+    if (!toDraw || !image.parked) return;
   }
   if (!canvas.IsOpen()) return;
+  if (toDraw) image.lastDrawn = frames_;
+  if (image.parked && toDraw) {
+    DecodedPicture decoded;
+    if (image.prepared.valid()) {
+      decoded = image.prepared.get();
+    } else {
+      decoded.surface = imagedecode::Decode(image.path, image.keepAlpha, decoded.error);
+    }
+    image.parked = false;
+    // The file read at start has changed or gone since: the engine's answer to any picture that
+    // will not load.
+    FinishImage(image, decoded.surface, decoded.error);
+    return;
+  }
   if (image.pending) {
     image.texture = canvas.CreateStatic(image.pending);
     SDL_FreeSurface(image.pending);
@@ -339,14 +369,57 @@ void EngineCore::SizeImage(ImageX::Impl& image, int width, int height, bool rgb5
   ReadyImage(image);
 }
 
+void EngineCore::DropPrepared(ImageX::Impl& image, bool wait) {
+  if (image.prepared.valid()) abandoned_.push_back(std::move(image.prepared));
+  ReapAbandoned(wait);
+}
+
+void EngineCore::ReapAbandoned(bool wait) {
+  for (auto it = abandoned_.begin(); it != abandoned_.end();) {
+    if (!wait && it->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    DecodedPicture unused = it->get();
+    if (unused.surface) SDL_FreeSurface(unused.surface);
+    it = abandoned_.erase(it);
+  }
+}
+
+void EngineCore::ParkImage(ImageX::Impl& image) {
+  // Only what the file gives again can go: not a blank image, a placeholder or one drawn into.
+  if (image.isTarget || image.placeholder || image.path.empty()) return;
+  if (image.queued) {
+    image.parkOnLoad = true;
+    return;
+  }
+  DropPrepared(image);
+  if (image.parked || (!image.texture && !image.pending)) return;
+  canvas.DestroyTexture(image.texture);
+  if (image.pending) SDL_FreeSurface(image.pending);
+  image.texture = nullptr;
+  image.pending = nullptr;
+  image.parked = true;
+}
+
+void EngineCore::PrepareImage(ImageX::Impl& image) {
+  if (!image.parked || image.prepared.valid()) return;
+  image.prepared = std::async(std::launch::async, [path = image.path, keepAlpha = image.keepAlpha] {
+    DecodedPicture decoded;
+    decoded.surface = imagedecode::Decode(path, keepAlpha, decoded.error);
+    return decoded;
+  });
+}
+
 void EngineCore::ReleaseImage(ImageX::Impl& image) {
   if (image.queued) queue_.erase(std::remove(queue_.begin(), queue_.end(), &image), queue_.end());
+  DropPrepared(image);
   canvas.DestroyTexture(image.texture);
   if (image.pending) SDL_FreeSurface(image.pending);
   if (destination_ == &image) destination_ = nullptr;
   image.texture = nullptr;
   image.pending = nullptr;
-  image.queued = image.placeholder = image.rgb565 = image.isTarget = false;
+  image.queued = image.placeholder = image.rgb565 = image.isTarget = image.parked = image.parkOnLoad = false;
   image.width = image.height = 0;
 }
 
@@ -373,48 +446,104 @@ void EngineCore::CompleteQueue(const std::function<void(int)>& progress) {
   for (ImageX::Impl* image : items) image->queued = false;
   const size_t n = items.size();
   if (n == 0) return;
-  const size_t workers = std::min<size_t>(n, std::clamp<unsigned>(UsableCores(), 1, 8));
-  if (workers == 1) {
-    // One core: threads would only take turns on it, and each picture becomes a texture before the
-    // next is decoded, so the decoded pictures never pile up beside their textures.
-    auto shown = std::chrono::steady_clock::now();
-    for (size_t i = 0; i < n; ++i) {
-      // A shown frame may wait for the display: a few a second are enough for a progress line.
-      const auto now = std::chrono::steady_clock::now();
-      if (progress && (i == 0 || now - shown >= std::chrono::milliseconds(15))) {
-        progress(static_cast<int>(i * 100 / n));
-        shown = now;
-      }
-      std::string error;
-      SDL_Surface* surface = imagedecode::Decode(items[i]->path, items[i]->keepAlpha, error);
-      FinishImage(*items[i], surface, error);
+  struct Decoded {
+    SDL_Surface* surface = nullptr;
+    std::string error;
+    int width = 0, height = 0;  // of a picture parked at load, whose copy is already gone
+    bool ready = false;
+  };
+  std::vector<Decoded> decoded(n);
+  std::mutex lock;
+  std::condition_variable changed;
+  size_t next = 0, finished = 0;  // under `lock`, as are the `ready` flags
+  std::atomic<size_t> done{0};
+  // The main thread takes each picture in the game's order as soon as it is decoded and makes its
+  // texture, while the helpers decode; no picture is decoded further ahead than this of the last one
+  // taken, so the decoded copies never pile up beside their textures. The messages come in the order
+  // the game asked. On one core there are no helpers, and the main thread decodes too.
+  const size_t helpers = std::min<size_t>(n, std::clamp<unsigned>(UsableCores(), 1, 8)) - 1;
+  const size_t ahead = 4 * (helpers + 1);
+  auto mayTake = [&] { return next < n && next < finished + ahead; };
+  auto decodeOne = [&](size_t i) {
+    Decoded result;
+    result.surface = imagedecode::Decode(items[i]->path, items[i]->keepAlpha, result.error);
+    // Parked at load: its size is all that is kept, so its copy goes at once.
+    if (result.surface && items[i]->parkOnLoad) {
+      result.width = result.surface->w;
+      result.height = result.surface->h;
+      SDL_FreeSurface(result.surface);
+      result.surface = nullptr;
     }
-    if (progress) progress(100);
-    return;
-  }
-  std::vector<SDL_Surface*> surfaces(n, nullptr);
-  std::vector<std::string> errors(n);
-  std::atomic<size_t> next{0}, done{0};
+    result.ready = true;
+    {
+      std::lock_guard<std::mutex> held(lock);
+      decoded[i] = std::move(result);
+    }
+    ++done;
+    changed.notify_all();
+  };
   auto work = [&] {
-    for (size_t i = next++; i < n; i = next++) {
-      surfaces[i] = imagedecode::Decode(items[i]->path, items[i]->keepAlpha, errors[i]);
-      ++done;
+    std::unique_lock<std::mutex> held(lock);
+    for (;;) {
+      changed.wait(held, [&] { return next >= n || mayTake(); });
+      if (next >= n) return;
+      const size_t i = next++;
+      held.unlock();
+      decodeOne(i);
+      held.lock();
     }
   };
-  std::vector<std::thread> threads;
-  for (size_t t = 1; t < workers; ++t) threads.emplace_back(work);
-  if (progress) {
-    progress(0);
-    while (done < n) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(15));
-      progress(static_cast<int>(done * 100 / n));
-    }
+  // One after another, each decoded copy reuses the pages the one before it freed, rather than pages
+  // of its own that the kernel must clear anew: page faults took a fifth of a start on one core.
+  // Decoded side by side, the freed copies would stay resident instead, scattered between textures.
+  if (helpers == 0) {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
   }
-  work();
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+  auto shown = std::chrono::steady_clock::now();
+  if (progress) progress(0);
+  for (size_t i = 0; i < n; ++i) {
+    for (;;) {
+      // A shown frame may wait for the display: a few a second are enough for a progress line.
+      const auto now = std::chrono::steady_clock::now();
+      if (progress && now - shown >= std::chrono::milliseconds(15)) {
+        progress(static_cast<int>(done * 100 / n));
+        shown = now;
+      }
+      std::unique_lock<std::mutex> held(lock);
+      if (decoded[i].ready) break;
+      if (helpers == 0 && mayTake()) {
+        const size_t mine = next++;
+        held.unlock();
+        decodeOne(mine);
+        continue;
+      }
+      changed.wait_for(held, std::chrono::milliseconds(15), [&] { return decoded[i].ready; });
+    }
+    Decoded& d = decoded[i];
+    if (!d.surface && d.width > 0) {
+      items[i]->width = d.width;
+      items[i]->height = d.height;
+      items[i]->parked = true;
+      items[i]->parkOnLoad = false;
+    } else {
+      FinishImage(*items[i], d.surface, d.error);
+    }
+    {
+      std::lock_guard<std::mutex> held(lock);
+      finished = i + 1;
+    }
+    changed.notify_all();
+  }
   for (std::thread& t : threads) t.join();
+  // The decoded copies are gone, but the heap would keep their pages resident for the whole run;
+  // from now on a big picture freed in play hands its pages back at once.
+  malloc_trim(0);
+  mallopt(M_MMAP_THRESHOLD, pictureMmapThreshold);
+  mallopt(M_TRIM_THRESHOLD, 2 * pictureMmapThreshold);
   if (progress) progress(100);
-  // Textures and messages in the order the game asked, whatever order the workers finished in.
-  for (size_t i = 0; i < n; ++i) FinishImage(*items[i], surfaces[i], errors[i]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -470,6 +599,15 @@ void EngineCore::DrawFrame() {
   drawing_ = true;
   if (game.draw) game.draw();
   drawing_ = false;
+  if (!abandoned_.empty()) ReapAbandoned(false);
+  // Five seconds unseen, looked for once a second.
+  if (++frames_ % 60 == 0) ParkUnused(300);
+}
+
+void EngineCore::ParkUnused(uint64_t frames) {
+  for (ImageX::Impl* image : images_) {
+    if (image->parkWhenUnused && !image->parked && frames_ - image->lastDrawn >= frames) ParkImage(*image);
+  }
 }
 
 void EngineCore::MoveMouse(int viewX, int viewY) {

@@ -61,12 +61,17 @@ class EngineCore {
   void Register(ImageX::Impl* image) { images_.insert(image); }
   void Unregister(ImageX::Impl* image);
   void LoadImage(ImageX::Impl& image);  // queues while GameInit runs
-  void ReadyImage(ImageX::Impl& image);  // completes a queued load, makes a pending texture
+  // Completes a queued load and makes a pending texture; `toDraw` also decodes a parked picture.
+  void ReadyImage(ImageX::Impl& image, bool toDraw = true);
+  void ParkImage(ImageX::Impl& image);
+  void PrepareImage(ImageX::Impl& image);
   void SizeImage(ImageX::Impl& image, int width, int height, bool rgb565);
   void ReleaseImage(ImageX::Impl& image);
   bool MakeTarget(ImageX::Impl& image);
   void SetQueueing(bool on) { queueing_ = on; }
   bool HasQueue() const { return !queue_.empty(); }
+  // Parks the pictures that asked for it and have gone undrawn this many frames.
+  void ParkUnused(uint64_t frames);
   // Decodes every queued image, on worker threads; `progress` gets the share done, 0 to 100.
   void CompleteQueue(const std::function<void(int)>& progress = {});
 
@@ -119,6 +124,10 @@ class EngineCore {
   void ReportImageOnce(const std::string& name, const std::string& reason);
   void UsePlaceholder(ImageX::Impl& image);
   void FinishImage(ImageX::Impl& image, SDL_Surface* surface, const std::string& error);
+  // A decode running ahead of a parked picture's draw is dropped: left to finish on its own, and
+  // its picture freed once it has (`wait`: at once).
+  void DropPrepared(ImageX::Impl& image, bool wait = false);
+  void ReapAbandoned(bool wait);
   void EnsureLibraries();
 
   Mode mode_ = Mode::None;
@@ -129,6 +138,8 @@ class EngineCore {
   bool windowed_ = false;
   bool runEnded_ = false;
   int lateFrees_[3] = {};  // pictures, sounds, music tracks freed after EndRun
+  uint64_t frames_ = 0;    // drawn by DrawFrame
+  std::vector<std::future<DecodedPicture>> abandoned_;  // decodes no picture waits for any more
   std::string title_;
   std::string tempUserDir_;
   GameWindow* window_ = nullptr;

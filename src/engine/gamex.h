@@ -81,6 +81,16 @@ class ImageX {
   void AdjustSaturation(float red, float green, float blue);
   // The file name as the game asked for it ("" for a sized image): for traces and messages.
   const std::string& Name() const;
+  // Lets go of a loaded picture's pixels while it is not shown; its size stays, and the next draw
+  // decodes the file again. Asked during GameInit, the queue decodes it once to check it and keeps
+  // only its size. Blank images and images drawn into keep their pixels.
+  void Park();
+  // Starts decoding a parked picture in the background, so that the draw needing it finds it ready.
+  void Prepare();
+  // Parks it whenever it has gone undrawn for a few seconds: for a picture only some screens show.
+  void ParkWhenUnused();
+  // Let go, and no decode of it under way.
+  bool Parked() const;
 
   struct Impl;
   Impl* impl() const { return impl_; }

@@ -93,7 +93,8 @@ void DrawPicture(EngineCore& core, const char* op, ImageX* image, float x, float
     return;
   }
   ImageX::Impl& picture = *image->impl();
-  core.ReadyImage(picture);
+  // An invisible draw shows nothing: a parked picture need not be decoded for it.
+  core.ReadyImage(picture, !s.Invisible());
   if (!Begin(core, op, s, image, x, y) || !picture.texture) return;
   const CanvasRect src = SourceOf(s, picture);
   if (src.w <= 0 || src.h <= 0) return;

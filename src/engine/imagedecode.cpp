@@ -78,21 +78,38 @@ Kind Sniff(const std::string& path) {
 // while SDL takes ARGB with straight alpha: both undone in one pass, or every soft edge and glow
 // would draw too dark.
 void ToStraightArgb(uint32_t* pixels, size_t count) {
-  // One division per alpha value instead of three per pixel: start-up decodes every picture.
-  static const std::array<uint32_t, 256> reciprocal = [] {
-    std::array<uint32_t, 256> r{};
-    for (uint32_t a = 1; a < 256; ++a) r[a] = (255u << 16) / a;  // 16.16 fixed point
-    return r;
-  }();
-  for (size_t i = 0; i < count; ++i) {
-    const uint32_t p = pixels[i];
-    const uint32_t a = p >> 24;
-    if (a == 0 || a == 255) {
-      pixels[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
-      continue;
+  // Every channel of every alpha looked up rather than computed: start-up decodes every picture.
+  // An array, so that no destructor at exit pulls it from under a decode still running.
+  static const std::array<uint8_t, 256 * 256> straightOf = [] {
+    std::array<uint8_t, 256 * 256> table{};
+    for (uint32_t a = 1; a < 256; ++a) {
+      const uint32_t reciprocal = (255u << 16) / a;  // 16.16 fixed point
+      for (uint32_t c = 0; c < 256; ++c) {
+        table[a * 256 + c] = static_cast<uint8_t>(std::min<uint32_t>(255, (c * reciprocal + 0x8000) >> 16));
+      }
     }
-    auto straight = [&](uint32_t c) { return std::min<uint32_t>(255, (c * reciprocal[a] + 0x8000) >> 16); };
-    pixels[i] = (a << 24) | (straight(p & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) | straight((p >> 16) & 0xFF);
+    return table;
+  }();
+  auto straight = [](uint32_t c, uint32_t a) { return static_cast<uint32_t>(straightOf[a * 256 + c]); };
+  // The channels swapped for a block at a time in a loop the compiler makes vector code of; only a
+  // block holding a soft edge is gone over again, pixel by pixel.
+  constexpr size_t block = 64;
+  for (size_t start = 0; start < count; start += block) {
+    const size_t end = std::min(count, start + block);
+    uint32_t soft = 0;
+    for (size_t i = start; i < end; ++i) {
+      const uint32_t p = pixels[i];
+      soft |= static_cast<uint32_t>((p >> 24) - 1u < 254u);
+      pixels[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+    }
+    if (!soft) continue;
+    for (size_t i = start; i < end; ++i) {
+      const uint32_t p = pixels[i];
+      const uint32_t a = p >> 24;
+      if (a == 0 || a == 255) continue;
+      pixels[i] = (a << 24) | (straight((p >> 16) & 0xFF, a) << 16) | (straight((p >> 8) & 0xFF, a) << 8) |
+                  straight(p & 0xFF, a);
+    }
   }
 }
 

@@ -29,15 +29,24 @@ void ImageX::Destroy() {
   impl_->path.clear();
 }
 
+// A parked picture knows its size: asking for it decodes nothing.
 int ImageX::GetWidth() {
-  GameX.Core().ReadyImage(*impl_);
+  GameX.Core().ReadyImage(*impl_, false);
   return impl_->width;
 }
 
 int ImageX::GetHeight() {
-  GameX.Core().ReadyImage(*impl_);
+  GameX.Core().ReadyImage(*impl_, false);
   return impl_->height;
 }
+
+void ImageX::Park() { GameX.Core().ParkImage(*impl_); }
+
+void ImageX::Prepare() { GameX.Core().PrepareImage(*impl_); }
+
+void ImageX::ParkWhenUnused() { impl_->parkWhenUnused = true; }
+
+bool ImageX::Parked() const { return (impl_->parked && !impl_->prepared.valid()) || impl_->parkOnLoad; }
 
 void ImageX::AdjustSaturation(float red, float green, float blue) {
   EngineCore& core = GameX.Core();

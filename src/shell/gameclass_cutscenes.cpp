@@ -1,5 +1,6 @@
 // gameclass_cutscenes.cpp -- the intro and outro slide shows: fade, caption gate, keys, ends.
 #include <algorithm>
+#include <iterator>
 
 #include "engine/gamex.h"
 #include "shell/gameclass.h"
@@ -23,6 +24,45 @@ void advanceReveal(int32_t& alpha) {
   if (alpha > 10) alpha += 4;
   if (alpha > 20) alpha += 6;
   if (alpha > 30) alpha += 10;
+}
+
+// The pictures of one cut-scene. Only the slide shown and the next are held: the next decodes in
+// the background while the player reads, and a passed slide's pictures go.
+struct Slides {
+  const int32_t* sceneOfSlide;
+  int32_t slides;
+  ImageX* const* scenes;
+  int32_t sceneCount;
+  ImageX* const* captions;
+  int32_t captionCount;
+
+  void hold(int32_t slide) const {
+    auto shownSoon = [&](int32_t s) { return s >= slide && s <= slide + 1 && s < slides; };
+    for (int32_t k = 0; k < sceneCount; ++k) {
+      const bool wanted = (shownSoon(slide) && sceneOfSlide[slide] == k + 1) ||
+                          (shownSoon(slide + 1) && sceneOfSlide[slide + 1] == k + 1);
+      keep(scenes[k], wanted);
+    }
+    for (int32_t c = 0; c < captionCount; ++c) keep(captions[c], shownSoon(c));
+  }
+  static void keep(ImageX* picture, bool wanted) {
+    if (!picture) return;
+    if (wanted) {
+      picture->Prepare();
+    } else {
+      picture->Park();
+    }
+  }
+};
+
+Slides introPictures(const gameclass& g) {
+  return {introSceneOfSlide, introSlides, g.introScenes, static_cast<int32_t>(std::size(g.introScenes)),
+          g.introCaptions, introSlides};
+}
+
+Slides outroPictures(const gameclass& g) {
+  return {outroSceneOfSlide, outroSlides, g.outroScenes, static_cast<int32_t>(std::size(g.outroScenes)),
+          g.outroCaptions, outroCaptionCount};
 }
 
 }  // namespace
@@ -55,7 +95,9 @@ void gameclass::drawCutscene(int32_t slide, const int32_t* sceneOfSlide, int32_t
 }
 
 void gameclass::runIntro() {
-  if (!cutsceneStep(introMusic, introSlide, introSceneOfSlide, introSlides)) return;
+  const bool ended = cutsceneStep(introMusic, introSlide, introSceneOfSlide, introSlides);
+  introPictures(*this).hold(introSlide);
+  if (!ended) return;
   GameX.StopMusic(introMusic, 2.0f);
   startTutorial();
 }
@@ -66,10 +108,13 @@ void gameclass::enterOutro() {
   outroSlide = 0;
   revealAlpha = 0;
   state = stateOutro;
+  outroPictures(*this).hold(outroSlide);
 }
 
 void gameclass::runOutro() {
-  if (!cutsceneStep(outroMusic, outroSlide, outroSceneOfSlide, outroSlides)) return;
+  const bool ended = cutsceneStep(outroMusic, outroSlide, outroSceneOfSlide, outroSlides);
+  outroPictures(*this).hold(outroSlide);
+  if (!ended) return;
   GameX.StopMusic(outroMusic, 2.0f);
   state = stateTitle;
 }

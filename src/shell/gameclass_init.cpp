@@ -146,6 +146,24 @@ void gameclass::init() {
   spawn::loadResources();
 
   gameResources(*this).load();
+  // The cut-scenes hold their slides only while shown or next; the intro's first slide is next
+  // from the title.
+  for (size_t i = 1; i < std::size(introScenes); ++i) introScenes[i]->Park();
+  for (size_t i = 1; i < std::size(introCaptions); ++i) introCaptions[i]->Park();
+  for (ImageX* scene : outroScenes) scene->Park();
+  for (ImageX* caption : outroCaptions) caption->Park();
+  // The biggest pictures of the screens between levels wait parked while none of them shows; but
+  // for the title's, none shows at start.
+  titleImage->ParkWhenUnused();
+  for (ImageX* picture : {stageSelectBackground, pauseImage, deathScreen, starveScreen, congratulationsImage,
+                          speechBubble, speechBubble6}) {
+    picture->ParkWhenUnused();
+    picture->Park();
+  }
+  for (ImageX* phrase : phraseImages) {
+    phrase->ParkWhenUnused();
+    phrase->Park();
+  }
   editorOverlay = false;
 
   menuBaby = placeCreature<star>(this, 180, 480);

@@ -1,4 +1,6 @@
 // gameclass_levels.cpp -- level switching: the tutorial, restart, next level and a chosen stage.
+#include <iterator>
+
 #include "engine/gamex.h"
 #include "level/level.h"
 #include "shell/gameclass.h"
@@ -9,9 +11,25 @@ const char* const levelFileNames[7] = {"tutorial.xml", "levelone.xml",  "leveltw
 
 namespace {
 
+// In play only the backgrounds of the family played and of the next are held, the next decoding in
+// the background while this level is played, as levels come family by family; parking one also lets
+// go of its scaled copies. Out of play (the title, the stage select) every one is held, unscaled.
+void holdBackgrounds(const level* playing) {
+  for (int32_t i = 0; i < static_cast<int32_t>(std::size(level::levelBackgrounds)); ++i) {
+    ImageX* background = level::levelBackgrounds[i];
+    if (!background) continue;
+    if (!playing || i == playing->background || i == playing->background + 1) {
+      background->Prepare();
+    } else {
+      background->Park();
+    }
+  }
+}
+
 // Makes the level just read the current one and enters play.
 void enterLoadedLevel(gameclass& g) {
   g.level = g.loadedLevel;
+  holdBackgrounds(g.level);
   // A death sequence cut short by the switch would otherwise leave the game in slow motion.
   GameX.cyclesPerSecond = 60;
   if (g.level->musicTrack) {
@@ -30,9 +48,11 @@ void enterLoadedLevel(gameclass& g) {
 
 void gameclass::leaveLevel() {
   if (!level) return;
+  const bool replaced = loadedLevel && loadedLevel != level;
   fadeOutLevelMusic();
   level->clear();
   deleteLevel();
+  if (!replaced) holdBackgrounds(nullptr);
 }
 
 void gameclass::startTutorial() {
