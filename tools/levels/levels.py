@@ -79,27 +79,6 @@ def level_three():
     return lv
 
 
-def level_five():
-    lv, c = begin("levelfive.xml", 6800, 2, 4, BRICK)
-    food = (45, 6)
-    c.run(8, family=GREEN, enemies=[(COOLFORKER, 5)], babies=[2], baby_food=food)
-    c.pit(3)
-    c.run(9, rise=120, family=RED, enemies=[(PLUGGER, 6)], steam=[3])
-    c.run(8, family=YELLOW, enemies=[(FORKER, 3), (LUMBERJACK, 6)], babies=[5],
-          baby_food=food)
-    c.ride(6, kind=PROPELLER, pieces_wide=1)
-    c.run(10, spawner=(PLUGGER, 2, 400), wall=5, babies=[8], baby_food=food)
-    left, _ = c.run(10, family=GREEN, enemies=[(FLAMER, 4), (COOLFORKER, 7)], steam=[2])
-    lv.shelf(left + 320, G - 160, 5, GREEN_SINGLE)
-    lv.baby(left + 520, G - 160, *food)
-    c.pit(2)
-    c.run(10, family=RED, spawner=(FORKER, 2, 350), enemies=[(MINER, 7)], babies=[5],
-          baby_food=food)
-    c.finish(rise=120, family=YELLOW)
-    roofs(lv)
-    return lv
-
-
 def level_six():
     lv, c = begin("levelsix.xml", 7200, 2, 5, RED)
     food = (40, 7)
@@ -130,5 +109,6 @@ def level_six():
 
 
 from level_four import level_four  # noqa: E402
+from level_five import level_five  # noqa: E402
 
 LEVELS = [level_one, level_two, level_three, level_four, level_five, level_six]
