@@ -17,8 +17,10 @@ from levelkit import ENEMY_BOX, FREE, LEFT_END, RIGHT_END, SPIKES, SHARD
 WALK, JUMP_VY, GRAVITY, BOOST, BOOST_STEPS = 4, -8.0, 0.33, 0.22, 25
 THROW_VX, THROW_VYS, ENEMY_GRAVITY = 10.0, (-8.0, -3.0, 10.0), 0.25
 PLAYER_W, PLAYER_H, CARRY_H = 60.0, 70.0, 40.0
+HALF_W = PLAYER_W / 2
 BABY_W, BABY_H, BABY_WALK = 50.0, 100.0, 3
 CELL = 160
+CLEAR = 1e-6  # slack for rounding where a throw only grazes a block
 MAX_AIR = 160
 
 
@@ -43,12 +45,23 @@ class World:
     def __init__(self, blocks, width, height):
         self.width, self.height = width, height
         self.grid = {}
+        self.flat = {}
         for b in blocks:
             m = self.MARGIN
             for c in self._cells(b.x - b.w / 2 - m, b.y - b.h / 2 - m,
                                  b.x + b.w / 2 + m, b.y + b.h / 2 + m):
                 self.grid.setdefault(c, []).append(b)
+                self.flat.setdefault(c, []).append(_flat(b))
         self.extra = []
+
+    @property
+    def extra(self):
+        return self._extra
+
+    @extra.setter
+    def extra(self, pieces):
+        self._extra = pieces
+        self._extra_flat = [_flat(b) for b in pieces]
 
     @staticmethod
     def _cells(x0, y0, x1, y1):
@@ -59,13 +72,22 @@ class World:
     def near(self, x, y):
         """The blocks that may touch a box of up to MARGIN around (x, y)."""
         here = self.grid.get((int(x // CELL), int(y // CELL)), [])
-        return here + self.extra if self.extra else here
+        return here + self._extra if self._extra else here
+
+    def near_flat(self, x, y):
+        """near() as tuples, for the player's step, which runs most often of all."""
+        here = self.flat.get((int(x // CELL), int(y // CELL)), [])
+        return here + self._extra_flat if self._extra_flat else here
 
     def along(self, x0, y0, x1, y1):
         """The blocks that may touch a short segment (shorter than MARGIN)."""
         a = self.near(x0, y0)
         b = self.near(x1, y1)
         return a if a is b else list({id(k): k for k in a + b}.values())
+
+
+def _flat(b):
+    return (b.x, b.y, b.w / 2, b.h / 2, b.y - b.h / 2, b.y + b.h / 2, b.piece, b.kind)
 
 
 class Player:
@@ -76,63 +98,65 @@ class Player:
         self.airborne, self.dir, self.hold, self.hurt = False, 1, 0, False
 
 
-def collide_player(p, b):
-    """The player-block response, for a block at rest."""
-    dx, dy = abs(p.x - b.x), abs(p.y - b.y)
-    W, H = PLAYER_W / 2 + b.w / 2, p.h / 2 + b.h / 2
-    t = 6 if p.vx == 0 else 9
-    if not (dx < W and dy < H):
-        return
-    if dx > W - t:
-        if dy < H - t:
-            p.x = b.x - W - 1 if b.x > p.x else b.x + W + 1
-            p.vx = 0.0
-        if b.piece == FREE and p.y < b.y - b.h / 2:
-            p.airborne = True
-        elif b.piece == LEFT_END and p.x < b.x and p.dir == -1:
-            p.airborne = True
-        elif b.piece == RIGHT_END and p.x > b.x and p.dir == 1:
-            p.airborne = True
-    elif b.y > p.y:
-        if p.vy >= 0:
-            p.airborne, p.vy = False, 0.0
-            if b.kind == SPIKES:
-                p.hurt = True
-        p.y = b.y - b.h / 2 - p.h / 2 + 1
-    elif p.airborne:
-        if p.vy < 0:
-            p.vy = 0.0
-        p.y = b.y + b.h / 2 + p.h / 2 + 1
-
-
 def step_player(world, p, move, space):
-    """One level update for the player: the block pass, then its own update with keys held."""
-    for b in world.near(p.x, p.y):
-        if b.kind == SHARD:
+    """One level update for the player: the block pass, then its own update with keys held.
+    The blocks meet the player as the game's player-block response has it, inlined on locals:
+    this runs millions of times in a check."""
+    x, y, vx, vy, airborne, d = p.x, p.y, p.vx, p.vy, p.airborne, p.dir
+    half_h = p.h / 2
+    for bx, by, half_bw, half_bh, btop, bbottom, piece, kind in world.near_flat(x, y):
+        if kind == SHARD:
             continue
-        collide_player(p, b)
-    p.x += p.vx
-    p.y += p.vy
-    if p.airborne:
-        p.vy += GRAVITY
+        dx, dy = abs(x - bx), abs(y - by)
+        W, H = HALF_W + half_bw, half_h + half_bh
+        if not (dx < W and dy < H):
+            continue
+        t = 6 if vx == 0 else 9
+        if dx > W - t:
+            if dy < H - t:
+                x = bx - W - 1 if bx > x else bx + W + 1
+                vx = 0.0
+            if piece == FREE and y < btop:
+                airborne = True
+            elif piece == LEFT_END and x < bx and d == -1:
+                airborne = True
+            elif piece == RIGHT_END and x > bx and d == 1:
+                airborne = True
+        elif by > y:
+            if vy >= 0:
+                airborne, vy = False, 0.0
+                if kind == SPIKES:
+                    p.hurt = True
+            y = btop - half_h + 1
+        elif airborne:
+            if vy < 0:
+                vy = 0.0
+            y = bbottom + half_h + 1
+    x += vx
+    y += vy
+    if airborne:
+        vy += GRAVITY
     # The walk comes after the clamp to the level's sides, so it may stand a step beyond them.
-    p.x = min(max(p.x, 50.0), world.width - 50.0)
+    x = min(max(x, 50.0), world.width - 50.0)
     if move:
         p.dir = move
-        p.x += WALK * move
-    if p.y > world.height - 45:
-        p.y, p.airborne, p.vy = world.height - 45.0, False, 0.0
+        x += WALK * move
+    if y > world.height - 45:
+        y, airborne, vy = world.height - 45.0, False, 0.0
     if space:
-        if p.airborne:
+        if airborne:
             if p.hold < BOOST_STEPS:
                 p.hold += 1
-                p.vy -= BOOST
+                vy -= BOOST
         else:
-            p.vy, p.airborne, p.vx, p.hold = JUMP_VY, True, 0.0, 0
+            vy, airborne, vx, p.hold = JUMP_VY, True, 0.0, 0
+    p.x, p.y, p.vx, p.vy, p.airborne = x, y, vx, vy, airborne
 
 
-def settle(world, p, steps=4):
+def settle(world, p, steps=4, trace=None):
     for _ in range(steps):
+        if trace is not None:
+            trace.append((p.x, p.y))
         step_player(world, p, 0, False)
 
 
@@ -145,22 +169,36 @@ JUMPS = [(hold, before, after) for hold in (1, 12, 25) for before, after in
          ((0, 0), (1, 1), (-1, -1), (0, 1), (0, -1), (1, 0), (-1, 0))]
 
 
-def jump(world, x, y, h, how, visit=None):
+def jump(world, x, y, h, how, visit=None, trace=None):
     """Jumps from a standing spot; returns where the player stands after landing (or None when it
-    is still in the air or was hurt). visit(player, step) sees each step of the flight."""
+    is still in the air or was hurt). visit(player, step) sees each step of the flight; trace
+    gets the place where each step began."""
     hold, before, after = how
     p = Player(x, y, h)
     for i in range(MAX_AIR):
         move = before if p.vy < 0 or i == 0 else after
+        if trace is not None:
+            trace.append((p.x, p.y))
         step_player(world, p, move, i < hold)
         if visit and p.airborne and visit(p, i):
             return "hit"
         if i > 0 and not p.airborne:
             if p.hurt:
                 return None
-            settle(world, p)
+            settle(world, p, trace=trace)
             return (round(p.x), round(p.y)) if not p.airborne else None
     return None
+
+
+def _untouched(trace, pieces, h=PLAYER_H):
+    """Whether no place of a flight overlaps any of the pieces: a flight that never meets them
+    goes as it would without them."""
+    for b in pieces:
+        W, H = HALF_W + b.w / 2, h / 2 + b.h / 2
+        for x, y in trace:
+            if abs(x - b.x) < W and abs(y - b.y) < H:
+                return False
+    return True
 
 
 def walk(world, x, y, h, move, distance=80):
@@ -216,8 +254,14 @@ def step_thrown(world, e):
     if e.no_blocks:
         return
     best = None
+    # A motion that stays clear of a block's box crosses none of its edges.
+    x0, x1 = (px, e.x) if px < e.x else (e.x, px)
+    y0, y1 = (py, e.y) if py < e.y else (e.y, py)
+    x0, x1, y0, y1 = x0 - CLEAR, x1 + CLEAR, y0 - CLEAR, y1 + CLEAR
     for b in world.along(px, py, e.x, e.y):
         l, r, t, btm = b.x - b.w / 2, b.x + b.w / 2, b.y - b.h / 2, b.y + b.h / 2
+        if x1 < l or x0 > r or y1 < t or y0 > btm:
+            continue
         for edge, normal in (((l, t, r, t), (0, -1)), ((r, btm, l, btm), (0, 1)),
                              ((r, t, r, btm), (1, 0)), ((l, btm, l, t), (-1, 0))):
             c = crossing(px, py, e.x, e.y, *edge)
@@ -319,8 +363,11 @@ class Map:
             end = walk(self.world, x, y, PLAYER_H, move)
             if end:
                 out.append((end, self._on(end, where)))
+        flights = []
         for how in JUMPS:
-            land = jump(self.world, x, y, PLAYER_H, how)
+            trace = [] if where is None else None
+            land = jump(self.world, x, y, PLAYER_H, how, trace=trace)
+            flights.append((land, trace))
             if land:
                 out.append((land, self._on(land, where)))
         if where is not None:
@@ -332,23 +379,27 @@ class Map:
                     out.append(((round(x + place[0].x - here.x), round(y + place[0].y - here.y)),
                                 (m, k2)))
         else:
-            out += self._onto_movers(x, y)
+            out += self._onto_movers(x, y, flights)
         self.world.extra = []
         return out
 
-    def _onto_movers(self, x, y):
+    def _onto_movers(self, x, y, flights):
+        """Jumps from the ground that land on a moving platform at one of its places. A jump
+        whose flight without the platform never meets it is that flight: only the others are
+        flown again with the platform there."""
         out = []
         for m, places in enumerate(self.movers):
             for k, pieces in enumerate(places):
                 px = sum(b.x for b in pieces) / len(pieces)
                 if abs(px - x) > 400 or not -260 < y - pieces[0].y < 300:
                     continue
-                self.world.extra = pieces
-                for how in JUMPS:
-                    land = jump(self.world, x, y, PLAYER_H, how)
+                for how, (land, trace) in zip(JUMPS, flights):
+                    if not _untouched(trace, pieces):
+                        self.world.extra = pieces
+                        land = jump(self.world, x, y, PLAYER_H, how)
+                        self.world.extra = []
                     if land and self._stands_on(land, pieces):
                         out.append((land, (m, k)))
-                self.world.extra = []
         return out
 
     @staticmethod
