@@ -371,13 +371,15 @@ class Map:
             if land:
                 out.append((land, self._on(land, where)))
         if where is not None:
-            # Riding a moving platform takes the player to each place along its path.
+            # Riding a moving platform takes the player to each place along its path. It stands
+            # sunk into the platform there as on any block: carried over from a rounded spot, the
+            # rounding could lift it a pixel clear of the top, to walk on air.
             m, k = where
             here = self.movers[m][k][0]
             for k2, place in enumerate(self.movers[m]):
                 if k2 != k:
-                    out.append(((round(x + place[0].x - here.x), round(y + place[0].y - here.y)),
-                                (m, k2)))
+                    out.append(((round(x + place[0].x - here.x),
+                                 round(place[0].top - PLAYER_H / 2 + 1)), (m, k2)))
         else:
             out += self._onto_movers(x, y, flights)
         self.world.extra = []
