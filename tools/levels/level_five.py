@@ -37,7 +37,7 @@ def level_five():
     # The first roof: a forker to catch and the first throw across an alley.
     x = building(lv, 0, LOW, 11, GREEN)
     lv.start(280, LOW)
-    lv.enemy(FORKER, 600, LOW)
+    lv.enemy(FORKER, 700, LOW)  # out of sight of the start
     x = alley(lv, x, 2, LOW + 160)
     x = building(lv, x, LOW, 5, YELLOW)
     lv.baby(x - 200, LOW, *food)
@@ -62,9 +62,10 @@ def level_five():
     x = building(lv, x, LOW - 80, 6, GREEN)
     lv.baby(r2 + 240, LOW - 80, *food)
     lift = x
-    x = alley(lv, x, 2, UNDER)
-    # It rises a little past the tower's roof, so the player steps down onto it.
-    lv.mover(lift + 20, HIGH - 8, 1, PROPELLER, dy=LOW - 80 - HIGH + 8)
+    x = alley(lv, x, 3, UNDER)
+    # Flush with the roof below; at the top it stands clear of the tower's wall, a hop from its
+    # roof.
+    lv.mover(lift, HIGH - 8, 1, PROPELLER, dy=LOW - 80 - HIGH + 8)
 
     # The tower: pluggers keep coming; one baby across a gap on the next roof, one carried back
     # down onto the ferry.
