@@ -72,7 +72,7 @@ ResourceTable enemyResources() {
     const char* const basicStateNames[enemy::basicStateCount] = {"standing", "running", "held", "thrown"};
     // Each kind's four strips, then that kind's attack sheets.
     const struct {
-      int kind;
+      enemy::kindCode kind;
       ImageX** sheet;
       const char* file;
     } sheets[] = {
