@@ -45,7 +45,7 @@ class gameclass {
   gameclass& operator=(const gameclass&) = delete;
 
   // Start-up and its undoing, the destructor (gameclass_init.cpp): class-wide and interface
-  // resources, screen creatures, starting values, title music.
+  // resources, screen creatures, title music.
   void init();
 
   // Services (gameclass.cpp).

@@ -1,5 +1,5 @@
-// gameclass_init.cpp -- start-up and shut-down of the game object: every resource, the screen
-// creatures and the starting values.
+// gameclass_init.cpp -- start-up and shut-down of the game object: every resource and the screen
+// creatures.
 #include <iterator>
 #include <string>
 
