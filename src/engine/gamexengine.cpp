@@ -26,10 +26,9 @@ short GetKeyState(int virtualKey) {
 }
 
 bool GameXEngine::Initialize(const char* title, int flags, int width, int height) {
-  screenWidth = width;
-  screenHeight = height;
-  clientWidth = width;
-  clientHeight = height;
+  // The client area starts as the whole screen.
+  clientWidth = screenWidth = width;
+  clientHeight = screenHeight = height;
   cyclesPerSecond = 60;
   return Core().OpenScreen(title ? title : "", width, height);
 }

@@ -7,22 +7,6 @@
 #include "level/levelresources.h"
 #include "objects/star.h"
 
-ImageX* level::deathSnapshot = nullptr;
-ImageX* level::completionSnapshot = nullptr;
-ImageX* level::levelBackgrounds[3] = {};
-MusicX* level::levelMusicTracks[8] = {};
-ImageX* level::sanguiniteStrip = nullptr;
-ImageX* level::radarArrows[6] = {};
-ImageX* level::dialSections[6] = {};
-ImageX* level::babyPortraits[18] = {};
-ImageX* level::dialFrameImage = nullptr;
-ImageX* level::heartImage = nullptr;
-ImageX* level::noHeartImage = nullptr;
-ImageX* level::heartGoneStrip = nullptr;
-ImageX* level::starvingImage = nullptr;
-ImageX* level::owlStrip = nullptr;
-SoundX* level::fedSound = nullptr;
-
 namespace {
 
 const char* const backgroundFiles[3] = {
@@ -35,10 +19,27 @@ const char* const musicFiles[8] = {
     "Music/level5.mp3", "Music/level6.mp3", "Music/tutorial.mp3", "Music/level6alternate.mp3",
 };
 // By baby colour: red, yellow, green, blue, orange, pink.
-const char* const colourNames[6] = {"red", "yellow", "green", "blue", "orange", "pink"};
-const char* const moods[3] = {"crying", "normal", "happy"};
+const char* const colourNames[colourCount] = {"red", "yellow", "green", "blue", "orange", "pink"};
+constexpr int moodCount = 3;
+const char* const moods[moodCount] = {"crying", "normal", "happy"};
 
 }  // namespace
+
+ImageX* level::deathSnapshot = nullptr;
+ImageX* level::completionSnapshot = nullptr;
+ImageX* level::levelBackgrounds[3] = {};
+MusicX* level::levelMusicTracks[8] = {};
+ImageX* level::sanguiniteStrip = nullptr;
+ImageX* level::radarArrows[colourCount] = {};
+ImageX* level::dialSections[colourCount] = {};
+ImageX* level::babyPortraits[colourCount * moodCount] = {};
+ImageX* level::dialFrameImage = nullptr;
+ImageX* level::heartImage = nullptr;
+ImageX* level::noHeartImage = nullptr;
+ImageX* level::heartGoneStrip = nullptr;
+ImageX* level::starvingImage = nullptr;
+ImageX* level::owlStrip = nullptr;
+SoundX* level::fedSound = nullptr;
 
 ResourceTable levelResources() {
   return [] {
@@ -51,9 +52,9 @@ ResourceTable levelResources() {
     // The arrows and sections live under "Inteface", spelled so on purpose: that is their folder.
     t.pictures(level::radarArrows, "images/Inteface/arrows/newarrow-", colourNames, ".tif");
     t.pictures(level::dialSections, "images/Inteface/sections/dialsect-", colourNames, ".tif");
-    for (int c = 0; c < 6; ++c) {
-      for (int m = 0; m < 3; ++m) {
-        t.picture(level::babyPortraits[3 * c + m],
+    for (int c = 0; c < colourCount; ++c) {
+      for (int m = 0; m < moodCount; ++m) {
+        t.picture(level::babyPortraits[moodCount * c + m],
                   std::string("images/Interface/babies/") + babyPersonalNames[c] + "-" + moods[m] + ".tif");
       }
     }

@@ -67,11 +67,12 @@ ResourceTable blockResources() {
 
 ResourceTable enemyResources() {
   return [] {
-    const char* const kindNames[6] = {"forker", "flamer", "lumberjack", "miner", "plugger", "coolforker"};
-    const char* const basicStateNames[4] = {"standing", "running", "held", "thrown"};
+    const char* const kindNames[enemy::kindCount] = {"forker",  "flamer",  "lumberjack",
+                                                     "miner",   "plugger", "coolforker"};
+    const char* const basicStateNames[enemy::basicStateCount] = {"standing", "running", "held", "thrown"};
     // Each kind's four strips, then that kind's attack sheets.
     const struct {
-      int kind;
+      enemy::kindCode kind;
       ImageX** sheet;
       const char* file;
     } sheets[] = {
@@ -86,8 +87,8 @@ ResourceTable enemyResources() {
         {enemy::coolforker, &enemy::coolforkerDashSheet, "images/enemy_coolforker_special_running.tif"},
     };
     ResourceTable t;
-    for (int k = 0; k < 6; ++k) {
-      for (int s = 0; s < 4; ++s) {
+    for (int k = 0; k < enemy::kindCount; ++k) {
+      for (int s = 0; s < enemy::basicStateCount; ++s) {
         t.picture(enemy::enemyImages[k][s],
                   std::string("images/enemy_") + kindNames[k] + "_" + basicStateNames[s] + ".tif");
       }

@@ -37,14 +37,15 @@ class gameclass {
   gamex::Lifetime engineHold_;
 
  public:
-  // All fields start zero; init gives them their starting values.
+  // The fields start at their title-screen values; init loads the resources and places the
+  // screen creatures.
   gameclass() = default;
   ~gameclass();
   gameclass(const gameclass&) = delete;
   gameclass& operator=(const gameclass&) = delete;
 
   // Start-up and its undoing, the destructor (gameclass_init.cpp): class-wide and interface
-  // resources, screen creatures, starting values, title music.
+  // resources, screen creatures, title music.
   void init();
 
   // Services (gameclass.cpp).
@@ -87,7 +88,7 @@ class gameclass {
   // ---- fields, in declaration order; the state dump lists them (gamecallbacks.cpp)
   bool pauseSnapshotTaken = false;
   bool editorOverlay = false;
-  bool tallyIntro = false;
+  bool tallyIntro = true;
   bool pauseSoundPlayed = false;
   bool tallyDone = false;
   bool titleChoiceMade = false;
@@ -102,7 +103,7 @@ class gameclass {
   int32_t starveMenuSel = 0;
   int32_t tallyStartTick = 0;
   int32_t revealAlpha = 0;
-  int32_t captionDelay = 0;
+  int32_t captionDelay = 255;
   int32_t introSlide = 0;
   int32_t outroSlide = 0;
   int32_t levelIndex = 0;

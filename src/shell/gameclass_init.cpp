@@ -1,5 +1,5 @@
-// gameclass_init.cpp -- start-up and shut-down of the game object: every resource, the screen
-// creatures and the starting values.
+// gameclass_init.cpp -- start-up and shut-down of the game object: every resource and the screen
+// creatures.
 #include <iterator>
 #include <string>
 
@@ -59,15 +59,6 @@ template <class T>
 void release(T*& field) {
   delete field;
   field = nullptr;
-}
-
-template <class T>
-T* placeCreature(gameclass* game, float x, float y) {
-  T* creature = new T();
-  creature->init(game);
-  creature->x = x;
-  creature->y = y;
-  return creature;
 }
 
 }  // namespace
@@ -164,33 +155,9 @@ void gameclass::init() {
     phrase->ParkWhenUnused();
     phrase->Park();
   }
-  editorOverlay = false;
-
-  menuBaby = placeCreature<star>(this, 180, 480);
-  tallyPlayer = placeCreature<skorvin>(this, 50, 300);
-  tallyBaby = placeCreature<star>(this, 50, 270);
-
-  stateClock = 0.0f;
-  for (float& time : savedTimes) time = 0.0f;
-  pauseSnapshotTaken = false;
-  pauseSoundPlayed = false;
-  tallyDone = false;
-  titleChoiceMade = false;
-  state = stateTitle;
-  pauseMenuSel = 0;
-  deathMenuSel = 0;
-  starveMenuSel = 0;
-  titleSel = 0;
-  stageSelRow = 0;
-  stageSelCol = 0;
-  for (int32_t& position : tallyRectPos) position = 0;
-  introSlide = 0;
-  outroSlide = 0;
-  tallyStartTick = 0;
-  revealAlpha = 0;
-  savedLevel = 0;
-  tallyIntro = true;
-  captionDelay = 255;
+  menuBaby = placedObject<star>(this, 180, 480);
+  tallyPlayer = placedObject<skorvin>(this, 50, 300);
+  tallyBaby = placedObject<star>(this, 50, 270);
 }
 
 gameclass::~gameclass() {
