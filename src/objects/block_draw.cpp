@@ -27,8 +27,6 @@ const char* const block::imageNames[block::imageCount] = {
     "yellow_single-L", "yellow_single-M", "yellow_single-R", "propellertilestrip", "cloud_L",
     "cloud_M", "cloud_R", "cloud_independent-bird", "verttop", "vertmid",
 };
-ImageX* block::images[block::imageCount] = {};
-SoundX* block::shatterSound = nullptr;
 
 namespace {
 

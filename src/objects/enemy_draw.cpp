@@ -7,24 +7,9 @@
 #include "objects/enemy.h"
 #include "objects/sprite.h"
 
-ImageX* enemy::enemyImages[kindCount][basicStateCount] = {};
 int32_t enemy::enemyFrameCounts[kindCount][basicStateCount] = {
     {3, 8, 1, 1}, {3, 10, 1, 1}, {3, 8, 1, 1}, {3, 7, 1, 1}, {3, 8, 1, 1}, {3, 10, 1, 1},
 };
-ImageX* enemy::flamerScaredSheet = nullptr;
-ImageX* enemy::flamerAttackSheet = nullptr;
-ImageX* enemy::lumberjackPrepareSheet = nullptr;
-ImageX* enemy::lumberjackHitSheet = nullptr;
-ImageX* enemy::minerHitSheet = nullptr;
-ImageX* enemy::minerStuckSheet = nullptr;
-ImageX* enemy::pluggerShootSheet = nullptr;
-ImageX* enemy::pluggerScaredSheet = nullptr;
-ImageX* enemy::coolforkerDashSheet = nullptr;
-SoundX* enemy::enemyStunSound = nullptr;
-SoundX* enemy::enemyShotSound = nullptr;
-SoundX* enemy::enemySwingerSound = nullptr;
-SoundX* enemy::enemyMinerSound = nullptr;
-SoundX* enemy::enemyFlamerSound = nullptr;
 
 namespace {
 

@@ -5,19 +5,6 @@
 #include "objects/skorvin.h"
 #include "objects/sprite.h"
 
-ImageX* skorvin::walkCycleImage = nullptr;
-ImageX* skorvin::grabImage = nullptr;
-ImageX* skorvin::standingImage = nullptr;
-ImageX* skorvin::jumpImage = nullptr;
-ImageX* skorvin::roarStrip = nullptr;
-ImageX* skorvin::breathStrip = nullptr;
-SoundX* skorvin::jumpSound = nullptr;
-SoundX* skorvin::roarSound = nullptr;
-SoundX* skorvin::throwSound = nullptr;
-SoundX* skorvin::landOnEnemySound = nullptr;
-SoundX* skorvin::hurtSound = nullptr;
-SoundX* skorvin::healSound = nullptr;
-
 namespace {
 constexpr int roarFrames = 7;
 constexpr int walkColumns = 6;

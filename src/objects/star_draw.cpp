@@ -6,10 +6,6 @@
 #include "objects/sprite.h"
 #include "objects/star.h"
 
-ImageX* star::babySheet = nullptr;
-SoundX* star::eatSound = nullptr;
-SoundX* star::burpSound = nullptr;
-
 namespace {
 
 constexpr int sheetColumns = 8;
