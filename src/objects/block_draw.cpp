@@ -1,4 +1,4 @@
-// block_draw.cpp -- the 96 block pictures and the shatter sound, and the blocks' drawing.
+// block_draw.cpp -- the names of the 96 block pictures, and the blocks' drawing.
 #include <algorithm>
 #include <cmath>
 #include <string>

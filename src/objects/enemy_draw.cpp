@@ -1,4 +1,4 @@
-// enemy_draw.cpp -- the enemies' pictures and sounds, and their drawing: strips, attack cells, sounds.
+// enemy_draw.cpp -- the enemies' frame counts and drawing: strips, attack cells, sounds.
 #include <algorithm>
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-// skorvin_draw.cpp -- the player's pictures and sounds, and its drawing: poses, walk grid, roar and breath.
+// skorvin_draw.cpp -- the player's drawing: poses, walk grid, roar and breath.
 #include <cmath>
 
 #include "engine/gamex.h"

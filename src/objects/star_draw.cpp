@@ -1,4 +1,4 @@
-// star_draw.cpp -- the baby sheet, the eat and burp sounds, and the babies' drawing.
+// star_draw.cpp -- the babies' drawing.
 #include <algorithm>
 #include <cmath>
 
