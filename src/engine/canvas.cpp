@@ -114,10 +114,7 @@ bool Canvas::OpenHeadless(int width, int height) {
     Close();
     return false;
   }
-  Clear(screen_);
-  UseTarget(nullptr);
-  SDL_QueryTexture(screen_, &screenFormat_, nullptr, nullptr, nullptr);
-  return true;
+  return Opened();
 }
 
 bool Canvas::OpenWindow(SDL_Window* window, int width, int height, bool vsync) {
@@ -141,6 +138,11 @@ bool Canvas::OpenWindow(SDL_Window* window, int width, int height, bool vsync) {
     window_ = nullptr;
     return false;
   }
+  return Opened();
+}
+
+bool Canvas::Opened() {
+  // A new screen starts black; opaque pictures are later copied into its format.
   Clear(screen_);
   UseTarget(nullptr);
   SDL_QueryTexture(screen_, &screenFormat_, nullptr, nullptr, nullptr);
@@ -816,21 +818,22 @@ void Canvas::Present(bool dimmed) {
   SDL_SetRenderTarget(renderer_, target_ ? target_ : screen_);
 }
 
-// Mouse events come in window points, which may differ from the renderer's output pixels.
-void Canvas::WindowToView(int wx, int wy, int& vx, int& vy) const {
+Canvas::Fit Canvas::FitInWindow() const {
   int ww = width_, wh = height_;
   if (window_) SDL_GetWindowSize(window_, &ww, &wh);
   const double scale = std::min(static_cast<double>(ww) / width_, static_cast<double>(wh) / height_);
-  const double ox = (ww - width_ * scale) / 2, oy = (wh - height_ * scale) / 2;
-  vx = std::clamp(static_cast<int>(std::floor((wx - ox) / scale)), 0, width_ - 1);
-  vy = std::clamp(static_cast<int>(std::floor((wy - oy) / scale)), 0, height_ - 1);
+  return {scale, (ww - width_ * scale) / 2, (wh - height_ * scale) / 2};
+}
+
+// Mouse events come in window points, which may differ from the renderer's output pixels.
+void Canvas::WindowToView(int wx, int wy, int& vx, int& vy) const {
+  const Fit fit = FitInWindow();
+  vx = std::clamp(static_cast<int>(std::floor((wx - fit.offsetX) / fit.scale)), 0, width_ - 1);
+  vy = std::clamp(static_cast<int>(std::floor((wy - fit.offsetY) / fit.scale)), 0, height_ - 1);
 }
 
 void Canvas::ViewToWindow(int vx, int vy, int& wx, int& wy) const {
-  int ww = width_, wh = height_;
-  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
-  const double scale = std::min(static_cast<double>(ww) / width_, static_cast<double>(wh) / height_);
-  const double ox = (ww - width_ * scale) / 2, oy = (wh - height_ * scale) / 2;
-  wx = static_cast<int>(ox + (vx + 0.5) * scale);
-  wy = static_cast<int>(oy + (vy + 0.5) * scale);
+  const Fit fit = FitInWindow();
+  wx = static_cast<int>(fit.offsetX + (vx + 0.5) * fit.scale);
+  wy = static_cast<int>(fit.offsetY + (vy + 0.5) * fit.scale);
 }

@@ -75,6 +75,13 @@ class Canvas {
   void ViewToWindow(int vx, int vy, int& wx, int& wy) const;
 
  private:
+  // The last step of either way of opening: the screen made ready as the destination.
+  bool Opened();
+  // The view scaled to the window's size, its aspect kept, and centred: the scale and the view's corner.
+  struct Fit {
+    double scale, offsetX, offsetY;
+  };
+  Fit FitInWindow() const;
   // The software renderer turns, mirrors and scales a picture anew on every draw, allocating as it
   // goes; sprites are drawn the same way frame after frame, so the result is kept and blitted.
   struct TransformKey {

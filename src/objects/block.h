@@ -39,8 +39,8 @@ class block : public classObject<block, classBlock> {
   static void freeImages();
   // The pictures in load order (file "Images/" + name + ".tif") and the shatter sound.
   static const char* const imageNames[imageCount];
-  static ImageX* images[imageCount];
-  static SoundX* shatterSound;
+  static inline ImageX* images[imageCount] = {};
+  static inline SoundX* shatterSound = nullptr;
 
  private:
   void fitBoxToPicture();  // radius, height and width from the picture

@@ -1,4 +1,4 @@
-// block_draw.cpp -- the 96 block pictures and the shatter sound, and the blocks' drawing.
+// block_draw.cpp -- the names of the 96 block pictures, and the blocks' drawing.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -27,22 +27,30 @@ const char* const block::imageNames[block::imageCount] = {
     "yellow_single-L", "yellow_single-M", "yellow_single-R", "propellertilestrip", "cloud_L",
     "cloud_M", "cloud_R", "cloud_independent-bird", "verttop", "vertmid",
 };
-ImageX* block::images[block::imageCount] = {};
-SoundX* block::shatterSound = nullptr;
 
 namespace {
 
-constexpr int leftHalf = 28;
-constexpr int rightHalf = 29;
+// The pictures of a wall's two halves: the upper or left one first.
+constexpr int halfPictures[2] = {28, 29};
 constexpr int steamFrames = 14;
 constexpr int propellerFrames = 3;
 
 // Source columns of an animation strip, with the float column width the strips use.
 void setStripFrame(ImageX* strip, int frames, int frame) {
-  const double columnWidth = strip->GetWidth() / static_cast<double>(frames);
-  GameX.SetSourcePart(static_cast<int>(columnWidth * frame), 0,
-                      static_cast<int>(columnWidth * (frame + 1)), strip->GetHeight());
+  sheetPart part = sheetCellAt(strip, frames, 1, frame, 0);
+  cutColumnsFinely(part, strip, frames, frame);
+  setSourcePart(part);
 }
+
+// Each half of a wall whose picture loaded; `first` is the upper or left one.
+template <class Draw>
+void forEachHalf(Draw draw) {
+  for (int half = 0; half < 2; ++half) {
+    if (ImageX* picture = block::images[halfPictures[half]]) draw(picture, half == 0);
+  }
+}
+
+constexpr int blockFlags = DrawCentered | DrawAlphaBlend;
 
 }  // namespace
 
@@ -57,9 +65,7 @@ void block::draw(float cameraX, float cameraY) {
     case tileVerticalWall: drawVerticalWall(screenX, screenY); return;
     case tileHorizontalWall: drawHorizontalWall(screenX, screenY); return;
     default:
-      GameX.SetDrawFlags(DrawCentered | DrawAlphaBlend);
-      GameX.SetDrawScale(1.0f);
-      GameX.DrawImage(image, std::floor(screenX), std::floor(screenY));
+      drawUpright(image, screenX, screenY, blockFlags);
       return;
   }
 }
@@ -79,16 +85,14 @@ void block::drawSteam(float screenX, float screenY) {
     return;
   }
   setStripFrame(image, steamFrames, std::clamp(static_cast<int>(frame), 0, steamFrames - 1));
-  GameX.SetDrawFlags(DrawCentered | DrawAlphaBlend);
+  GameX.SetDrawFlags(blockFlags);
   GameX.DrawImageRotated(image, std::floor(screenX + offsetX), std::floor(screenY + offsetY),
                          angle * 360, 1.0f);
 }
 
 void block::drawPropeller(float screenX, float screenY) {
   setStripFrame(image, propellerFrames, (GameX.runCounter / 3) % propellerFrames);
-  GameX.SetDrawFlags(DrawCentered | DrawAlphaBlend);
-  GameX.SetDrawScale(1.0f);
-  GameX.DrawImage(image, std::floor(screenX), std::floor(screenY));
+  drawUpright(image, screenX, screenY, blockFlags);
 }
 
 void block::drawVerticalWall(float screenX, float screenY) {
@@ -96,27 +100,16 @@ void block::drawVerticalWall(float screenX, float screenY) {
   const int32_t c = counter;
   const float upperAngle = 3.0f * (c > 0 ? 115 - c : 65 - c);
   const float lowerAngle = 3.0f * (c > 0 ? c + 65 : c + 115);
-  if (images[leftHalf]) {
-    GameX.SetDrawFlags(DrawCentered | DrawAlphaBlend);
-    GameX.DrawImageRotated(images[leftHalf], std::floor(screenX), std::floor(screenY - height / 4),
-                           upperAngle, 1.0f);
-  }
-  if (images[rightHalf]) {
-    GameX.SetDrawFlags(DrawCentered | DrawAlphaBlend);
-    GameX.DrawImageRotated(images[rightHalf], std::floor(screenX),
-                           std::floor(screenY + height / 4 - 1), lowerAngle, 1.0f);
-  }
+  forEachHalf([&](ImageX* picture, bool first) {
+    const float top = first ? screenY - height / 4 : screenY + height / 4 - 1;
+    GameX.SetDrawFlags(blockFlags);
+    GameX.DrawImageRotated(picture, std::floor(screenX), std::floor(top), first ? upperAngle : lowerAngle,
+                           1.0f);
+  });
 }
 
 void block::drawHorizontalWall(float screenX, float screenY) {
-  if (images[leftHalf]) {
-    GameX.SetDrawFlags(DrawCentered | DrawAlphaBlend);
-    GameX.SetDrawScale(1.0f);
-    GameX.DrawImage(images[leftHalf], std::floor(screenX - width / 4), std::floor(screenY));
-  }
-  if (images[rightHalf]) {
-    GameX.SetDrawFlags(DrawCentered | DrawAlphaBlend);
-    GameX.SetDrawScale(1.0f);
-    GameX.DrawImage(images[rightHalf], std::floor(screenX + width / 4 - 1), std::floor(screenY));
-  }
+  forEachHalf([&](ImageX* picture, bool first) {
+    drawUpright(picture, first ? screenX - width / 4 : screenX + width / 4 - 1, screenY, blockFlags);
+  });
 }

@@ -50,22 +50,22 @@ class enemy : public classObject<enemy, classEnemy>, public enemyVocabulary {
   static void loadSounds();
   static void freeImages();
   static void freeSounds();
-  static ImageX* enemyImages[kindCount][basicStateCount];
+  static inline ImageX* enemyImages[kindCount][basicStateCount] = {};
   static int32_t enemyFrameCounts[kindCount][basicStateCount];
-  static ImageX* flamerScaredSheet;
-  static ImageX* flamerAttackSheet;
-  static ImageX* lumberjackPrepareSheet;
-  static ImageX* lumberjackHitSheet;
-  static ImageX* minerHitSheet;
-  static ImageX* minerStuckSheet;
-  static ImageX* pluggerShootSheet;
-  static ImageX* pluggerScaredSheet;
-  static ImageX* coolforkerDashSheet;
-  static SoundX* enemyStunSound;
-  static SoundX* enemyShotSound;
-  static SoundX* enemySwingerSound;
-  static SoundX* enemyMinerSound;
-  static SoundX* enemyFlamerSound;
+  static inline ImageX* flamerScaredSheet = nullptr;
+  static inline ImageX* flamerAttackSheet = nullptr;
+  static inline ImageX* lumberjackPrepareSheet = nullptr;
+  static inline ImageX* lumberjackHitSheet = nullptr;
+  static inline ImageX* minerHitSheet = nullptr;
+  static inline ImageX* minerStuckSheet = nullptr;
+  static inline ImageX* pluggerShootSheet = nullptr;
+  static inline ImageX* pluggerScaredSheet = nullptr;
+  static inline ImageX* coolforkerDashSheet = nullptr;
+  static inline SoundX* enemyStunSound = nullptr;
+  static inline SoundX* enemyShotSound = nullptr;
+  static inline SoundX* enemySwingerSound = nullptr;
+  static inline SoundX* enemyMinerSound = nullptr;
+  static inline SoundX* enemyFlamerSound = nullptr;
 
  private:
   // The table picture of a basic state; null for a kind or state outside the table.

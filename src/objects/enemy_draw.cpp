@@ -1,4 +1,4 @@
-// enemy_draw.cpp -- the enemies' pictures and sounds, and their drawing: strips, attack cells, sounds.
+// enemy_draw.cpp -- the enemies' frame counts and drawing: strips, attack cells, sounds.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -7,24 +7,9 @@
 #include "objects/enemy.h"
 #include "objects/sprite.h"
 
-ImageX* enemy::enemyImages[kindCount][basicStateCount] = {};
 int32_t enemy::enemyFrameCounts[kindCount][basicStateCount] = {
     {3, 8, 1, 1}, {3, 10, 1, 1}, {3, 8, 1, 1}, {3, 7, 1, 1}, {3, 8, 1, 1}, {3, 10, 1, 1},
 };
-ImageX* enemy::flamerScaredSheet = nullptr;
-ImageX* enemy::flamerAttackSheet = nullptr;
-ImageX* enemy::lumberjackPrepareSheet = nullptr;
-ImageX* enemy::lumberjackHitSheet = nullptr;
-ImageX* enemy::minerHitSheet = nullptr;
-ImageX* enemy::minerStuckSheet = nullptr;
-ImageX* enemy::pluggerShootSheet = nullptr;
-ImageX* enemy::pluggerScaredSheet = nullptr;
-ImageX* enemy::coolforkerDashSheet = nullptr;
-SoundX* enemy::enemyStunSound = nullptr;
-SoundX* enemy::enemyShotSound = nullptr;
-SoundX* enemy::enemySwingerSound = nullptr;
-SoundX* enemy::enemyMinerSound = nullptr;
-SoundX* enemy::enemyFlamerSound = nullptr;
 
 namespace {
 
@@ -80,12 +65,8 @@ void enemy::draw(float cameraX, float cameraY) {
 
 void enemy::drawBasic(float cameraX, float cameraY) {
   if (!image) return;
-  const int w = image->GetWidth();
-  const int h = image->GetHeight();
   const int frames = std::max(1, enemyFrameCounts[kind][state]);
-  const int frameWidth = w / frames;
-  const int frame = whole(animTime) % frames;
-  GameX.SetSourcePart(frame * frameWidth, 0, (frame + 1) * frameWidth, h);
+  setSourcePart(sheetCellAt(image, frames, 1, whole(animTime) % frames, 0));
   GameX.SetDrawFlags(spriteFlags(dir == -1));
   GameX.SetDrawAngle(state == thrown ? spin * -dir : 0.0f);
   GameX.SetDrawScale(1.0f);
@@ -131,18 +112,11 @@ void enemy::drawAttack(float cameraX, float cameraY) {
   image = *look->sheet;
   const int cell = attackCell();
   if (!image) return;
-  const int w = image->GetWidth();
-  const int h = image->GetHeight();
   const int column = cell % look->columns;
   const int row = std::min(cell / look->columns, look->rows - 1);
-  int left = column * (w / look->columns);
-  int right = (column + 1) * (w / look->columns);
-  if (look->floatColumns) {
-    const double columnWidth = w / static_cast<double>(look->columns);
-    left = static_cast<int>(columnWidth * column);
-    right = static_cast<int>(columnWidth * (column + 1));
-  }
-  GameX.SetSourcePart(left, (row * h) / look->rows, right, ((row + 1) * h) / look->rows);
+  sheetPart part = sheetCellAt(image, look->columns, look->rows, column, row);
+  if (look->floatColumns) cutColumnsFinely(part, image, look->columns, column);
+  setSourcePart(part);
   GameX.SetDrawFlags(spriteFlags(dir == -1));
   GameX.DrawImageRotated(image, std::floor(x + cameraX + look->offsetX * dir),
                          std::floor(y + cameraY + look->offsetY), 0.0f, 1.0f);

@@ -11,10 +11,8 @@ namespace {
 // Nothing ever loads the scale's pictures: an empty handle draws nothing.
 void drawPart(ImageX* picture, float screenX, float screenY) {
   if (!picture) return;
-  GameX.SetDrawFlags(DrawCentered);
   GameX.SetDrawAngle(0.0f);
-  GameX.SetDrawScale(1.0f);
-  GameX.DrawImage(picture, std::floor(screenX), std::floor(screenY));
+  drawUpright(picture, screenX, screenY, DrawCentered);
 }
 
 }  // namespace

@@ -46,18 +46,18 @@ class skorvin : public classObject<skorvin, classSkorvin> {
   static void loadSounds();
   static void freeImages();
   static void freeSounds();
-  static ImageX* walkCycleImage;
-  static ImageX* grabImage;
-  static ImageX* standingImage;
-  static ImageX* jumpImage;
-  static ImageX* roarStrip;
-  static ImageX* breathStrip;
-  static SoundX* jumpSound;
-  static SoundX* roarSound;
-  static SoundX* throwSound;
-  static SoundX* landOnEnemySound;
-  static SoundX* hurtSound;
-  static SoundX* healSound;
+  static inline ImageX* walkCycleImage = nullptr;
+  static inline ImageX* grabImage = nullptr;
+  static inline ImageX* standingImage = nullptr;
+  static inline ImageX* jumpImage = nullptr;
+  static inline ImageX* roarStrip = nullptr;
+  static inline ImageX* breathStrip = nullptr;
+  static inline SoundX* jumpSound = nullptr;
+  static inline SoundX* roarSound = nullptr;
+  static inline SoundX* throwSound = nullptr;
+  static inline SoundX* landOnEnemySound = nullptr;
+  static inline SoundX* hurtSound = nullptr;
+  static inline SoundX* healSound = nullptr;
 
  private:
   void dropDeadCarry();

@@ -1,22 +1,9 @@
-// skorvin_draw.cpp -- the player's pictures and sounds, and its drawing: poses, walk grid, roar and breath.
+// skorvin_draw.cpp -- the player's drawing: poses, walk grid, roar and breath.
 #include <cmath>
 
 #include "engine/gamex.h"
 #include "objects/skorvin.h"
 #include "objects/sprite.h"
-
-ImageX* skorvin::walkCycleImage = nullptr;
-ImageX* skorvin::grabImage = nullptr;
-ImageX* skorvin::standingImage = nullptr;
-ImageX* skorvin::jumpImage = nullptr;
-ImageX* skorvin::roarStrip = nullptr;
-ImageX* skorvin::breathStrip = nullptr;
-SoundX* skorvin::jumpSound = nullptr;
-SoundX* skorvin::roarSound = nullptr;
-SoundX* skorvin::throwSound = nullptr;
-SoundX* skorvin::landOnEnemySound = nullptr;
-SoundX* skorvin::hurtSound = nullptr;
-SoundX* skorvin::healSound = nullptr;
 
 namespace {
 constexpr int roarFrames = 7;
@@ -30,10 +17,8 @@ void skorvin::draw(float cameraX, float cameraY) {
   if (holding || grabPoseTimer > 0) {
     if (!image) return;
     // After a throw the grab picture makes one full turn in the facing direction.
-    GameX.SetDrawFlags(flags);
     GameX.SetDrawAngle(30.0f * grabPoseTimer * dir);
-    GameX.SetDrawScale(1.0f);
-    GameX.DrawImage(image, std::floor(x + cameraX), std::floor(y - 10 + cameraY));
+    drawUpright(image, x + cameraX, y - 10 + cameraY, flags);
     return;
   }
   drawPose(cameraX, cameraY);
@@ -62,17 +47,8 @@ void skorvin::drawPose(float cameraX, float cameraY) {
   }
   if (!image) return;
 
-  const int w = image->GetWidth();
-  const int h = image->GetHeight();
-  if (walkGrid) {
-    const int column = frame % walkColumns;
-    const int row = frame / walkColumns;
-    const int cell = w / walkColumns;
-    GameX.SetSourcePart(column * cell, (row * h) / 2, (column + 1) * cell, ((row + 1) * h) / 2);
-  } else {
-    const int frameWidth = w / frames;
-    GameX.SetSourcePart(frame * frameWidth, 0, (frame + 1) * frameWidth, h);
-  }
+  setSourcePart(walkGrid ? sheetCell(image, walkColumns, 2, frame)
+                         : sheetCellAt(image, frames, 1, frame, 0));
   GameX.SetDrawFlags(spriteFlags(dir == -1));
   GameX.DrawImageRotated(image, std::floor(x + cameraX), std::floor(y - 14 + cameraY), 0.0f, 1.0f);
 }

@@ -41,9 +41,9 @@ class star : public classObject<star, classStar> {
   static void loadSounds();
   static void freeImages();
   static void freeSounds();
-  static ImageX* babySheet;
-  static SoundX* eatSound;
-  static SoundX* burpSound;
+  static inline ImageX* babySheet = nullptr;
+  static inline SoundX* eatSound = nullptr;
+  static inline SoundX* burpSound = nullptr;
 
  private:
   void advanceAnim();

@@ -1,14 +1,10 @@
-// star_draw.cpp -- the baby sheet, the eat and burp sounds, and the babies' drawing.
+// star_draw.cpp -- the babies' drawing.
 #include <algorithm>
 #include <cmath>
 
 #include "engine/gamex.h"
 #include "objects/sprite.h"
 #include "objects/star.h"
-
-ImageX* star::babySheet = nullptr;
-SoundX* star::eatSound = nullptr;
-SoundX* star::burpSound = nullptr;
 
 namespace {
 
@@ -20,14 +16,11 @@ constexpr int32_t standingFrames[4] = {4, 5, 4, 6};
 // The animation clocks stay inside their tables in play; clamp anyway so no value reads outside.
 int tableIndex(float clock, int size) { return std::clamp(static_cast<int>(clock), 0, size - 1); }
 
+// A negative `top` keeps the cell's own top edge.
 void setSheetCell(ImageX* sheet, int frame, int top) {
-  const int w = sheet->GetWidth();
-  const int h = sheet->GetHeight();
-  const int cell = w / sheetColumns;
-  const int column = frame % sheetColumns;
-  const int row = frame / sheetColumns;
-  GameX.SetSourcePart(column * cell, top < 0 ? (row * h) / 2 : top, (column + 1) * cell,
-                      ((row + 1) * h) / 2);
+  sheetPart part = sheetCell(sheet, sheetColumns, 2, frame);
+  if (top >= 0) part.top = top;
+  setSourcePart(part);
 }
 
 }  // namespace
@@ -54,10 +47,8 @@ void star::draw(float cameraX, float cameraY) {
     return;
   }
   setSheetCell(babySheet, frameForDraw(false), -1);
-  GameX.SetDrawFlags(spriteFlags(dir != 1));
   GameX.SetDrawAngle(0.0f);
-  GameX.SetDrawScale(1.0f);
-  GameX.DrawImage(babySheet, std::floor(x + cameraX), std::floor(y - 30 + cameraY));
+  drawUpright(babySheet, x + cameraX, y - 30 + cameraY, spriteFlags(dir != 1));
 }
 
 void star::drawCutscene(float cameraX, float cameraY) {
