@@ -49,9 +49,22 @@ std::string RefusedSize(long width, long height) {
 
 bool SideFits(long width, long height) { return width > 0 && height > 0 && width <= maxSide && height <= maxSide; }
 
+// Left uninitialised: the decoders write every pixel, and SDL's clearing of a new surface, with the
+// page faults it takes, was a seventh of a start on one core. Freed with the surface.
 SDL_Surface* NewArgb(int width, int height, std::string& error) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) error = SDL_GetError();
+  const int pitch = width * 4;
+  void* pixels = SDL_malloc(static_cast<size_t>(pitch) * static_cast<size_t>(height));
+  if (!pixels) {
+    error = "out of memory";
+    return nullptr;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) {
+    error = SDL_GetError();
+    SDL_free(pixels);
+    return nullptr;
+  }
+  s->flags &= ~SDL_PREALLOC;
   return s;
 }
 
@@ -204,7 +217,12 @@ SDL_Surface* DecodeJpeg(const std::string& path, std::string& error) {
         JSAMPROW rows[1] = {reinterpret_cast<JSAMPROW>(Row(surface, static_cast<int>(info.output_scanline)))};
         if (jpeg_read_scanlines(&info, rows, 1) != 1) break;
       }
-      if (surface && info.output_scanline == info.output_height) jpeg_finish_decompress(&info);
+      if (surface && info.output_scanline == info.output_height) {
+        jpeg_finish_decompress(&info);
+      } else if (surface && errors.complaints.count == 0) {
+        // Rows never written hold whatever the heap had: never shown.
+        errors.complaints.Add("the picture ends before its last row");
+      }
     }
   }
   jpeg_destroy_decompress(&info);
@@ -253,12 +271,14 @@ SDL_Surface* Decode(const std::string& path, int keepAlpha, std::string& error) 
     return nullptr;
   }
   SDL_Surface* argb = nullptr;
-  switch (Sniff(path)) {
+  const Kind kind = Sniff(path);
+  switch (kind) {
     case Kind::Tiff: argb = DecodeTiff(path, error); break;
     case Kind::Jpeg: argb = DecodeJpeg(path, error); break;
     case Kind::Other: argb = DecodeOther(path, error); break;
   }
-  if (argb && !keepAlpha) {
+  // A JPEG comes out opaque already: its decoder fills the alpha byte.
+  if (argb && !keepAlpha && kind != Kind::Jpeg) {
     // The width read once: a store through a row could alias the surface's own fields, and the
     // loop would reread them for every pixel instead of running as vector code.
     const int width = argb->w, height = argb->h;
