@@ -90,20 +90,27 @@ Kind Sniff(const std::string& path) {
 // libtiff's RGBA reader packs R in the low byte and hands back colours multiplied by their alpha,
 // while SDL takes ARGB with straight alpha: both undone in one pass, or every soft edge and glow
 // would draw too dark.
-void ToStraightArgb(uint32_t* pixels, size_t count) {
-  // Every channel of every alpha looked up rather than computed: start-up decodes every picture.
-  // An array, so that no destructor at exit pulls it from under a decode still running.
-  static const std::array<uint8_t, 256 * 256> straightOf = [] {
-    std::array<uint8_t, 256 * 256> table{};
+// Every channel of every alpha looked up rather than computed: start-up decodes every picture.
+// Arrays, so that no destructor at exit pulls them from under a decode still running.
+using ChannelTable = std::array<uint8_t, 256 * 256>;
+
+const ChannelTable& StraightOf() {
+  static const ChannelTable table = [] {
+    ChannelTable t{};
     for (uint32_t a = 1; a < 256; ++a) {
       const uint32_t reciprocal = (255u << 16) / a;  // 16.16 fixed point
       for (uint32_t c = 0; c < 256; ++c) {
-        table[a * 256 + c] = static_cast<uint8_t>(std::min<uint32_t>(255, (c * reciprocal + 0x8000) >> 16));
+        t[a * 256 + c] = static_cast<uint8_t>(std::min<uint32_t>(255, (c * reciprocal + 0x8000) >> 16));
       }
     }
-    return table;
+    return t;
   }();
-  auto straight = [](uint32_t c, uint32_t a) { return static_cast<uint32_t>(straightOf[a * 256 + c]); };
+  return table;
+}
+
+void ToStraightArgb(uint32_t* pixels, size_t count) {
+  const ChannelTable& straightOf = StraightOf();
+  auto straight = [&](uint32_t c, uint32_t a) { return static_cast<uint32_t>(straightOf[a * 256 + c]); };
   // The channels swapped for a block at a time in a loop the compiler makes vector code of; only a
   // block holding a soft edge is gone over again, pixel by pixel.
   constexpr size_t block = 64;
@@ -126,9 +133,82 @@ void ToStraightArgb(uint32_t* pixels, size_t count) {
   }
 }
 
+// The RGBA reader's round trip for straight alpha, multiplied by alpha as it rounds and divided
+// again as ToStraightArgb does, in one table, so a picture read without the reader comes out the
+// same to the bit.
+const ChannelTable& RoundTripOf() {
+  static const ChannelTable table = [] {
+    const ChannelTable& straightOf = StraightOf();
+    ChannelTable t{};
+    for (uint32_t a = 1; a < 256; ++a) {
+      for (uint32_t c = 0; c < 256; ++c) t[a * 256 + c] = straightOf[a * 256 + (a * c + 127) / 255];
+    }
+    return t;
+  }();
+  return table;
+}
+
+// RGBA bytes, as the file holds them, into ARGB words in place; only a block with a soft edge
+// goes through the table.
+void RgbaBytesToArgb(uint32_t* pixels, size_t count) {
+  const ChannelTable& roundTrip = RoundTripOf();
+  constexpr size_t block = 64;
+  for (size_t start = 0; start < count; start += block) {
+    const size_t end = std::min(count, start + block);
+    uint32_t soft = 0, clear = 0;
+    for (size_t i = start; i < end; ++i) {
+      const auto* b = reinterpret_cast<const unsigned char*>(pixels + i);
+      const uint32_t p = b[0] | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
+      const uint32_t a = p >> 24;
+      soft |= static_cast<uint32_t>(a - 1u < 254u);
+      clear |= static_cast<uint32_t>(a == 0);
+      pixels[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+    }
+    if (!soft && !clear) continue;
+    for (size_t i = start; i < end; ++i) {
+      const uint32_t p = pixels[i];
+      const uint32_t a = p >> 24;
+      if (a == 255) continue;
+      const uint8_t* t = roundTrip.data() + a * 256;  // all zero for a clear pixel
+      pixels[i] = (a << 24) | (uint32_t(t[(p >> 16) & 0xFF]) << 16) | (uint32_t(t[(p >> 8) & 0xFF]) << 8) |
+                  t[p & 0xFF];
+    }
+  }
+}
+
 int TiffComplaint(TIFF*, void* user, const char*, const char* format, va_list args) {
   static_cast<Complaints*>(user)->AddV(format, args);
   return 1;  // handled: nothing reaches stderr from a worker thread
+}
+
+// The baker's layout: 8-bit RGBA with straight alpha, in strips, top row first. Its bytes need only
+// reordering, which the RGBA reader would do by way of a copy and a multiplication.
+bool InBakersLayout(TIFF* tiff) {
+  uint16_t bits = 0, samples = 0, photometric = 0, planar = 0, orientation = 0, format = 0, extraCount = 0;
+  uint16_t* extra = nullptr;
+  return !TIFFIsTiled(tiff) && TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits) == 1 && bits == 8 &&
+         TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples) == 1 && samples == 4 &&
+         TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric) == 1 && photometric == PHOTOMETRIC_RGB &&
+         TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar) == 1 && planar == PLANARCONFIG_CONTIG &&
+         TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &orientation) == 1 && orientation == ORIENTATION_TOPLEFT &&
+         TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLEFORMAT, &format) == 1 && format == SAMPLEFORMAT_UINT &&
+         TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extra) == 1 && extraCount == 1 &&
+         extra && extra[0] == EXTRASAMPLE_UNASSALPHA;
+}
+
+// Every strip straight into its rows; false unless every row was filled.
+bool ReadStrips(TIFF* tiff, uint32_t width, uint32_t height, unsigned char* out) {
+  uint32_t rowsPerStrip = 0;
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+  rowsPerStrip = std::clamp<uint32_t>(rowsPerStrip, 1, height);
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
+  if (TIFFScanlineSize64(tiff) != rowBytes) return false;
+  for (uint32_t row = 0; row < height; row += rowsPerStrip) {
+    const tmsize_t bytes = static_cast<tmsize_t>(std::min(rowsPerStrip, height - row) * rowBytes);
+    const tstrip_t strip = TIFFComputeStrip(tiff, row, 0);
+    if (TIFFReadEncodedStrip(tiff, strip, out + row * rowBytes, bytes) != bytes) return false;
+  }
+  return true;
 }
 
 SDL_Surface* DecodeTiff(const std::string& path, std::string& error) {
@@ -151,14 +231,19 @@ SDL_Surface* DecodeTiff(const std::string& path, std::string& error) {
   } else if ((surface = NewArgb(static_cast<int>(width), static_cast<int>(height), error))) {
     // Rows are packed (a 32-bit surface's pitch is its width), so the reader can fill them in place.
     auto* pixels = static_cast<uint32_t*>(surface->pixels);
-    const bool read = surface->pitch == static_cast<int>(width * 4) &&
-                      TIFFReadRGBAImageOriented(tiff, width, height, pixels, ORIENTATION_TOPLEFT, 1) == 1;
+    const size_t count = static_cast<size_t>(width) * height;
+    bool read = surface->pitch == static_cast<int>(width * 4);
+    if (read && InBakersLayout(tiff)) {
+      read = ReadStrips(tiff, width, height, reinterpret_cast<unsigned char*>(pixels));
+      if (read && errors.count == 0) RgbaBytesToArgb(pixels, count);
+    } else {
+      read = read && TIFFReadRGBAImageOriented(tiff, width, height, pixels, ORIENTATION_TOPLEFT, 1) == 1;
+      if (read && errors.count == 0) ToStraightArgb(pixels, count);
+    }
     if (!read || errors.count > 0) {
       error = errors.Summary("the picture could not be read");
       SDL_FreeSurface(surface);
       surface = nullptr;
-    } else {
-      ToStraightArgb(pixels, static_cast<size_t>(width) * height);
     }
   }
   TIFFClose(tiff);

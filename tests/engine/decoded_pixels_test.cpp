@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <malloc.h>
+#include <tiffio.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -83,6 +84,70 @@ TEST_F(DecodedPixels, EveryShippedPictureShowsTheSameWhateverTheHeapHeld) {
         EXPECT_TRUE(std::all_of(first.begin(), first.end(), [](uint32_t p) { return (p >> 24) == 0xFF; }))
             << "a picture asked for without alpha keeps some";
       }
+    }
+  }
+}
+
+// Every alpha against every channel value: x the colour, y the alpha. Stripped as the baker writes
+// pictures, or in tiles, which only the library's general reader takes.
+bool WriteEveryAlpha(const std::string& path, bool tiled) {
+  constexpr uint32_t side = 256;
+  TIFF* tif = TIFFOpen(path.c_str(), "w");
+  if (!tif) return false;
+  const uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
+  TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, side);
+  TIFFSetField(tif, TIFFTAG_IMAGELENGTH, side);
+  TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 4);
+  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+  TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+  TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, extra);
+  std::vector<uint8_t> rows(side * side * 4);
+  for (uint32_t y = 0; y < side; ++y) {
+    for (uint32_t x = 0; x < side; ++x) {
+      uint8_t* p = &rows[(y * side + x) * 4];
+      p[0] = static_cast<uint8_t>(x);
+      p[1] = static_cast<uint8_t>(255 - x);
+      p[2] = static_cast<uint8_t>(x * 7);
+      p[3] = static_cast<uint8_t>(y);
+    }
+  }
+  bool ok = true;
+  if (tiled) {
+    constexpr uint32_t tile = 64;
+    TIFFSetField(tif, TIFFTAG_TILEWIDTH, tile);
+    TIFFSetField(tif, TIFFTAG_TILELENGTH, tile);
+    std::vector<uint8_t> piece(tile * tile * 4);
+    for (uint32_t ty = 0; ty < side; ty += tile) {
+      for (uint32_t tx = 0; tx < side; tx += tile) {
+        for (uint32_t y = 0; y < tile; ++y)
+          std::memcpy(&piece[y * tile * 4], &rows[((ty + y) * side + tx) * 4], tile * 4);
+        ok = ok && TIFFWriteTile(tif, piece.data(), tx, ty, 0, 0) >= 0;
+      }
+    }
+  } else {
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
+    TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 25);  // the last strip short
+    for (uint32_t y = 0; y < side && ok; ++y) ok = TIFFWriteScanline(tif, &rows[y * side * 4], y, 0) == 1;
+  }
+  TIFFClose(tif);
+  return ok;
+}
+
+class EveryAlpha : public EngineTest {};
+
+TEST_F(EveryAlpha, StrippedPictureShowsAsTheGeneralReaderGivesIt) {
+  ASSERT_TRUE(WriteEveryAlpha(UserFile("stripped.tif"), false));
+  ASSERT_TRUE(WriteEveryAlpha(UserFile("tiled.tif"), true));
+  for (int keepAlpha : {1, 0}) {
+    SCOPED_TRACE(keepAlpha ? "with alpha" : "opaque");
+    const std::vector<uint32_t> stripped = LoadedPixels("stripped.tif", keepAlpha);
+    const std::vector<uint32_t> tiled = LoadedPixels("tiled.tif", keepAlpha);
+    ASSERT_EQ(stripped.size(), 256u * 256u);
+    ASSERT_EQ(tiled.size(), stripped.size());
+    for (size_t i = 0; i < stripped.size(); ++i) {
+      ASSERT_EQ(stripped[i], tiled[i]) << std::hex << "colour " << i % 256 << ", alpha " << i / 256;
     }
   }
 }
