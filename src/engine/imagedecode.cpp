@@ -148,23 +148,27 @@ const ChannelTable& RoundTripOf() {
   return table;
 }
 
-// RGBA bytes, as the file holds them, into ARGB words in place; only a block with a soft edge
-// goes through the table.
+// RGBA bytes, as the file holds them, into ARGB words in place. Reordered a block at a time in a
+// loop the compiler makes vector code of; a block wholly clear is cleared, and only one holding a
+// soft edge goes through the table pixel by pixel.
 void RgbaBytesToArgb(uint32_t* pixels, size_t count) {
   const ChannelTable& roundTrip = RoundTripOf();
   constexpr size_t block = 64;
   for (size_t start = 0; start < count; start += block) {
     const size_t end = std::min(count, start + block);
-    uint32_t soft = 0, clear = 0;
+    uint32_t all = 0xFFFFFFFFu, any = 0;
     for (size_t i = start; i < end; ++i) {
-      const auto* b = reinterpret_cast<const unsigned char*>(pixels + i);
-      const uint32_t p = b[0] | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
-      const uint32_t a = p >> 24;
-      soft |= static_cast<uint32_t>(a - 1u < 254u);
-      clear |= static_cast<uint32_t>(a == 0);
+      // As a word, R is the low byte on a little-endian machine.
+      const uint32_t p = SDL_BYTEORDER == SDL_LIL_ENDIAN ? pixels[i] : SDL_Swap32(pixels[i]);
+      all &= p;
+      any |= p;
       pixels[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
     }
-    if (!soft && !clear) continue;
+    if ((all >> 24) == 0xFF) continue;
+    if ((any >> 24) == 0) {
+      std::fill(pixels + start, pixels + end, 0u);
+      continue;
+    }
     for (size_t i = start; i < end; ++i) {
       const uint32_t p = pixels[i];
       const uint32_t a = p >> 24;
