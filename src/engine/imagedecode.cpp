@@ -302,9 +302,15 @@ SDL_Surface* DecodeJpeg(const std::string& path, std::string& error) {
       info.quantize_colors = FALSE;
       jpeg_start_decompress(&info);
       surface = NewArgb(static_cast<int>(info.output_width), static_cast<int>(info.output_height), error);
+      // As many rows a call as the decoder makes at once, rather than one and a copy of the rest.
+      constexpr JDIMENSION batch = 16;
       while (surface && info.output_scanline < info.output_height) {
-        JSAMPROW rows[1] = {reinterpret_cast<JSAMPROW>(Row(surface, static_cast<int>(info.output_scanline)))};
-        if (jpeg_read_scanlines(&info, rows, 1) != 1) break;
+        const JDIMENSION count = std::min(batch, info.output_height - info.output_scanline);
+        JSAMPROW rows[batch];
+        for (JDIMENSION k = 0; k < count; ++k) {
+          rows[k] = reinterpret_cast<JSAMPROW>(Row(surface, static_cast<int>(info.output_scanline + k)));
+        }
+        if (jpeg_read_scanlines(&info, rows, count) == 0) break;
       }
       if (surface && info.output_scanline == info.output_height) {
         jpeg_finish_decompress(&info);
