@@ -87,16 +87,16 @@ Kind Sniff(const std::string& path) {
   return Kind::Other;
 }
 
-// libtiff's RGBA reader packs R in the low byte and hands back colours multiplied by their alpha,
-// while SDL takes ARGB with straight alpha: both undone in one pass, or every soft edge and glow
-// would draw too dark.
 // Every channel of every alpha looked up rather than computed: start-up decodes every picture.
 // Arrays, so that no destructor at exit pulls them from under a decode still running.
 using ChannelTable = std::array<uint8_t, 256 * 256>;
 
+// libtiff's RGBA reader hands back colours multiplied by their alpha, while SDL takes straight
+// alpha; undone, or every soft edge and glow would draw too dark. A clear pixel is left as it came.
 const ChannelTable& StraightOf() {
   static const ChannelTable table = [] {
     ChannelTable t{};
+    for (uint32_t c = 0; c < 256; ++c) t[c] = static_cast<uint8_t>(c);
     for (uint32_t a = 1; a < 256; ++a) {
       const uint32_t reciprocal = (255u << 16) / a;  // 16.16 fixed point
       for (uint32_t c = 0; c < 256; ++c) {
@@ -108,38 +108,13 @@ const ChannelTable& StraightOf() {
   return table;
 }
 
-void ToStraightArgb(uint32_t* pixels, size_t count) {
-  const ChannelTable& straightOf = StraightOf();
-  auto straight = [&](uint32_t c, uint32_t a) { return static_cast<uint32_t>(straightOf[a * 256 + c]); };
-  // The channels swapped for a block at a time in a loop the compiler makes vector code of; only a
-  // block holding a soft edge is gone over again, pixel by pixel.
-  constexpr size_t block = 64;
-  for (size_t start = 0; start < count; start += block) {
-    const size_t end = std::min(count, start + block);
-    uint32_t soft = 0;
-    for (size_t i = start; i < end; ++i) {
-      const uint32_t p = pixels[i];
-      soft |= static_cast<uint32_t>((p >> 24) - 1u < 254u);
-      pixels[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
-    }
-    if (!soft) continue;
-    for (size_t i = start; i < end; ++i) {
-      const uint32_t p = pixels[i];
-      const uint32_t a = p >> 24;
-      if (a == 0 || a == 255) continue;
-      pixels[i] = (a << 24) | (straight((p >> 16) & 0xFF, a) << 16) | (straight((p >> 8) & 0xFF, a) << 8) |
-                  straight(p & 0xFF, a);
-    }
-  }
-}
-
 // The RGBA reader's round trip for straight alpha, multiplied by alpha as it rounds and divided
-// again as ToStraightArgb does, in one table, so a picture read without the reader comes out the
+// again as the reader's colours are, in one table, so a picture read without the reader comes out the
 // same to the bit.
 const ChannelTable& RoundTripOf() {
   static const ChannelTable table = [] {
     const ChannelTable& straightOf = StraightOf();
-    ChannelTable t{};
+    ChannelTable t{};  // a clear pixel comes out all zero, as the reader makes it
     for (uint32_t a = 1; a < 256; ++a) {
       for (uint32_t c = 0; c < 256; ++c) t[a * 256 + c] = straightOf[a * 256 + (a * c + 127) / 255];
     }
@@ -148,24 +123,24 @@ const ChannelTable& RoundTripOf() {
   return table;
 }
 
-// RGBA bytes, as the file holds them, into ARGB words in place. Reordered a block at a time in a
-// loop the compiler makes vector code of; a block wholly clear is cleared, and only one holding a
-// soft edge goes through the table pixel by pixel.
-void RgbaBytesToArgb(uint32_t* pixels, size_t count) {
-  const ChannelTable& roundTrip = RoundTripOf();
+// libtiff's RGBA reader packs R in the low byte of a word, as the file's bytes are when read as a
+// word on a little-endian machine, while SDL takes ARGB. Reordered in place a block at a time in a
+// loop the compiler makes vector code of; only a block that is not wholly opaque goes through
+// `channelOf` (by alpha, then channel) pixel by pixel, and one of the file's wholly clear is cleared.
+void ToArgb(uint32_t* pixels, size_t count, const ChannelTable& channelOf, bool fileBytes) {
+  const bool swapped = fileBytes && SDL_BYTEORDER != SDL_LIL_ENDIAN;
   constexpr size_t block = 64;
   for (size_t start = 0; start < count; start += block) {
     const size_t end = std::min(count, start + block);
     uint32_t all = 0xFFFFFFFFu, any = 0;
     for (size_t i = start; i < end; ++i) {
-      // As a word, R is the low byte on a little-endian machine.
-      const uint32_t p = SDL_BYTEORDER == SDL_LIL_ENDIAN ? pixels[i] : SDL_Swap32(pixels[i]);
+      const uint32_t p = swapped ? SDL_Swap32(pixels[i]) : pixels[i];
       all &= p;
       any |= p;
       pixels[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
     }
     if ((all >> 24) == 0xFF) continue;
-    if ((any >> 24) == 0) {
+    if (fileBytes && (any >> 24) == 0) {
       std::fill(pixels + start, pixels + end, 0u);
       continue;
     }
@@ -173,7 +148,7 @@ void RgbaBytesToArgb(uint32_t* pixels, size_t count) {
       const uint32_t p = pixels[i];
       const uint32_t a = p >> 24;
       if (a == 255) continue;
-      const uint8_t* t = roundTrip.data() + a * 256;  // all zero for a clear pixel
+      const uint8_t* t = channelOf.data() + a * 256;  // all zero for a clear pixel
       pixels[i] = (a << 24) | (uint32_t(t[(p >> 16) & 0xFF]) << 16) | (uint32_t(t[(p >> 8) & 0xFF]) << 8) |
                   t[p & 0xFF];
     }
@@ -239,10 +214,10 @@ SDL_Surface* DecodeTiff(const std::string& path, std::string& error) {
     bool read = surface->pitch == static_cast<int>(width * 4);
     if (read && InBakersLayout(tiff)) {
       read = ReadStrips(tiff, width, height, reinterpret_cast<unsigned char*>(pixels));
-      if (read && errors.count == 0) RgbaBytesToArgb(pixels, count);
+      if (read && errors.count == 0) ToArgb(pixels, count, RoundTripOf(), true);
     } else {
       read = read && TIFFReadRGBAImageOriented(tiff, width, height, pixels, ORIENTATION_TOPLEFT, 1) == 1;
-      if (read && errors.count == 0) ToStraightArgb(pixels, count);
+      if (read && errors.count == 0) ToArgb(pixels, count, StraightOf(), false);
     }
     if (!read || errors.count > 0) {
       error = errors.Summary("the picture could not be read");
