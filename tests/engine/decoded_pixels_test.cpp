@@ -117,12 +117,12 @@ bool WriteEveryAlpha(const std::string& path, bool tiled) {
     constexpr uint32_t tile = 64;
     TIFFSetField(tif, TIFFTAG_TILEWIDTH, tile);
     TIFFSetField(tif, TIFFTAG_TILELENGTH, tile);
-    std::vector<uint8_t> piece(tile * tile * 4);
+    std::vector<uint8_t> tileRows(tile * tile * 4);
     for (uint32_t ty = 0; ty < side; ty += tile) {
       for (uint32_t tx = 0; tx < side; tx += tile) {
         for (uint32_t y = 0; y < tile; ++y)
-          std::memcpy(&piece[y * tile * 4], &rows[((ty + y) * side + tx) * 4], tile * 4);
-        ok = ok && TIFFWriteTile(tif, piece.data(), tx, ty, 0, 0) >= 0;
+          std::memcpy(&tileRows[y * tile * 4], &rows[((ty + y) * side + tx) * 4], tile * 4);
+        ok = ok && TIFFWriteTile(tif, tileRows.data(), tx, ty, 0, 0) >= 0;
       }
     }
   } else {
