@@ -49,9 +49,22 @@ std::string RefusedSize(long width, long height) {
 
 bool SideFits(long width, long height) { return width > 0 && height > 0 && width <= maxSide && height <= maxSide; }
 
+// Left uninitialised: the decoders write every pixel, and SDL's clearing of a new surface, with the
+// page faults it takes, was a seventh of a start on one core. Freed with the surface.
 SDL_Surface* NewArgb(int width, int height, std::string& error) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) error = SDL_GetError();
+  const int pitch = width * 4;
+  void* pixels = SDL_malloc(static_cast<size_t>(pitch) * static_cast<size_t>(height));
+  if (!pixels) {
+    error = "out of memory";
+    return nullptr;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) {
+    error = SDL_GetError();
+    SDL_free(pixels);
+    return nullptr;
+  }
+  s->flags &= ~SDL_PREALLOC;
   return s;
 }
 
@@ -74,41 +87,70 @@ Kind Sniff(const std::string& path) {
   return Kind::Other;
 }
 
-// libtiff's RGBA reader packs R in the low byte and hands back colours multiplied by their alpha,
-// while SDL takes ARGB with straight alpha: both undone in one pass, or every soft edge and glow
-// would draw too dark.
-void ToStraightArgb(uint32_t* pixels, size_t count) {
-  // Every channel of every alpha looked up rather than computed: start-up decodes every picture.
-  // An array, so that no destructor at exit pulls it from under a decode still running.
-  static const std::array<uint8_t, 256 * 256> straightOf = [] {
-    std::array<uint8_t, 256 * 256> table{};
+// Every channel of every alpha looked up rather than computed: start-up decodes every picture.
+// Arrays, so that no destructor at exit pulls them from under a decode still running.
+using ChannelTable = std::array<uint8_t, 256 * 256>;
+
+// libtiff's RGBA reader hands back colours multiplied by their alpha, while SDL takes straight
+// alpha; undone, or every soft edge and glow would draw too dark. A clear pixel is left as it came.
+const ChannelTable& StraightOf() {
+  static const ChannelTable table = [] {
+    ChannelTable t{};
+    for (uint32_t c = 0; c < 256; ++c) t[c] = static_cast<uint8_t>(c);
     for (uint32_t a = 1; a < 256; ++a) {
       const uint32_t reciprocal = (255u << 16) / a;  // 16.16 fixed point
       for (uint32_t c = 0; c < 256; ++c) {
-        table[a * 256 + c] = static_cast<uint8_t>(std::min<uint32_t>(255, (c * reciprocal + 0x8000) >> 16));
+        t[a * 256 + c] = static_cast<uint8_t>(std::min<uint32_t>(255, (c * reciprocal + 0x8000) >> 16));
       }
     }
-    return table;
+    return t;
   }();
-  auto straight = [](uint32_t c, uint32_t a) { return static_cast<uint32_t>(straightOf[a * 256 + c]); };
-  // The channels swapped for a block at a time in a loop the compiler makes vector code of; only a
-  // block holding a soft edge is gone over again, pixel by pixel.
+  return table;
+}
+
+// The RGBA reader's round trip for straight alpha, multiplied by alpha as it rounds and divided
+// again as the reader's colours are, in one table, so a picture read without the reader comes out the
+// same to the bit.
+const ChannelTable& RoundTripOf() {
+  static const ChannelTable table = [] {
+    const ChannelTable& straightOf = StraightOf();
+    ChannelTable t{};  // a clear pixel comes out all zero, as the reader makes it
+    for (uint32_t a = 1; a < 256; ++a) {
+      for (uint32_t c = 0; c < 256; ++c) t[a * 256 + c] = straightOf[a * 256 + (a * c + 127) / 255];
+    }
+    return t;
+  }();
+  return table;
+}
+
+// libtiff's RGBA reader packs R in the low byte of a word, as the file's bytes are when read as a
+// word on a little-endian machine, while SDL takes ARGB. Reordered in place a block at a time in a
+// loop the compiler makes vector code of; only a block that is not wholly opaque goes through
+// `channelOf` (by alpha, then channel) pixel by pixel, and one of the file's wholly clear is cleared.
+void ToArgb(uint32_t* pixels, size_t count, const ChannelTable& channelOf, bool fileBytes) {
+  const bool swapped = fileBytes && SDL_BYTEORDER != SDL_LIL_ENDIAN;
   constexpr size_t block = 64;
   for (size_t start = 0; start < count; start += block) {
     const size_t end = std::min(count, start + block);
-    uint32_t soft = 0;
+    uint32_t all = 0xFFFFFFFFu, any = 0;
     for (size_t i = start; i < end; ++i) {
-      const uint32_t p = pixels[i];
-      soft |= static_cast<uint32_t>((p >> 24) - 1u < 254u);
+      const uint32_t p = swapped ? SDL_Swap32(pixels[i]) : pixels[i];
+      all &= p;
+      any |= p;
       pixels[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
     }
-    if (!soft) continue;
+    if ((all >> 24) == 0xFF) continue;
+    if (fileBytes && (any >> 24) == 0) {
+      std::fill(pixels + start, pixels + end, 0u);
+      continue;
+    }
     for (size_t i = start; i < end; ++i) {
       const uint32_t p = pixels[i];
       const uint32_t a = p >> 24;
-      if (a == 0 || a == 255) continue;
-      pixels[i] = (a << 24) | (straight((p >> 16) & 0xFF, a) << 16) | (straight((p >> 8) & 0xFF, a) << 8) |
-                  straight(p & 0xFF, a);
+      if (a == 255) continue;
+      const uint8_t* t = channelOf.data() + a * 256;  // all zero for a clear pixel
+      pixels[i] = (a << 24) | (uint32_t(t[(p >> 16) & 0xFF]) << 16) | (uint32_t(t[(p >> 8) & 0xFF]) << 8) |
+                  t[p & 0xFF];
     }
   }
 }
@@ -116,6 +158,36 @@ void ToStraightArgb(uint32_t* pixels, size_t count) {
 int TiffComplaint(TIFF*, void* user, const char*, const char* format, va_list args) {
   static_cast<Complaints*>(user)->AddV(format, args);
   return 1;  // handled: nothing reaches stderr from a worker thread
+}
+
+// The baker's layout: 8-bit RGBA with straight alpha, in strips, top row first. Its bytes need only
+// reordering, which the RGBA reader would do by way of a copy and a multiplication.
+bool InBakersLayout(TIFF* tiff) {
+  uint16_t bits = 0, samples = 0, photometric = 0, planar = 0, orientation = 0, format = 0, extraCount = 0;
+  uint16_t* extra = nullptr;
+  return !TIFFIsTiled(tiff) && TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits) == 1 && bits == 8 &&
+         TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples) == 1 && samples == 4 &&
+         TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric) == 1 && photometric == PHOTOMETRIC_RGB &&
+         TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar) == 1 && planar == PLANARCONFIG_CONTIG &&
+         TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &orientation) == 1 && orientation == ORIENTATION_TOPLEFT &&
+         TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLEFORMAT, &format) == 1 && format == SAMPLEFORMAT_UINT &&
+         TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extra) == 1 && extraCount == 1 &&
+         extra && extra[0] == EXTRASAMPLE_UNASSALPHA;
+}
+
+// Every strip straight into its rows; false unless every row was filled.
+bool ReadStrips(TIFF* tiff, uint32_t width, uint32_t height, unsigned char* out) {
+  uint32_t rowsPerStrip = 0;
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+  rowsPerStrip = std::clamp<uint32_t>(rowsPerStrip, 1, height);
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
+  if (TIFFScanlineSize64(tiff) != rowBytes) return false;
+  for (uint32_t row = 0; row < height; row += rowsPerStrip) {
+    const tmsize_t bytes = static_cast<tmsize_t>(std::min(rowsPerStrip, height - row) * rowBytes);
+    const tstrip_t strip = TIFFComputeStrip(tiff, row, 0);
+    if (TIFFReadEncodedStrip(tiff, strip, out + row * rowBytes, bytes) != bytes) return false;
+  }
+  return true;
 }
 
 SDL_Surface* DecodeTiff(const std::string& path, std::string& error) {
@@ -138,14 +210,19 @@ SDL_Surface* DecodeTiff(const std::string& path, std::string& error) {
   } else if ((surface = NewArgb(static_cast<int>(width), static_cast<int>(height), error))) {
     // Rows are packed (a 32-bit surface's pitch is its width), so the reader can fill them in place.
     auto* pixels = static_cast<uint32_t*>(surface->pixels);
-    const bool read = surface->pitch == static_cast<int>(width * 4) &&
-                      TIFFReadRGBAImageOriented(tiff, width, height, pixels, ORIENTATION_TOPLEFT, 1) == 1;
+    const size_t count = static_cast<size_t>(width) * height;
+    bool read = surface->pitch == static_cast<int>(width * 4);
+    if (read && InBakersLayout(tiff)) {
+      read = ReadStrips(tiff, width, height, reinterpret_cast<unsigned char*>(pixels));
+      if (read && errors.count == 0) ToArgb(pixels, count, RoundTripOf(), true);
+    } else {
+      read = read && TIFFReadRGBAImageOriented(tiff, width, height, pixels, ORIENTATION_TOPLEFT, 1) == 1;
+      if (read && errors.count == 0) ToArgb(pixels, count, StraightOf(), false);
+    }
     if (!read || errors.count > 0) {
       error = errors.Summary("the picture could not be read");
       SDL_FreeSurface(surface);
       surface = nullptr;
-    } else {
-      ToStraightArgb(pixels, static_cast<size_t>(width) * height);
     }
   }
   TIFFClose(tiff);
@@ -200,11 +277,22 @@ SDL_Surface* DecodeJpeg(const std::string& path, std::string& error) {
       info.quantize_colors = FALSE;
       jpeg_start_decompress(&info);
       surface = NewArgb(static_cast<int>(info.output_width), static_cast<int>(info.output_height), error);
+      // As many rows a call as the decoder makes at once, rather than one and a copy of the rest.
+      constexpr JDIMENSION batch = 16;
       while (surface && info.output_scanline < info.output_height) {
-        JSAMPROW rows[1] = {reinterpret_cast<JSAMPROW>(Row(surface, static_cast<int>(info.output_scanline)))};
-        if (jpeg_read_scanlines(&info, rows, 1) != 1) break;
+        const JDIMENSION count = std::min(batch, info.output_height - info.output_scanline);
+        JSAMPROW rows[batch];
+        for (JDIMENSION k = 0; k < count; ++k) {
+          rows[k] = reinterpret_cast<JSAMPROW>(Row(surface, static_cast<int>(info.output_scanline + k)));
+        }
+        if (jpeg_read_scanlines(&info, rows, count) == 0) break;
       }
-      if (surface && info.output_scanline == info.output_height) jpeg_finish_decompress(&info);
+      if (surface && info.output_scanline == info.output_height) {
+        jpeg_finish_decompress(&info);
+      } else if (surface && errors.complaints.count == 0) {
+        // Rows never written hold whatever the heap had: never shown.
+        errors.complaints.Add("the picture ends before its last row");
+      }
     }
   }
   jpeg_destroy_decompress(&info);
@@ -253,12 +341,14 @@ SDL_Surface* Decode(const std::string& path, int keepAlpha, std::string& error) 
     return nullptr;
   }
   SDL_Surface* argb = nullptr;
-  switch (Sniff(path)) {
+  const Kind kind = Sniff(path);
+  switch (kind) {
     case Kind::Tiff: argb = DecodeTiff(path, error); break;
     case Kind::Jpeg: argb = DecodeJpeg(path, error); break;
     case Kind::Other: argb = DecodeOther(path, error); break;
   }
-  if (argb && !keepAlpha) {
+  // A JPEG comes out opaque already: its decoder fills the alpha byte.
+  if (argb && !keepAlpha && kind != Kind::Jpeg) {
     // The width read once: a store through a row could alias the surface's own fields, and the
     // loop would reread them for every pixel instead of running as vector code.
     const int width = argb->w, height = argb->h;
