@@ -52,9 +52,6 @@ class level {
   // Editor export to "newlevel.xml"; false when it could not be written.
   bool save();
 
-  static void loadResources();
-  static void freeResources();
-
   float levelWidth = 0, levelHeight = 0;
   float sangPositionX = 0, sangPositionY = 0;  // the Sanguinite deposit's centre
   gameclass* game = nullptr;
@@ -94,7 +91,7 @@ class level {
   // Whether the latest step's list update walked the whole block list.
   bool walkedEveryBlock() const { return !onlyUpdatedChanged; }
 
-  // Shared by every level, loaded once at start-up.
+  // Shared by every level, loaded once at start-up from levelResources().
   static ImageX* deathSnapshot;
   static ImageX* completionSnapshot;
   static ImageX* levelBackgrounds[3];

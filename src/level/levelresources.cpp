@@ -67,7 +67,3 @@ ResourceTable levelResources() {
         .sound(level::fedSound, "sounds/fed.wav");
   }();
 }
-
-void level::loadResources() { levelResources().load(); }
-
-void level::freeResources() { levelResources().free(); }

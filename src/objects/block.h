@@ -34,9 +34,7 @@ class block : public classObject<block, classBlock> {
   float frame = 0;         // steam animation frame, 0 up to 14
   float angle = 0;         // steam direction in turns: 0 up, 0.25 left, 0.5 down, 0.75 right
 
-  // Class-wide resources, loaded and freed once by the game object.
-  static void loadImages();
-  static void freeImages();
+  // Class-wide resources: blockResources() lists them for the game object's start-up and exit.
   // The pictures in load order (file "Images/" + name + ".tif") and the shatter sound.
   static const char* const imageNames[imageCount];
   static inline ImageX* images[imageCount] = {};

@@ -13,9 +13,7 @@ class bullet : public classObject<bullet, classBullet> {
 
   float trailFrame = 0;  // trail frame 0 to 2 last drawn
 
-  // Class-wide resources, loaded and freed once by the game object.
-  static void loadImages();
-  static void freeImages();
+  // Class-wide resources: bulletResources() lists them for the game object's start-up and exit.
   static inline ImageX* bulletImage = nullptr;
   static inline ImageX* trailStrip = nullptr;
 };

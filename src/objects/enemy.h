@@ -45,11 +45,7 @@ class enemy : public classObject<enemy, classEnemy>, public enemyVocabulary {
   int32_t shotIndex = 0;     // plugger shot counter 0, 1, 2
   int32_t knockTime = 0;     // updates left of a knock-back
 
-  // Class-wide resources, loaded and freed once by the game object.
-  static void loadImages();
-  static void loadSounds();
-  static void freeImages();
-  static void freeSounds();
+  // Class-wide resources: enemyResources() lists them for the game object's start-up and exit.
   static inline ImageX* enemyImages[kindCount][basicStateCount] = {};
   static int32_t enemyFrameCounts[kindCount][basicStateCount];
   static inline ImageX* flamerScaredSheet = nullptr;

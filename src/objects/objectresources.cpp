@@ -1,5 +1,5 @@
-// objectresources.cpp -- the world objects' class-wide pictures and sounds: their tables, and the
-// loads and frees the game object calls at start-up and exit.
+// objectresources.cpp -- the world objects' class-wide pictures and sounds as their tables, and the
+// scale's free.
 #include "objects/objectresources.h"
 
 #include <cstring>
@@ -14,8 +14,6 @@
 #include "objects/star.h"
 
 namespace {
-
-using Which = ResourceTable::Which;
 
 // The three mine tiles that fill whole cells are drawn opaque.
 bool opaqueTile(const char* name) {
@@ -110,31 +108,6 @@ ResourceTable spawnResources() {
       .picture(spawn::spawnDoorSheet, "images/spawnpotty.tif")
       .sound(spawn::spawnSound, "sounds/portapotty.wav");
 }
-
-void skorvin::loadImages() { skorvinResources().load(Which::Pictures); }
-void skorvin::loadSounds() { skorvinResources().load(Which::Sounds); }
-void skorvin::freeImages() { skorvinResources().free(Which::Pictures); }
-void skorvin::freeSounds() { skorvinResources().free(Which::Sounds); }
-
-void star::loadImages() { starResources().load(Which::Pictures); }
-void star::loadSounds() { starResources().load(Which::Sounds); }
-void star::freeImages() { starResources().free(Which::Pictures); }
-void star::freeSounds() { starResources().free(Which::Sounds); }
-
-void bullet::loadImages() { bulletResources().load(); }
-void bullet::freeImages() { bulletResources().free(); }
-
-// The shatter sound comes with the pictures: the blocks have no sound operations of their own.
-void block::loadImages() { blockResources().load(); }
-void block::freeImages() { blockResources().free(); }
-
-void enemy::loadImages() { enemyResources().load(Which::Pictures); }
-void enemy::loadSounds() { enemyResources().load(Which::Sounds); }
-void enemy::freeImages() { enemyResources().free(Which::Pictures); }
-void enemy::freeSounds() { enemyResources().free(Which::Sounds); }
-
-void spawn::loadResources() { spawnResources().load(); }
-void spawn::freeResources() { spawnResources().free(); }
 
 // Nothing loads the scale's pictures; whatever they hold is still freed.
 void scale::freeImages() {

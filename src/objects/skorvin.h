@@ -41,11 +41,7 @@ class skorvin : public classObject<skorvin, classSkorvin> {
   float walkAnim = 0;        // walk-cycle clock, frames 0 to 9
   float roarTimer = 0;       // 30 when a roar starts, -0.5 per step
 
-  // Class-wide resources, loaded and freed once by the game object.
-  static void loadImages();
-  static void loadSounds();
-  static void freeImages();
-  static void freeSounds();
+  // Class-wide resources: skorvinResources() lists them for the game object's start-up and exit.
   static inline ImageX* walkCycleImage = nullptr;
   static inline ImageX* grabImage = nullptr;
   static inline ImageX* standingImage = nullptr;

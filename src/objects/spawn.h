@@ -24,9 +24,7 @@ class spawn : public classObject<spawn, classSpawn> {
   float range = 580;      // how far horizontally an enemy counts as near
   bool enemyNear = true;
 
-  // Class-wide resources, loaded and freed once by the game object.
-  static void loadResources();
-  static void freeResources();
+  // Class-wide resources: spawnResources() lists them for the game object's start-up and exit.
   static inline ImageX* spawnIdleImage = nullptr;
   static inline ImageX* spawnDoorSheet = nullptr;
   static inline SoundX* spawnSound = nullptr;

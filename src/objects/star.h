@@ -36,11 +36,7 @@ class star : public classObject<star, classStar> {
   int32_t dying = -1;    // -1 alive; steps since dying began
   int32_t babyColour = colourRed;
 
-  // Class-wide resources, loaded and freed once by the game object.
-  static void loadImages();
-  static void loadSounds();
-  static void freeImages();
-  static void freeSounds();
+  // Class-wide resources: starResources() lists them for the game object's start-up and exit.
   static inline ImageX* babySheet = nullptr;
   static inline SoundX* eatSound = nullptr;
   static inline SoundX* burpSound = nullptr;

@@ -6,13 +6,9 @@
 #include "engine/gamex.h"
 #include "level/level.h"
 #include "level/levelresources.h"
-#include "objects/block.h"
-#include "objects/bullet.h"
-#include "objects/enemy.h"
 #include "objects/objectresources.h"
 #include "objects/scale.h"
 #include "objects/skorvin.h"
-#include "objects/spawn.h"
 #include "objects/star.h"
 #include "shell/gameclass.h"
 #include "shell/gameresources.h"
@@ -125,18 +121,7 @@ std::vector<OwnedTable> everyResourceTable(gameclass& game) {
 }
 
 void gameclass::init() {
-  skorvin::loadImages();
-  skorvin::loadSounds();
-  star::loadImages();
-  star::loadSounds();
-  bullet::loadImages();
-  block::loadImages();
-  enemy::loadImages();
-  enemy::loadSounds();
-  ::level::loadResources();
-  spawn::loadResources();
-
-  gameResources(*this).load();
+  for (const OwnedTable& owned : everyResourceTable(*this)) owned.table.load();
   // The cut-scenes hold their slides only while shown or next; the intro's first slide is next
   // from the title.
   for (size_t i = 1; i < std::size(introScenes); ++i) introScenes[i]->Park();
@@ -163,21 +148,10 @@ void gameclass::init() {
 gameclass::~gameclass() {
   deleteLevel();
 
-  skorvin::freeImages();
-  star::freeImages();
-  bullet::freeImages();
-  block::freeImages();
-  enemy::freeImages();
-  ::level::freeResources();
-  spawn::freeResources();
+  for (const OwnedTable& owned : everyResourceTable(*this)) owned.table.free();
   scale::freeImages();
-  skorvin::freeSounds();
-  star::freeSounds();
-  enemy::freeSounds();
-
-  gameResources(*this).free();
   release(menuBaby);
   release(tallyPlayer);
   release(tallyBaby);
-  // deathBackground borrows the level's deathSnapshot, which freeResources deleted.
+  // deathBackground borrows the level's deathSnapshot, which the level's table freed.
 }

@@ -10,6 +10,7 @@
 
 #include "engine/gamexhost.h"
 #include "level/level.h"
+#include "level/levelresources.h"
 #include "shell/gameclass.h"
 
 class FilesTest : public ::testing::Test {
@@ -23,7 +24,7 @@ class FilesTest : public ::testing::Test {
 
   // The game object frees the level's class-wide resources when it goes, so every test loads
   // its own: a test must not find the music and pictures gone because another ran before it.
-  FilesTest() { level::loadResources(); }
+  FilesTest() { levelResources().load(); }
 
   void TearDown() override {
     // The reader's level is not owned until it is made current.

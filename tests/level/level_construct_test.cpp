@@ -106,12 +106,12 @@ TEST_F(LevelTest, ResourcesAreLoadedUnderTheirNamesAndFreedToNull) {
   EXPECT_EQ(level::completionSnapshot->GetWidth(), 800);
   EXPECT_EQ(level::deathSnapshot->GetHeight(), 600);
 
-  level::freeResources();
-  level::freeResources();
+  levelResources().free();
+  levelResources().free();
   EXPECT_EQ(level::deathSnapshot, nullptr);
   EXPECT_EQ(level::levelBackgrounds[2], nullptr);
   EXPECT_EQ(level::levelMusicTracks[0], nullptr);
   EXPECT_EQ(level::babyPortraits[17], nullptr);
   EXPECT_EQ(level::fedSound, nullptr);
-  level::loadResources();
+  levelResources().load();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/enginecore.h"
 #include "level/levelstate.h"
+#include "objects/objectresources.h"
 #include "levelfixture.h"
 
 namespace {
@@ -195,7 +196,7 @@ TEST_F(GridWalkTest, SameStateInEveryStepAsAWalkOverEveryBlock) {
 // order, of a frame that looks at every block.
 TEST_F(GridWalkTest, SameFrameAfterEveryStepAsAWalkOverEveryBlock) {
   // With their pictures, blocks draw (and steam vents size their jets by them).
-  block::loadImages();
+  blockResources().load();
   const int steps = 420;
   const Plays plays = playBoth(steps, true);
   const auto& grid = plays.gridFrames;
@@ -204,7 +205,7 @@ TEST_F(GridWalkTest, SameFrameAfterEveryStepAsAWalkOverEveryBlock) {
   for (ImageX* image : block::images) {
     if (image) blockPictures.insert(nlohmann::json(image->Name()).dump());
   }
-  block::freeImages();
+  blockResources().free();
   ASSERT_EQ(grid.size(), reference.size());
   size_t blockDraws = 0;
   for (int step = 0; step < steps; ++step) {

@@ -9,6 +9,7 @@
 
 #include "engine/gamexhost.h"
 #include "level/level.h"
+#include "level/levelresources.h"
 #include "objects/block.h"
 #include "objects/bullet.h"
 #include "objects/enemy.h"
@@ -30,10 +31,10 @@ class LevelTest : public ::testing::Test {
     gamex::HostOptions options;
     options.game = &game;
     gamex::HostStart(options);
-    level::loadResources();
+    levelResources().load();
   }
   static void TearDownTestSuite() {
-    level::freeResources();
+    levelResources().free();
     gamex::HostStop();
   }
 

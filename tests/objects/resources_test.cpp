@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "objects/objectresources.h"
 #include "objects/scale.h"
 #include "world.h"
 
@@ -11,12 +12,10 @@ namespace {
 class Resources : public World {};
 
 TEST_F(Resources, ThePlayerBabyBulletAndSpawnerLoadTheirFilesAndFreeThem) {
-  skorvin::loadImages();
-  skorvin::loadSounds();
-  star::loadImages();
-  star::loadSounds();
-  bullet::loadImages();
-  spawn::loadResources();
+  skorvinResources().load();
+  starResources().load();
+  bulletResources().load();
+  spawnResources().load();
   EXPECT_EQ(skorvin::walkCycleImage->Name(), "Images/skorvwalkcycle.tif");
   EXPECT_EQ(skorvin::breathStrip->Name(), "Images/snowflakefilmstrip.tif");
   EXPECT_EQ(skorvin::jumpSound->Name(), "sounds/jumpBoing.wav");
@@ -27,13 +26,11 @@ TEST_F(Resources, ThePlayerBabyBulletAndSpawnerLoadTheirFilesAndFreeThem) {
   EXPECT_EQ(spawn::spawnDoorSheet->Name(), "images/spawnpotty.tif");
   EXPECT_EQ(spawn::spawnSound->Name(), "sounds/portapotty.wav");
 
-  skorvin::freeImages();
-  skorvin::freeSounds();
-  star::freeImages();
-  star::freeSounds();
-  bullet::freeImages();
-  spawn::freeResources();
-  spawn::freeResources();  // a second free finds nothing to delete
+  skorvinResources().free();
+  starResources().free();
+  bulletResources().free();
+  spawnResources().free();
+  spawnResources().free();  // a second free finds nothing to delete
   EXPECT_EQ(skorvin::walkCycleImage, nullptr);
   EXPECT_EQ(skorvin::healSound, nullptr);
   EXPECT_EQ(star::babySheet, nullptr);
@@ -44,8 +41,7 @@ TEST_F(Resources, ThePlayerBabyBulletAndSpawnerLoadTheirFilesAndFreeThem) {
 }
 
 TEST_F(Resources, EnemiesLoadAStripPerKindAndStateAndTheirSheets) {
-  enemy::loadImages();
-  enemy::loadSounds();
+  enemyResources().load();
   EXPECT_EQ(enemy::enemyImages[enemy::forker][enemy::standing]->Name(), "images/enemy_forker_standing.tif");
   EXPECT_EQ(enemy::enemyImages[enemy::miner][enemy::held]->Name(), "images/enemy_miner_held.tif");
   EXPECT_EQ(enemy::enemyImages[enemy::coolforker][enemy::thrown]->Name(),
@@ -56,8 +52,7 @@ TEST_F(Resources, EnemiesLoadAStripPerKindAndStateAndTheirSheets) {
   EXPECT_EQ(enemy::enemyFrameCounts[enemy::flamer][enemy::running], 10);
   EXPECT_EQ(enemy::enemyFrameCounts[enemy::miner][enemy::running], 7);
   EXPECT_EQ(enemy::enemyFrameCounts[enemy::plugger][enemy::standing], 3);
-  enemy::freeImages();
-  enemy::freeSounds();
+  enemyResources().free();
   for (auto& row : enemy::enemyImages) {
     for (ImageX* image : row) EXPECT_EQ(image, nullptr);
   }
@@ -66,14 +61,14 @@ TEST_F(Resources, EnemiesLoadAStripPerKindAndStateAndTheirSheets) {
 }
 
 TEST_F(Resources, BlocksLoadTheir96PicturesInTableOrder) {
-  block::loadImages();
+  blockResources().load();
   for (int i = 0; i < block::imageCount; ++i) {
     ASSERT_NE(block::images[i], nullptr);
     EXPECT_EQ(block::images[i]->Name(), std::string("Images/") + block::imageNames[i] + ".tif");
   }
   EXPECT_EQ(block::images[95]->Name(), "Images/vertmid.tif");
   EXPECT_EQ(block::shatterSound->Name(), "Sounds/shatter.wav");
-  block::freeImages();
+  blockResources().free();
   for (ImageX* image : block::images) EXPECT_EQ(image, nullptr);
   EXPECT_EQ(block::shatterSound, nullptr);
 }
