@@ -44,9 +44,11 @@ class DecodedPixels : public ::testing::Test {
     gamex::HostOptions options;
     options.dataDir = FROSTMAW_TEST_DATA_DIR;
     ASSERT_TRUE(gamex::HostStart(options));
-    // Freed memory kept on the heap and handed out again, as on a one-core start.
-    ASSERT_EQ(mallopt(M_MMAP_THRESHOLD, 32 << 20), 1);
-    ASSERT_EQ(mallopt(M_TRIM_THRESHOLD, 512 << 20), 1);
+    // Freed memory kept on the heap and handed out again, as on a one-core start. A sanitizer's
+    // allocator takes none of glibc's settings, so there the heap cannot be dirtied on purpose.
+    if (mallopt(M_MMAP_THRESHOLD, 32 << 20) != 1 || mallopt(M_TRIM_THRESHOLD, 512 << 20) != 1) {
+      GTEST_SKIP() << "this allocator does not take glibc's heap settings";
+    }
   }
   void TearDown() override {
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
