@@ -466,13 +466,12 @@ void EngineCore::CompleteQueue(const std::function<void(int)>& progress) {
   auto mayTake = [&] { return next < n && next < finished + ahead; };
   auto decodeOne = [&](size_t i) {
     Decoded result;
-    result.surface = imagedecode::Decode(items[i]->path, items[i]->keepAlpha, result.error);
-    // Parked at load: its size is all that is kept, so its copy goes at once.
-    if (result.surface && items[i]->parkOnLoad) {
-      result.width = result.surface->w;
-      result.height = result.surface->h;
-      SDL_FreeSurface(result.surface);
-      result.surface = nullptr;
+    // Parked at load: its size is all that is kept, so the file is only read through, as a decode
+    // would read it, for any complaint to come now.
+    if (items[i]->parkOnLoad) {
+      if (!imagedecode::Check(items[i]->path, result.width, result.height, result.error)) result.width = 0;
+    } else {
+      result.surface = imagedecode::Decode(items[i]->path, items[i]->keepAlpha, result.error);
     }
     result.ready = true;
     {

@@ -13,6 +13,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "engine/libraryerror.h"
 
@@ -175,22 +176,36 @@ bool InBakersLayout(TIFF* tiff) {
          extra && extra[0] == EXTRASAMPLE_UNASSALPHA;
 }
 
-// Every strip straight into its rows; false unless every row was filled.
+// Every strip straight into its rows, or with `out` null each into the one same scratch strip;
+// false unless every row was filled.
 bool ReadStrips(TIFF* tiff, uint32_t width, uint32_t height, unsigned char* out) {
   uint32_t rowsPerStrip = 0;
   TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
   rowsPerStrip = std::clamp<uint32_t>(rowsPerStrip, 1, height);
   const size_t rowBytes = static_cast<size_t>(width) * 4;
   if (TIFFScanlineSize64(tiff) != rowBytes) return false;
+  std::vector<unsigned char> scratch(out ? 0 : rowsPerStrip * rowBytes);
   for (uint32_t row = 0; row < height; row += rowsPerStrip) {
     const tmsize_t bytes = static_cast<tmsize_t>(std::min(rowsPerStrip, height - row) * rowBytes);
     const tstrip_t strip = TIFFComputeStrip(tiff, row, 0);
-    if (TIFFReadEncodedStrip(tiff, strip, out + row * rowBytes, bytes) != bytes) return false;
+    unsigned char* into = out ? out + row * rowBytes : scratch.data();
+    if (TIFFReadEncodedStrip(tiff, strip, into, bytes) != bytes) return false;
   }
   return true;
 }
 
-SDL_Surface* DecodeTiff(const std::string& path, std::string& error) {
+// What a read found: the picture (none when only checked), its size, and why it failed.
+struct Read {
+  SDL_Surface* surface = nullptr;
+  int width = 0, height = 0;
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+
+// With `keep` false the file is read whole, with every complaint a decode would make, but no
+// picture is made that is not needed to read it.
+void ReadTiff(const std::string& path, bool keep, Read& result) {
+  std::string& error = result.error;
   Complaints errors, warnings;
   TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
   TIFFOpenOptionsSetErrorHandlerExtR(options, TiffComplaint, &errors);
@@ -199,7 +214,7 @@ SDL_Surface* DecodeTiff(const std::string& path, std::string& error) {
   TIFFOpenOptionsFree(options);
   if (!tiff) {
     error = errors.Summary("not a readable TIFF file");
-    return nullptr;
+    return;
   }
   uint32_t width = 0, height = 0;
   TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
@@ -207,6 +222,10 @@ SDL_Surface* DecodeTiff(const std::string& path, std::string& error) {
   SDL_Surface* surface = nullptr;
   if (!SideFits(width, height)) {
     error = RefusedSize(width, height);
+  } else if (!keep && InBakersLayout(tiff)) {
+    if (!ReadStrips(tiff, width, height, nullptr) || errors.count > 0) {
+      error = errors.Summary("the picture could not be read");
+    }
   } else if ((surface = NewArgb(static_cast<int>(width), static_cast<int>(height), error))) {
     // Rows are packed (a 32-bit surface's pitch is its width), so the reader can fill them in place.
     auto* pixels = static_cast<uint32_t*>(surface->pixels);
@@ -226,7 +245,10 @@ SDL_Surface* DecodeTiff(const std::string& path, std::string& error) {
     }
   }
   TIFFClose(tiff);
-  return surface;
+  if (surface && !keep) SDL_FreeSurface(surface);
+  result.surface = keep ? surface : nullptr;
+  result.width = static_cast<int>(width);
+  result.height = static_cast<int>(height);
 }
 
 struct JpegErrors {
@@ -251,11 +273,15 @@ void JpegMessage(j_common_ptr info, int level) {
   if (level < 0) RecordJpeg(info);
 }
 
-SDL_Surface* DecodeJpeg(const std::string& path, std::string& error) {
+// With `keep` false the file is read whole, with every complaint a decode would make, but its rows
+// are made at an eighth of the size, into one scratch batch: the decoder still reads every block.
+// `read` is the caller's, so nothing of it is lost to a jump out of the decoder.
+void ReadJpeg(const std::string& path, bool keep, Read& read) {
+  std::string& error = read.error;
   FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) {
     error = "cannot open the file";
-    return nullptr;
+    return;
   }
   jpeg_decompress_struct info{};
   JpegErrors errors;
@@ -264,10 +290,16 @@ SDL_Surface* DecodeJpeg(const std::string& path, std::string& error) {
   errors.manager.emit_message = JpegMessage;
   // Touched after the jump back, so kept where longjmp cannot leave a stale copy.
   SDL_Surface* volatile surface = nullptr;
+  // As many rows a call as the decoder makes at once, rather than one and a copy of the rest.
+  constexpr JDIMENSION batch = 16;
+  volatile bool readAll = false;
+  volatile JDIMENSION width = 0, height = 0;
   if (setjmp(errors.escape) == 0) {
     jpeg_create_decompress(&info);
     jpeg_stdio_src(&info, file);
     jpeg_read_header(&info, TRUE);
+    width = info.image_width;
+    height = info.image_height;
     if (!SideFits(info.image_width, info.image_height)) {
       errors.complaints.Add(RefusedSize(info.image_width, info.image_height).c_str());
     } else {
@@ -275,21 +307,29 @@ SDL_Surface* DecodeJpeg(const std::string& path, std::string& error) {
       // decoded so, the rows need no conversion.
       info.out_color_space = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
       info.quantize_colors = FALSE;
+      if (!keep) info.scale_denom = 8;
       jpeg_start_decompress(&info);
-      surface = NewArgb(static_cast<int>(info.output_width), static_cast<int>(info.output_height), error);
-      // As many rows a call as the decoder makes at once, rather than one and a copy of the rest.
-      constexpr JDIMENSION batch = 16;
-      while (surface && info.output_scanline < info.output_height) {
+      // The decoder's own pool holds the scratch rows, so a jump out of it frees them too.
+      JSAMPARRAY scratch = nullptr;
+      if (keep) {
+        surface = NewArgb(static_cast<int>(info.output_width), static_cast<int>(info.output_height), error);
+      } else {
+        scratch = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                            info.output_width * info.output_components, batch);
+      }
+      while ((surface || !keep) && info.output_scanline < info.output_height) {
         const JDIMENSION count = std::min(batch, info.output_height - info.output_scanline);
         JSAMPROW rows[batch];
         for (JDIMENSION k = 0; k < count; ++k) {
-          rows[k] = reinterpret_cast<JSAMPROW>(Row(surface, static_cast<int>(info.output_scanline + k)));
+          rows[k] = surface ? reinterpret_cast<JSAMPROW>(Row(surface, static_cast<int>(info.output_scanline + k)))
+                            : scratch[k];
         }
         if (jpeg_read_scanlines(&info, rows, count) == 0) break;
       }
-      if (surface && info.output_scanline == info.output_height) {
+      if ((surface || !keep) && info.output_scanline == info.output_height) {
         jpeg_finish_decompress(&info);
-      } else if (surface && errors.complaints.count == 0) {
+        readAll = true;
+      } else if ((surface || !keep) && errors.complaints.count == 0) {
         // Rows never written hold whatever the heap had: never shown.
         errors.complaints.Add("the picture ends before its last row");
       }
@@ -298,10 +338,14 @@ SDL_Surface* DecodeJpeg(const std::string& path, std::string& error) {
   jpeg_destroy_decompress(&info);
   std::fclose(file);
   SDL_Surface* result = surface;
-  if (result && errors.complaints.count == 0) return result;
+  read.width = static_cast<int>(width);
+  read.height = static_cast<int>(height);
+  if ((result || readAll) && errors.complaints.count == 0) {
+    read.surface = result;
+    return;
+  }
   if (result) SDL_FreeSurface(result);
   if (error.empty() || errors.complaints.count > 0) error = errors.complaints.Summary("the picture could not be read");
-  return nullptr;
 }
 
 // A PNG says its size in the first chunk; checked before SDL_image sizes a buffer from it.
@@ -318,6 +362,14 @@ bool PngFits(const std::string& path, std::string& error) {
   if (SideFits(be32(16), be32(20))) return true;
   error = RefusedSize(be32(16), be32(20));
   return false;
+}
+
+// A full read's picture, or nullptr with its complaint in `error`.
+SDL_Surface* Taken(void (*reader)(const std::string&, bool, Read&), const std::string& path, std::string& error) {
+  Read read;
+  reader(path, true, read);
+  if (!read.ok()) error = read.error;
+  return read.ok() ? read.surface : nullptr;
 }
 
 SDL_Surface* DecodeOther(const std::string& path, std::string& error) {
@@ -343,8 +395,8 @@ SDL_Surface* Decode(const std::string& path, int keepAlpha, std::string& error) 
   SDL_Surface* argb = nullptr;
   const Kind kind = Sniff(path);
   switch (kind) {
-    case Kind::Tiff: argb = DecodeTiff(path, error); break;
-    case Kind::Jpeg: argb = DecodeJpeg(path, error); break;
+    case Kind::Tiff: argb = Taken(ReadTiff, path, error); break;
+    case Kind::Jpeg: argb = Taken(ReadJpeg, path, error); break;
     case Kind::Other: argb = DecodeOther(path, error); break;
   }
   // A JPEG comes out opaque already: its decoder fills the alpha byte.
@@ -358,6 +410,35 @@ SDL_Surface* Decode(const std::string& path, int keepAlpha, std::string& error) 
     }
   }
   return argb;
+}
+
+bool Check(const std::string& path, int& width, int& height, std::string& error) {
+  if (path.empty()) {
+    error = "no such file";
+    return false;
+  }
+  Read read;
+  switch (Sniff(path)) {
+    case Kind::Tiff: ReadTiff(path, false, read); break;
+    case Kind::Jpeg: ReadJpeg(path, false, read); break;
+    case Kind::Other:
+      read.surface = DecodeOther(path, read.error);
+      if (read.surface) {
+        read.width = read.surface->w;
+        read.height = read.surface->h;
+        SDL_FreeSurface(read.surface);
+      } else if (read.error.empty()) {
+        read.error = "the picture could not be read";
+      }
+      break;
+  }
+  if (!read.ok()) {
+    error = read.error;
+    return false;
+  }
+  width = read.width;
+  height = read.height;
+  return true;
 }
 
 SDL_Surface* Placeholder() {

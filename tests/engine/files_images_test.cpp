@@ -375,6 +375,41 @@ TEST_F(Images, DamagedPicturesFromTheQueueReportInTheOrderAsked) {
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), lines) << err;
 }
 
+// A picture parked as soon as it is loaded is only read through, not kept: it must be found
+// damaged, with the very same line, as a picture that is kept, and a sound one keeps its full size.
+TEST_F(Images, PicturesParkedAtLoadAreCheckedAsKeptOnesAre) {
+  EngineCore& core = GameX.Core();
+  std::string said[2];
+  for (const bool parked : {false, true}) {
+    SCOPED_TRACE(parked ? "parked at load" : "kept");
+    // Names of their own, as a picture's trouble is told once a name.
+    const std::string prefix = parked ? "parked-" : "kept-";
+    std::vector<std::unique_ptr<ImageX>> images;
+    core.SetQueueing(true);
+    for (const DamagedPicture& c : DamagedPictures()) {
+      ASSERT_TRUE(c.write(UserFile(prefix + c.file)));
+      images.push_back(std::make_unique<ImageX>());
+      images.back()->Load((prefix + c.file).c_str(), 1);
+      if (parked) images.back()->Park();
+    }
+    core.SetQueueing(false);
+    ::testing::internal::CaptureStderr();
+    core.CompleteQueue();
+    said[parked] = ::testing::internal::GetCapturedStderr();
+    for (size_t at; (at = said[parked].find(prefix)) != std::string::npos;) said[parked].erase(at, prefix.size());
+    for (size_t i = 0; i < images.size(); ++i) {
+      const DamagedPicture& c = DamagedPictures()[i];
+      SCOPED_TRACE(c.file);
+      const bool sound = !*c.reason;
+      EXPECT_EQ(images[i]->Parked(), parked && sound);
+      EXPECT_EQ(images[i]->GetWidth(), sound ? c.width : 32);
+      EXPECT_EQ(images[i]->GetHeight(), sound ? c.width : 32);
+    }
+  }
+  EXPECT_NE(said[0], "");
+  EXPECT_EQ(said[1], said[0]);
+}
+
 // On one core the queue decodes in the caller's thread, on more with helpers: either way the
 // progress line shows from the start, only rises, ends at 100, and every picture is ready after.
 TEST_F(Images, QueueShowsRisingProgressOnOneCoreAndOnMany) {
