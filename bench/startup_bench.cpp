@@ -1,6 +1,7 @@
-// startup_bench.cpp -- start-up to the first title frame, every picture decoded, against decoding
-// the same files with SDL_image alone; the goal is within 1.2 x. Each start runs in a child
-// process of its own, so that every one of them begins from nothing, as a real start does.
+// startup_bench.cpp -- start-up to the first title frame, every picture read (those let go at once
+// only read through, the rest decoded), against decoding the same files whole with SDL_image alone;
+// the goal is within 1.2 x. Each start runs in a child process of its own, so that every one of
+// them begins from nothing, as a real start does.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,7 +22,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The files a start decodes: every picture its resource tables name, as the engine finds them.
+// The files a start reads: every picture its resource tables name, as the engine finds them.
 std::vector<std::string> picturesOfAStart() {
   std::vector<std::string> files;
   for (const OwnedTable& owned : everyResourceTable(theGame)) {
@@ -65,7 +66,7 @@ double secondsSince(Clock::time_point start) {
 
 struct Start {
   double seconds = -1;
-  std::vector<std::string> files;  // the pictures it decoded
+  std::vector<std::string> files;  // the pictures it read
 };
 
 // The real start: engine and game up, the queue decoded, the first pass drawn on the title.
