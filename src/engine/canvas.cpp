@@ -498,14 +498,7 @@ const Canvas::Transformed* Canvas::InScreenFormat(SDL_Texture* texture, const Ca
   SDL_SetTextureAlphaMod(from->texture, 255);
   SDL_RenderCopy(renderer_, from->texture, nullptr, nullptr);
   SDL_SetRenderTarget(renderer_, target_ ? target_ : screen_);
-  const Transformed* copy = Keep(key, t);
-  // Drawn plain from now on, the picture needs its transform again only for a blended draw, which
-  // makes it anew; a background's would double what it holds.
-  if (transformed) {
-    const auto made = transforms_.find(KeyOf(texture, src, dst, s, false));
-    if (made != transforms_.end()) Drop(made);
-  }
-  return copy;
+  return Keep(key, t);
 }
 
 Canvas::TransformKey Canvas::KeyOf(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
@@ -527,7 +520,6 @@ const Canvas::Transformed* Canvas::Kept(const TransformKey& key) {
   auto found = transforms_.find(key);
   if (found == transforms_.end()) return nullptr;
   found->second.lastUse = ++transformUses_;
-  found->second.lastFrame = frame_;
   return &found->second;
 }
 
@@ -563,20 +555,9 @@ void Canvas::Drop(std::map<TransformKey, Transformed>::iterator kept) {
 
 const Canvas::Transformed* Canvas::Keep(const TransformKey& key, Transformed t) {
   t.lastUse = ++transformUses_;
-  t.lastFrame = frame_;
   transformBytes_ += BytesOf(t);
   if (key.inScreenFormat) screenCopyBytes_ += BytesOf(t);
   return &(transforms_[key] = t);
-}
-
-void Canvas::DropUnused(uint64_t frames) {
-  for (auto it = transforms_.begin(); it != transforms_.end();) {
-    if (frame_ - it->second.lastFrame >= frames) {
-      Drop(it++);
-    } else {
-      ++it;
-    }
-  }
 }
 
 void Canvas::DestroyTexture(SDL_Texture* texture) {
@@ -589,6 +570,10 @@ void Canvas::Forget(SDL_Texture* texture) {
   unrounded_.erase(texture);
   visible_.erase(texture);
   opaque_.erase(texture);
+  DropKept(texture);
+}
+
+void Canvas::DropKept(SDL_Texture* texture) {
   for (auto* seen : {&seenOnce_, &seenOnceInScreenFormat_}) {
     for (auto it = seen->begin(); it != seen->end();) {
       it = it->first.texture == texture ? seen->erase(it) : std::next(it);

@@ -46,6 +46,9 @@ class Canvas {
   // Destroys an image's texture with what was made from it, so a new texture at the same address
   // never shows an old picture.
   void DestroyTexture(SDL_Texture* texture);
+  // Lets go of what is kept made from a texture, the texture itself staying: its next draws are
+  // as a new picture's.
+  void DropKept(SDL_Texture* texture);
   // Copies a texture unblended (a screen capture).
   void CopyExact(SDL_Texture* texture, const CanvasRect& dst);
   void Fill(const CanvasRect& dst, const DrawSettings& s);
@@ -65,11 +68,6 @@ class Canvas {
   // Of those, the copies in the screen's format, and their own budget.
   int64_t ScreenCopyBytes() const { return screenCopyBytes_; }
   static int64_t ScreenCopyBudget();
-  // The frame now being drawn, as the engine counts them.
-  void SetFrame(uint64_t frame) { frame_ = frame; }
-  // Lets go of the kept pictures not drawn in the last `frames` frames: those of a screen or a
-  // level left, and the sizes a background no longer takes.
-  void DropUnused(uint64_t frames);
 
   // Window only: the screen scaled into the window, letterboxed, optionally dimmed.
   void Present(bool dimmed);
@@ -107,7 +105,6 @@ class Canvas {
     int offsetX = 0, offsetY = 0;  // where the unturned rectangle lies inside the uncut box
     int cutX = 0, cutY = 0;        // where the cut lies inside the uncut box
     uint64_t lastUse = 0;
-    uint64_t lastFrame = 0;  // the frame it was last drawn in
   };
   static int64_t BytesOf(const Transformed& t) { return static_cast<int64_t>(t.width) * t.height * 4; }
   const Transformed* Transform(SDL_Texture* texture, const CanvasRect& src, const CanvasRect& dst,
@@ -161,7 +158,6 @@ class Canvas {
   std::map<TransformKey, bool> seenOnce_;
   std::map<TransformKey, bool> seenOnceInScreenFormat_;
   uint64_t transformUses_ = 0;
-  uint64_t frame_ = 0;
   int64_t transformBytes_ = 0;
   int64_t screenCopyBytes_ = 0;
 

@@ -596,15 +596,11 @@ void EngineCore::SetDestination(ImageX* image) {
 void EngineCore::DrawFrame() {
   if (HasQueue()) CompleteQueue();
   drawing_ = true;
-  canvas.SetFrame(frames_);
   if (game.draw) game.draw();
   drawing_ = false;
   if (!abandoned_.empty()) ReapAbandoned(false);
   // Five seconds unseen, looked for once a second.
-  if (++frames_ % 60 == 0) {
-    ParkUnused(300);
-    canvas.DropUnused(300);
-  }
+  if (++frames_ % 60 == 0) ParkUnused(300);
 }
 
 void EngineCore::ParkUnused(uint64_t frames) {

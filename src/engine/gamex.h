@@ -89,6 +89,9 @@ class ImageX {
   void Prepare();
   // Parks it whenever it has gone undrawn for a few seconds: for a picture only some screens show.
   void ParkWhenUnused();
+  // Keeps the picture but lets go of the turned, scaled and screen-format copies the engine made of
+  // it to draw it faster: for a picture held while its screen is left, to be drawn again later.
+  void DropCopies();
   // Let go, and no decode of it under way.
   bool Parked() const;
 

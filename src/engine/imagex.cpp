@@ -46,6 +46,10 @@ void ImageX::Prepare() { GameX.Core().PrepareImage(*impl_); }
 
 void ImageX::ParkWhenUnused() { impl_->parkWhenUnused = true; }
 
+void ImageX::DropCopies() {
+  if (impl_->texture) GameX.Core().canvas.DropKept(impl_->texture);
+}
+
 bool ImageX::Parked() const { return (impl_->parked && !impl_->prepared.valid()) || impl_->parkOnLoad; }
 
 void ImageX::AdjustSaturation(float red, float green, float blue) {

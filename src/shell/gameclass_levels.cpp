@@ -13,11 +13,13 @@ namespace {
 
 // In play only the backgrounds of the family played and of the next are held, the next decoding in
 // the background while this level is played, as levels come family by family; parking one also lets
-// go of its scaled copies. Out of play (the title, the stage select) every one is held, unscaled.
+// go of its scaled copies. Out of play (the title, the stage select) every one is held, unscaled:
+// the copies a level made of its own go with it.
 void holdBackgrounds(const level* playing) {
   for (int32_t i = 0; i < static_cast<int32_t>(std::size(level::levelBackgrounds)); ++i) {
     ImageX* background = level::levelBackgrounds[i];
     if (!background) continue;
+    if (!playing) background->DropCopies();
     if (!playing || i == playing->background || i == playing->background + 1) {
       background->Prepare();
     } else {

@@ -162,53 +162,34 @@ TEST_F(KeptPictures, ScreenCopiesStayInTheBudget) {
   EXPECT_LE(most, Canvas::ScreenCopyBudget());
 }
 
-// A scaled opaque picture drawn plain is drawn from its screen-format copy alone: the transform it
-// was made from goes, or a background would be held twice over.
-TEST_F(KeptPictures, ScaledOpaqueHoldsOnlyItsScreenCopy) {
+// A picture held while its screen is left lets go of the copies made to draw it, and only its own:
+// drawn again, it shows as before.
+TEST_F(KeptPictures, DroppedCopiesGoAndThePictureDrawsAsBefore) {
   const Canvas& canvas = GameX.Core().canvas;
-  auto opaque = Framed("wide.png", 200, 100, 0, 255);
-  std::vector<uint32_t> first;
-  for (int draw = 0; draw < 4; ++draw) {
-    InDrawingPhase([&] { GameX.DrawImageRotated(opaque.get(), 10, 20, 0, 2.5f); });
-    const Pixels screen(VIEWPORT);
-    if (draw == 0) first = screen.data;
-    EXPECT_TRUE(screen.data == first) << "draw " << draw;
-  }
-  EXPECT_GE(canvas.ScreenCopyBytes(), 500 * 250 * 4);
-  EXPECT_EQ(canvas.KeptBytes(), canvas.ScreenCopyBytes());
-}
-
-const std::vector<std::pair<ImageX*, float>>* drawnEachFrame = nullptr;
-
-// What is kept of a picture undrawn for five seconds is let go, whatever kind it is; what is drawn
-// stays, and a picture drawn again after it draws as before.
-TEST_F(KeptPictures, KeptCopiesGoWhenUndrawnForSeconds) {
-  EngineCore& core = GameX.Core();
-  auto opaque = Framed("backdrop.png", 200, 100, 0, 255);
-  auto framed = Framed("sprite.png", 60, 40, 12, 255);
-  const std::vector<std::pair<ImageX*, float>> both = {{opaque.get(), 0}, {framed.get(), 30}};
-  const std::vector<std::pair<ImageX*, float>> spriteOnly = {{framed.get(), 30}};
-  core.game.draw = [] {
-    GameX.ClearScreen();
-    for (const auto& [picture, angle] : *drawnEachFrame) GameX.DrawImageRotated(picture, 10, 20, angle, 2.5f);
+  auto backdrop = Framed("backdrop.png", 200, 100, 0, 255);
+  auto sprite = Framed("sprite.png", 60, 40, 12, 255);
+  auto draw = [&](bool withBackdrop) {
+    InDrawingPhase([&] {
+      Ground();
+      if (withBackdrop) GameX.DrawImageRotated(backdrop.get(), 300, 200, 0, 2.5f);
+      GameX.DrawImageRotated(sprite.get(), 100, 100, 30, 1.5f);
+    });
   };
-  drawnEachFrame = &both;
-  for (int frame = 0; frame < 3; ++frame) core.DrawFrame();
+  for (int i = 0; i < 3; ++i) draw(false);
+  const int64_t spriteBytes = canvas.KeptBytes();
+  ASSERT_GT(spriteBytes, 0);
+  for (int i = 0; i < 3; ++i) draw(true);
   const std::vector<uint32_t> before = Pixels(VIEWPORT).data;
-  const int64_t keptOfBoth = core.canvas.KeptBytes();
-  ASSERT_GT(core.canvas.ScreenCopyBytes(), 0);
-  drawnEachFrame = &spriteOnly;
-  for (int frame = 0; frame < 4 * 60; ++frame) core.DrawFrame();
-  EXPECT_EQ(core.canvas.KeptBytes(), keptOfBoth) << "let go before five seconds";
-  for (int frame = 0; frame < 2 * 60; ++frame) core.DrawFrame();
-  EXPECT_EQ(core.canvas.ScreenCopyBytes(), 0) << "the backdrop's copy is still held";
-  EXPECT_EQ(core.canvas.KeptBytes(), keptOfBoth - (500 * 250 * 4)) << "more than the sprite's turn is held";
-  drawnEachFrame = &both;
-  for (int frame = 0; frame < 3; ++frame) {
-    core.DrawFrame();
-    EXPECT_TRUE(Pixels(VIEWPORT).data == before) << "frame " << frame << " after the copies went";
+  ASSERT_GT(canvas.ScreenCopyBytes(), 0);
+  ASSERT_GT(canvas.KeptBytes(), spriteBytes + canvas.ScreenCopyBytes());
+  backdrop->DropCopies();
+  EXPECT_EQ(canvas.ScreenCopyBytes(), 0);
+  EXPECT_EQ(canvas.KeptBytes(), spriteBytes);
+  EXPECT_FALSE(backdrop->Parked());
+  for (int i = 0; i < 3; ++i) {
+    draw(true);
+    EXPECT_TRUE(Pixels(VIEWPORT).data == before) << "draw " << i << " after the copies went";
   }
-  core.game.draw = nullptr;
 }
 
 }  // namespace
