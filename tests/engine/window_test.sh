@@ -64,7 +64,9 @@ game_ready() { grep -q 'ready: the first frame is shown' "$work/stderr"; }
 start_game() {
   "$exe" "$@" --user-dir "$work/user" 2>"$work/stderr" &
   pid=$!
-  wait_for has_game_window || fail "no window titled Frostmaw appeared ($*)"
+  # A start on a loaded machine can take long before its window shows: waited for as the frame is.
+  WAIT_SECONDS=90 wait_for has_game_window ||
+    fail "no window titled Frostmaw appeared ($*); named windows: $(xwininfo -root -tree | grep -o '"[^"]*"' | sort | uniq -c | tr -s ' \n' ' ')"
   # Mapped is not yet ready for keys: the pictures are still being decoded.
   WAIT_SECONDS=90 wait_for game_ready || fail "the game never showed its first frame ($*)"
 }
