@@ -32,6 +32,9 @@ constexpr const char* fontFile = "fonts/DejaVuSans-Bold.ttf";
 constexpr int maxImageSide = 16384;
 // The heap's own defaults: pictures above this size get pages of their own, handed back when freed.
 constexpr int pictureMmapThreshold = 128 << 10;
+// A quarter of a 60 Hz period: what a picture's texture adds to a frame lighter than this keeps it
+// within one.
+constexpr std::chrono::microseconds lightFrame{4000};
 
 // The cores this process may run on, which a `taskset` narrows, rather than the machine's.
 unsigned UsableCores() {
@@ -595,12 +598,30 @@ void EngineCore::SetDestination(ImageX* image) {
 
 void EngineCore::DrawFrame() {
   if (HasQueue()) CompleteQueue();
+  const auto drawStart = std::chrono::steady_clock::now();
   drawing_ = true;
   if (game.draw) game.draw();
   drawing_ = false;
   if (!abandoned_.empty()) ReapAbandoned(false);
+  // A picture's texture costs a few milliseconds, and the level or slide that needs it is usually
+  // some frames off: made after a light frame, one a frame, a heavy one (a cross-fade, a level's
+  // first) is not made heavier.
+  if (std::chrono::steady_clock::now() - drawStart < lightFrame) TakeOnePrepared();
   // Five seconds unseen, looked for once a second.
   if (++frames_ % 60 == 0) ParkUnused(300);
+}
+
+void EngineCore::TakeOnePrepared() {
+  for (ImageX::Impl* image : images_) {
+    if (!image->parked || !image->prepared.valid() ||
+        image->prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      continue;
+    }
+    DecodedPicture decoded = image->prepared.get();
+    image->parked = false;
+    FinishImage(*image, decoded.surface, decoded.error);
+    return;
+  }
 }
 
 void EngineCore::ParkUnused(uint64_t frames) {

@@ -72,6 +72,9 @@ class EngineCore {
   bool HasQueue() const { return !queue_.empty(); }
   // Parks the pictures that asked for it and have gone undrawn this many frames.
   void ParkUnused(uint64_t frames);
+  // Makes the texture of one picture whose decode ahead has ended, so that the draw needing it
+  // finds it made instead of making it then.
+  void TakeOnePrepared();
   // Decodes every queued image, on worker threads; `progress` gets the share done, 0 to 100.
   void CompleteQueue(const std::function<void(int)>& progress = {});
 

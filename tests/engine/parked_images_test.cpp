@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/enginecore.h"
+#include "engine/imageximpl.h"
 #include "support/enginefixture.h"
 
 namespace {
@@ -155,6 +156,36 @@ TEST_F(ParkedImages, PreparedDecodeNeverDrawnIsLetGo) {
   GameX.Core().Stop();
   EXPECT_TRUE(stopped.Parked());
   EXPECT_EQ(stopped.GetWidth(), 24);
+}
+
+// Pictures decoded ahead become textures between frames, one a frame, before anything draws them,
+// and show the same picture as ever.
+TEST_F(ParkedImages, PreparedPicturesAreMadeReadyBetweenFramesOneAtATime) {
+  ASSERT_TRUE(testsupport::WritePicture(UserFile("next.png"), 24, 20, Mottled(24, 20)));
+  ImageX never, first, second;
+  for (ImageX* image : {&never, &first, &second}) image->Load("next.png", 1);
+  const std::vector<uint32_t> want = DrawnAlone(never);
+  for (ImageX* image : {&first, &second}) {
+    image->Park();
+    image->Prepare();
+  }
+  first.impl()->prepared.wait();
+  second.impl()->prepared.wait();
+  EngineCore& core = GameX.Core();
+  int made = 0;
+  // A frame is light unless the machine is very busy; a busy one only puts it off.
+  for (int frame = 0; frame < 600 && made < 2; ++frame) {
+    core.DrawFrame();
+    const int now = (first.impl()->texture ? 1 : 0) + (second.impl()->texture ? 1 : 0);
+    EXPECT_LE(now - made, 1) << "more than one texture made in frame " << frame;
+    made = now;
+  }
+  ASSERT_EQ(made, 2);
+  for (ImageX* image : {&first, &second}) {
+    EXPECT_FALSE(image->Parked());
+    EXPECT_FALSE(image->impl()->prepared.valid());
+    EXPECT_EQ(DrawnAlone(*image), want);
+  }
 }
 
 ImageX* shownEveryFrame = nullptr;
