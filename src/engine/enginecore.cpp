@@ -352,6 +352,7 @@ void EngineCore::ReadyImage(ImageX::Impl& image, bool toDraw) {
     return;
   }
   if (image.pending) {
+    ++texturesMade_;
     image.texture = canvas.CreateStatic(image.pending);
     SDL_FreeSurface(image.pending);
     image.pending = nullptr;
@@ -599,14 +600,15 @@ void EngineCore::SetDestination(ImageX* image) {
 void EngineCore::DrawFrame() {
   if (HasQueue()) CompleteQueue();
   const auto drawStart = std::chrono::steady_clock::now();
+  texturesMade_ = 0;
   drawing_ = true;
   if (game.draw) game.draw();
   drawing_ = false;
   if (!abandoned_.empty()) ReapAbandoned(false);
   // A picture's texture costs a few milliseconds, and the level or slide that needs it is usually
-  // some frames off: made after a light frame, one a frame, a heavy one (a cross-fade, a level's
-  // first) is not made heavier.
-  if (std::chrono::steady_clock::now() - drawStart < lightFrame) TakeOnePrepared();
+  // some frames off: made after a light frame that made none, one a frame, a heavy one (a
+  // cross-fade, a level's or a cut-scene's first) is not made heavier.
+  if (texturesMade_ == 0 && std::chrono::steady_clock::now() - drawStart < lightFrame) TakeOnePrepared();
   // Five seconds unseen, looked for once a second.
   if (++frames_ % 60 == 0) ParkUnused(300);
 }

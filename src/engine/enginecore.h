@@ -142,6 +142,7 @@ class EngineCore {
   bool runEnded_ = false;
   int lateFrees_[3] = {};  // pictures, sounds, music tracks freed after EndRun
   uint64_t frames_ = 0;    // drawn by DrawFrame
+  int texturesMade_ = 0;   // pictures made into textures in the frame being drawn
   std::vector<std::future<DecodedPicture>> abandoned_;  // decodes no picture waits for any more
   std::string title_;
   std::string tempUserDir_;
