@@ -196,6 +196,7 @@ bool ReadStrips(TIFF* tiff, uint32_t width, uint32_t height, unsigned char* out)
 
 // What a read found: the picture (none when only checked), its size, and why it failed.
 struct Read {
+  Kind kind = Kind::Other;
   SDL_Surface* surface = nullptr;
   int width = 0, height = 0;
   std::string error;
@@ -317,21 +318,23 @@ void ReadJpeg(const std::string& path, bool keep, Read& read) {
         scratch = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                             info.output_width * info.output_components, batch);
       }
-      while ((surface || !keep) && info.output_scanline < info.output_height) {
-        const JDIMENSION count = std::min(batch, info.output_height - info.output_scanline);
-        JSAMPROW rows[batch];
-        for (JDIMENSION k = 0; k < count; ++k) {
-          rows[k] = surface ? reinterpret_cast<JSAMPROW>(Row(surface, static_cast<int>(info.output_scanline + k)))
-                            : scratch[k];
+      if (surface || scratch) {
+        while (info.output_scanline < info.output_height) {
+          const JDIMENSION count = std::min(batch, info.output_height - info.output_scanline);
+          JSAMPROW rows[batch];
+          for (JDIMENSION k = 0; k < count; ++k) {
+            rows[k] = surface ? reinterpret_cast<JSAMPROW>(Row(surface, static_cast<int>(info.output_scanline + k)))
+                              : scratch[k];
+          }
+          if (jpeg_read_scanlines(&info, rows, count) == 0) break;
         }
-        if (jpeg_read_scanlines(&info, rows, count) == 0) break;
-      }
-      if ((surface || !keep) && info.output_scanline == info.output_height) {
-        jpeg_finish_decompress(&info);
-        readAll = true;
-      } else if ((surface || !keep) && errors.complaints.count == 0) {
-        // Rows never written hold whatever the heap had: never shown.
-        errors.complaints.Add("the picture ends before its last row");
+        if (info.output_scanline == info.output_height) {
+          jpeg_finish_decompress(&info);
+          readAll = true;
+        } else if (errors.complaints.count == 0) {
+          // Rows never written hold whatever the heap had: never shown.
+          errors.complaints.Add("the picture ends before its last row");
+        }
       }
     }
   }
@@ -340,7 +343,7 @@ void ReadJpeg(const std::string& path, bool keep, Read& read) {
   SDL_Surface* result = surface;
   read.width = static_cast<int>(width);
   read.height = static_cast<int>(height);
-  if ((result || readAll) && errors.complaints.count == 0) {
+  if (readAll && errors.complaints.count == 0) {
     read.surface = result;
     return;
   }
@@ -364,14 +367,6 @@ bool PngFits(const std::string& path, std::string& error) {
   return false;
 }
 
-// A full read's picture, or nullptr with its complaint in `error`.
-SDL_Surface* Taken(void (*reader)(const std::string&, bool, Read&), const std::string& path, std::string& error) {
-  Read read;
-  reader(path, true, read);
-  if (!read.ok()) error = read.error;
-  return read.ok() ? read.surface : nullptr;
-}
-
 SDL_Surface* DecodeOther(const std::string& path, std::string& error) {
   if (!PngFits(path, error)) return nullptr;
   SDL_Surface* raw = IMG_Load(path.c_str());
@@ -385,22 +380,45 @@ SDL_Surface* DecodeOther(const std::string& path, std::string& error) {
   return argb;
 }
 
+void ReadOther(const std::string& path, bool keep, Read& read) {
+  read.surface = DecodeOther(path, read.error);
+  if (!read.surface) {
+    if (read.error.empty()) read.error = "the picture could not be read";
+    return;
+  }
+  read.width = read.surface->w;
+  read.height = read.surface->h;
+  if (keep) return;
+  SDL_FreeSurface(read.surface);
+  read.surface = nullptr;
+}
+
+// A picture file of any kind read whole; with `keep` false only read through, as Check says.
+Read ReadPicture(const std::string& path, bool keep) {
+  Read read;
+  if (path.empty()) {
+    read.error = "no such file";
+    return read;
+  }
+  switch (read.kind = Sniff(path)) {
+    case Kind::Tiff: ReadTiff(path, keep, read); break;
+    case Kind::Jpeg: ReadJpeg(path, keep, read); break;
+    case Kind::Other: ReadOther(path, keep, read); break;
+  }
+  return read;
+}
+
 }  // namespace
 
 SDL_Surface* Decode(const std::string& path, int keepAlpha, std::string& error) {
-  if (path.empty()) {
-    error = "no such file";
+  const Read read = ReadPicture(path, true);
+  if (!read.ok()) {
+    error = read.error;
     return nullptr;
   }
-  SDL_Surface* argb = nullptr;
-  const Kind kind = Sniff(path);
-  switch (kind) {
-    case Kind::Tiff: argb = Taken(ReadTiff, path, error); break;
-    case Kind::Jpeg: argb = Taken(ReadJpeg, path, error); break;
-    case Kind::Other: argb = DecodeOther(path, error); break;
-  }
+  SDL_Surface* argb = read.surface;
   // A JPEG comes out opaque already: its decoder fills the alpha byte.
-  if (argb && !keepAlpha && kind != Kind::Jpeg) {
+  if (argb && !keepAlpha && read.kind != Kind::Jpeg) {
     // The width read once: a store through a row could alias the surface's own fields, and the
     // loop would reread them for every pixel instead of running as vector code.
     const int width = argb->w, height = argb->h;
@@ -413,25 +431,7 @@ SDL_Surface* Decode(const std::string& path, int keepAlpha, std::string& error) 
 }
 
 bool Check(const std::string& path, int& width, int& height, std::string& error) {
-  if (path.empty()) {
-    error = "no such file";
-    return false;
-  }
-  Read read;
-  switch (Sniff(path)) {
-    case Kind::Tiff: ReadTiff(path, false, read); break;
-    case Kind::Jpeg: ReadJpeg(path, false, read); break;
-    case Kind::Other:
-      read.surface = DecodeOther(path, read.error);
-      if (read.surface) {
-        read.width = read.surface->w;
-        read.height = read.surface->h;
-        SDL_FreeSurface(read.surface);
-      } else if (read.error.empty()) {
-        read.error = "the picture could not be read";
-      }
-      break;
-  }
+  const Read read = ReadPicture(path, false);
   if (!read.ok()) {
     error = read.error;
     return false;
