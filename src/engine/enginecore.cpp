@@ -294,15 +294,6 @@ void EngineCore::UsePlaceholder(ImageX::Impl& image) {
 }
 
 void EngineCore::FinishImage(ImageX::Impl& image, SDL_Surface* surface, const std::string& error) {
-  if (surface && image.parkOnLoad) {
-    image.parkOnLoad = false;
-    image.width = surface->w;
-    image.height = surface->h;
-    image.parked = true;
-    SDL_FreeSurface(surface);
-    return;
-  }
-  image.parkOnLoad = false;
   if (surface) {
     image.width = surface->w;
     image.height = surface->h;
@@ -312,6 +303,47 @@ void EngineCore::FinishImage(ImageX::Impl& image, SDL_Surface* surface, const st
     UsePlaceholder(image);
   }
   ReadyImage(image);
+}
+
+namespace {
+
+// A queued picture read as the queue reads it: one parked at load is only read through, for any
+// complaint to come now, and keeps its size alone.
+DecodedPicture ReadQueued(const ImageX::Impl& image) {
+  DecodedPicture read;
+  if (image.parkOnLoad) {
+    imagedecode::Check(image.path, read.width, read.height, read.error);
+  } else {
+    read.surface = imagedecode::Decode(image.path, image.keepAlpha, read.error);
+  }
+  return read;
+}
+
+}  // namespace
+
+void EngineCore::FinishQueued(ImageX::Impl& image, const DecodedPicture& read) {
+  const bool parkedAtLoad = image.parkOnLoad && read.error.empty();
+  image.parkOnLoad = false;
+  if (!parkedAtLoad) {
+    FinishImage(image, read.surface, read.error);
+    return;
+  }
+  image.width = read.width;
+  image.height = read.height;
+  image.parked = true;
+}
+
+void EngineCore::Unpark(ImageX::Impl& image) {
+  DecodedPicture decoded;
+  if (image.prepared.valid()) {
+    decoded = image.prepared.get();
+  } else {
+    decoded.surface = imagedecode::Decode(image.path, image.keepAlpha, decoded.error);
+  }
+  image.parked = false;
+  // The file read at start has changed or gone since: the engine's answer to any picture that
+  // will not load.
+  FinishImage(image, decoded.surface, decoded.error);
 }
 
 void EngineCore::LoadImage(ImageX::Impl& image) {
@@ -331,24 +363,13 @@ void EngineCore::ReadyImage(ImageX::Impl& image, bool toDraw) {
   if (image.queued) {
     image.queued = false;
     queue_.erase(std::remove(queue_.begin(), queue_.end(), &image), queue_.end());
-    std::string error;
-    SDL_Surface* surface = imagedecode::Decode(image.path, image.keepAlpha, error);
-    FinishImage(image, surface, error);
+    FinishQueued(image, ReadQueued(image));
     if (!toDraw || !image.parked) return;
   }
   if (!canvas.IsOpen()) return;
   if (toDraw) image.lastDrawn = frames_;
   if (image.parked && toDraw) {
-    DecodedPicture decoded;
-    if (image.prepared.valid()) {
-      decoded = image.prepared.get();
-    } else {
-      decoded.surface = imagedecode::Decode(image.path, image.keepAlpha, decoded.error);
-    }
-    image.parked = false;
-    // The file read at start has changed or gone since: the engine's answer to any picture that
-    // will not load.
-    FinishImage(image, decoded.surface, decoded.error);
+    Unpark(image);
     return;
   }
   if (image.pending) {
@@ -451,9 +472,7 @@ void EngineCore::CompleteQueue(const std::function<void(int)>& progress) {
   const size_t n = items.size();
   if (n == 0) return;
   struct Decoded {
-    SDL_Surface* surface = nullptr;
-    std::string error;
-    int width = 0, height = 0;  // of a picture parked at load, whose copy is already gone
+    DecodedPicture picture;
     bool ready = false;
   };
   std::vector<Decoded> decoded(n);
@@ -469,15 +488,7 @@ void EngineCore::CompleteQueue(const std::function<void(int)>& progress) {
   const size_t ahead = 4 * (helpers + 1);
   auto mayTake = [&] { return next < n && next < finished + ahead; };
   auto decodeOne = [&](size_t i) {
-    Decoded result;
-    // Parked at load: its size is all that is kept, so the file is only read through, as a decode
-    // would read it, for any complaint to come now.
-    if (items[i]->parkOnLoad) {
-      if (!imagedecode::Check(items[i]->path, result.width, result.height, result.error)) result.width = 0;
-    } else {
-      result.surface = imagedecode::Decode(items[i]->path, items[i]->keepAlpha, result.error);
-    }
-    result.ready = true;
+    Decoded result{ReadQueued(*items[i]), true};
     {
       std::lock_guard<std::mutex> held(lock);
       decoded[i] = std::move(result);
@@ -525,15 +536,7 @@ void EngineCore::CompleteQueue(const std::function<void(int)>& progress) {
       }
       changed.wait_for(held, std::chrono::milliseconds(15), [&] { return decoded[i].ready; });
     }
-    Decoded& d = decoded[i];
-    if (!d.surface && d.width > 0) {
-      items[i]->width = d.width;
-      items[i]->height = d.height;
-      items[i]->parked = true;
-      items[i]->parkOnLoad = false;
-    } else {
-      FinishImage(*items[i], d.surface, d.error);
-    }
+    FinishQueued(*items[i], decoded[i].picture);
     {
       std::lock_guard<std::mutex> held(lock);
       finished = i + 1;
@@ -619,9 +622,7 @@ void EngineCore::TakeOnePrepared() {
         image->prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       continue;
     }
-    DecodedPicture decoded = image->prepared.get();
-    image->parked = false;
-    FinishImage(*image, decoded.surface, decoded.error);
+    Unpark(*image);
     return;
   }
 }

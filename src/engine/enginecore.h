@@ -127,6 +127,10 @@ class EngineCore {
   void ReportImageOnce(const std::string& name, const std::string& reason);
   void UsePlaceholder(ImageX::Impl& image);
   void FinishImage(ImageX::Impl& image, SDL_Surface* surface, const std::string& error);
+  // Ends a queued load with what the queue read; one parked at load keeps only its size.
+  void FinishQueued(ImageX::Impl& image, const DecodedPicture& read);
+  // Gives a parked picture its pixels again: the decode ahead's, or the file decoded now.
+  void Unpark(ImageX::Impl& image);
   // A decode running ahead of a parked picture's draw is dropped: left to finish on its own, and
   // its picture freed once it has (`wait`: at once).
   void DropPrepared(ImageX::Impl& image, bool wait = false);

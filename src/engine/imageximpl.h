@@ -10,10 +10,12 @@
 struct SDL_Surface;
 struct SDL_Texture;
 
-// A picture decoded off the main thread: the surface, or why there is none.
+// A picture decoded off the main thread: the surface, or why there is none; only the size of one
+// only read through.
 struct DecodedPicture {
   SDL_Surface* surface = nullptr;
   std::string error;
+  int width = 0, height = 0;
 };
 
 struct ImageX::Impl {

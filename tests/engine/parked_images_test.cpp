@@ -69,14 +69,19 @@ TEST_F(ParkedImages, QueueChecksEveryPictureButKeepsOnlyTheSizeOfAParkedOne) {
   ASSERT_TRUE(testsupport::WritePicture(UserFile("queued/good.png"), 14, 9, 0xff204060u));
   { std::ofstream(UserFile("queued/broken.png")) << "no picture at all"; }
   EngineCore& core = GameX.Core();
-  ImageX good, broken, kept;
+  ImageX good, broken, kept, askedEarly;
   core.SetQueueing(true);
   good.Load("queued/good.png", 1);
   broken.Load("queued/broken.png", 1);
   kept.Load("queued/good.png", 1);
+  askedEarly.Load("queued/good.png", 1);
   good.Park();
   broken.Park();
+  askedEarly.Park();
   core.SetQueueing(false);
+  // Its size asked before the queue ends: that one load ends as the queue would end it.
+  EXPECT_EQ(askedEarly.GetWidth(), 14);
+  EXPECT_TRUE(askedEarly.Parked());
   ::testing::internal::CaptureStderr();
   core.CompleteQueue();
   const std::string err = ::testing::internal::GetCapturedStderr();
